@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/DateTime.h"
+
+#include <QString>
+
+#include <random>
+
+// What the game takes from the world outside. All of it is handed in, so that a test can run the real program.
+
+namespace Platform {
+
+struct Folders {
+    QString persistentData; ///< The player's own data.
+    QString shippedAssets; ///< Files made during the build; read-only.
+};
+
+/// Creates a folder that only its owner can enter, with whatever is missing above it.
+void CreatePrivateFolder(const QString& path);
+
+/// The device's wall clock, which the player can set to anything.
+class IClock {
+public:
+    virtual ~IClock() = default;
+    virtual DateTime UtcNow() const = 0;
+};
+
+class SystemClock : public IClock {
+public:
+    DateTime UtcNow() const override;
+};
+
+class Random {
+public:
+    explicit Random(std::uint32_t seed = std::random_device()());
+
+    /// A whole number from `minimum` up to but excluding `maximum`; `minimum` when there is none.
+    int Range(int minimum, int maximum);
+
+private:
+    std::mt19937 engine;
+};
+
+} // namespace Platform

@@ -1,0 +1,46 @@
+#include "framework/bootstrap/VersionService.h"
+#include "framework/util/IO.h"
+#include "support/TestFolders.h"
+#include "support/Testing.h"
+
+using namespace Corvane::Framework;
+using namespace Testing;
+
+namespace {
+
+TEST(SymanticVersion, ParsesThreeNumbersAndComparesThemAsNumbers)
+{
+    EXPECT_GT(SymanticVersion("2.1.10"), SymanticVersion(" 2.+1.9"));
+    EXPECT_LT(SymanticVersion("2.1.9"), SymanticVersion("2.2.0"));
+    EXPECT_EQ(FailureOf([] { SymanticVersion("2.1"); }), "string is not a valid symantic version.");
+    for (const char* text : {"2..1", "2.1.x", "2.1.99999999999"})
+        EXPECT_EQ(FailureOf([&] { return SymanticVersion(text); }), "not a valid major version.");
+}
+
+TEST(VersionService, ReadsWhatTheLastBuildLeft)
+{
+    struct Case {
+        std::optional<QString> file;
+        QString version;
+        int build;
+    };
+    for (const Case& test : {Case{{}, "2.1.38", 4053}, Case{"2.0.1/7", "2.0.1", 7}, Case{"2.1.38", "2.1.38", -1},
+             Case{"", "0.0.0", -1}, Case{"2.1.38/x", "0.0.0", -1}}) {
+        const TestFolders folders;
+        const QString path = folders.Path("com_corvane_test_version.txt");
+        if (test.file)
+            Utilities::IO::WriteAllText(path, *test.file);
+
+        VersionService service({"com.corvane.test", "2.1.38", 4053}, folders);
+        service.Load([] {});
+        EXPECT_EQ(service.SavedVersion().ToString(), test.version);
+        EXPECT_EQ(service.SavedBuildNumber(), test.build);
+        EXPECT_EQ(Utilities::IO::ReadAllBytes(path), test.file.value_or("2.1.38/4053"));
+
+        service.MigrationDone();
+        EXPECT_EQ(Utilities::IO::ReadAllBytes(path), "2.1.38/4053");
+    }
+    EXPECT_EQ(TakeLogged().size(), 2);
+}
+
+} // namespace
