@@ -1,0 +1,144 @@
+#include "framework/bootstrap/Settings.h"
+
+#include "framework/util/IO.h"
+#include "platform/Resources.h"
+#include "platform/json/JsonForm.h"
+
+namespace Corvane::Framework {
+
+using Platform::Error;
+using Platform::JsonObject;
+using Platform::JsonValue;
+
+static Platform::EnumNames NamesOf(LoginTypes)
+{
+    return {{{1, "Password"}, {2, "Email"}}, true};
+}
+
+namespace {
+
+/// The reader skips what it does not know, and a misspelt setting would go unnoticed.
+void RequireKnownNames(const JsonValue& given, const JsonValue& known)
+{
+    if (!given.If<JsonObject>() || !known.If<JsonObject>())
+        return;
+    for (const auto& [name, value] : given.As<JsonObject>()) {
+        const JsonValue* counterpart = known.Find(name);
+        if (!counterpart)
+            throw Error(QString("There is no setting \"%1\".").arg(name));
+        RequireKnownNames(value, *counterpart);
+    }
+}
+
+} // namespace
+
+QString FrameworkConfiguration::ApiUrl() const
+{
+    return apiUrl.isEmpty() || apiUrl.endsWith(u'/') ? apiUrl : apiUrl + u'/';
+}
+
+GameProperties::GameProperties(const QString& gameId)
+{
+    const std::optional<Guid> parsed = Platform::ParseGuid(gameId);
+    if (!parsed)
+        throw Error("The setting \"gameId\" is not a Guid.");
+    this->gameId = *parsed;
+}
+
+Settings Settings::Load(const Platform::Resources& resources, const QString& overridePath)
+{
+    Settings settings;
+    settings.Override(Platform::Required(resources.Text("settings"), "shipped settings"));
+    if (overridePath.isEmpty())
+        return settings;
+
+    try {
+        if (!Utilities::IO::FileExists(overridePath))
+            throw Error("It does not exist.");
+        settings.Override(QString::fromUtf8(Utilities::IO::ReadAllBytes(overridePath)));
+    } catch (const Error& error) {
+        throw Error(QString("The settings file \"%1\" cannot be used. %2").arg(overridePath, error.Message()));
+    }
+    return settings;
+}
+
+void Settings::Override(const QString& json)
+{
+    const JsonValue given = Platform::ParseJson(json);
+    JsonObject known = Platform::ToJson(*this).As<JsonObject>();
+    known.Add("scenes", Platform::ToJson(large));
+    RequireKnownNames(given, known);
+
+    if (const JsonValue* scenes = given.Find(u"scenes")) {
+        for (SceneConfiguration* sizeClass : {&small, &medium, &large})
+            Platform::FromJson(*scenes, *sizeClass);
+    }
+    Platform::FromJson(given, *this);
+}
+
+void Settings::Describe(Platform::Record<Settings>& record)
+{
+    record.Field("production", &Settings::production)
+        .Field("deployment", &Settings::deployment)
+        .Field("menuConfiguration", &Settings::menuConfiguration)
+        .Field("small", &Settings::small)
+        .Field("medium", &Settings::medium)
+        .Field("large", &Settings::large)
+        .Field("console", &Settings::console);
+}
+
+void FrameworkConfiguration::Describe(Platform::Record<FrameworkConfiguration>& record)
+{
+    record.Field("sendData", &FrameworkConfiguration::sendData)
+        .Field("synchronizeScore", &FrameworkConfiguration::synchronizeScore)
+        .Field("apiUrl", &FrameworkConfiguration::apiUrl)
+        .Field("apiKey", &FrameworkConfiguration::apiKey)
+        .Field("apiVersion", &FrameworkConfiguration::apiVersion)
+        .Field("gameId", &FrameworkConfiguration::gameId);
+}
+
+void DeploymentConfiguration::Describe(Platform::Record<DeploymentConfiguration>& record)
+{
+    record.Field("launchTokenKey", &DeploymentConfiguration::launchTokenKey)
+        .Field("defaultLaunchToken", &DeploymentConfiguration::defaultLaunchToken)
+        .Field("demoToken", &DeploymentConfiguration::demoToken)
+        .Field("introductionLink", &DeploymentConfiguration::introductionLink)
+        .Field("contactLink", &DeploymentConfiguration::contactLink)
+        .Field("privacyPolicyURL", &DeploymentConfiguration::privacyPolicyURL)
+        .Field("reviewAccountEmailAddress", &DeploymentConfiguration::reviewAccountEmailAddress);
+}
+
+void MenuConfiguration::Describe(Platform::Record<MenuConfiguration>& record)
+{
+    record.Field("showAchievements", &MenuConfiguration::showAchievements)
+        .Field("showInstructions", &MenuConfiguration::showInstructions)
+        .Field("showLeaderboard", &MenuConfiguration::showLeaderboard)
+        .Field("enableNormalMission", &MenuConfiguration::enableNormalMission)
+        .Field("enableCustomMissions", &MenuConfiguration::enableCustomMissions)
+        .Field("defaultCustomMissionIcon", &MenuConfiguration::defaultCustomMissionIcon)
+        .Field("backgrounds", &MenuConfiguration::backgrounds)
+        .Field("loginTypes", &MenuConfiguration::loginTypes)
+        .Field("loginTokenValidTimeInHours", &MenuConfiguration::loginTokenValidTimeInHours)
+        .Field("loginWithEmail", &MenuConfiguration::loginWithEmail)
+        .Field("enableIntroductionScreen", &MenuConfiguration::enableIntroductionScreen);
+}
+
+void SceneConfiguration::Describe(Platform::Record<SceneConfiguration>& record)
+{
+    record.Field("initializerScene", &SceneConfiguration::initializerScene)
+        .Field("introductionScene", &SceneConfiguration::introductionScene)
+        .Field("loginScene", &SceneConfiguration::loginScene)
+        .Field("loadingScene", &SceneConfiguration::loadingScene)
+        .Field("mainMenuScene", &SceneConfiguration::mainMenuScene)
+        .Field("missionSelectionScene", &SceneConfiguration::missionSelectionScene)
+        .Field("helpScene", &SceneConfiguration::helpScene)
+        .Field("settingsScene", &SceneConfiguration::settingsScene)
+        .Field("gameMenuScene", &SceneConfiguration::gameMenuScene)
+        .Field("menuBackgroundScene", &SceneConfiguration::menuBackgroundScene)
+        .Field("profileScene", &SceneConfiguration::profileScene)
+        .Field("startGameScene", &SceneConfiguration::startGameScene)
+        .Field("achievementsScene", &SceneConfiguration::achievementsScene)
+        .Field("missionEditorScene", &SceneConfiguration::missionEditorScene);
+}
+
+} // namespace Corvane::Framework

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "platform/Guid.h"
+#include "platform/reflection/Record.h"
+
+#include <vector>
+
+namespace Platform {
+class Resources;
+}
+
+namespace Corvane::Framework {
+
+/// The backend, and what is exchanged with it.
+struct FrameworkConfiguration {
+    bool sendData = false;
+    bool synchronizeScore = true;
+    QString apiUrl; ///< Empty when there is no backend.
+    QString apiKey;
+    QString apiVersion;
+    QString gameId;
+
+    /// Ends in "/", unless it is empty.
+    QString ApiUrl() const;
+
+    static void Describe(Platform::Record<FrameworkConfiguration>& record);
+};
+
+/// Flags: a value may hold both.
+enum class LoginTypes { Password = 1, Email = 2 };
+
+constexpr LoginTypes operator|(LoginTypes one, LoginTypes other)
+{
+    return static_cast<LoginTypes>(static_cast<int>(one) | static_cast<int>(other));
+}
+
+constexpr bool HasFlag(LoginTypes types, LoginTypes flag)
+{
+    return (types | flag) == types;
+}
+
+/// What the menus offer. Pictures are names for `Platform::Resources::Picture`.
+struct MenuConfiguration {
+    bool showAchievements = true;
+    bool showInstructions = true;
+    bool showLeaderboard = false;
+    bool enableNormalMission = true;
+    bool enableCustomMissions = false;
+    QString defaultCustomMissionIcon;
+    std::vector<QString> backgrounds;
+    LoginTypes loginTypes{};
+    int loginTokenValidTimeInHours = 0;
+    bool loginWithEmail = true;
+    bool enableIntroductionScreen = false;
+
+    static void Describe(Platform::Record<MenuConfiguration>& record);
+};
+
+/// The name of the scene that plays each role.
+struct SceneConfiguration {
+    QString initializerScene;
+    QString introductionScene;
+    QString loginScene;
+    QString loadingScene;
+    QString mainMenuScene;
+    QString missionSelectionScene;
+    QString helpScene;
+    QString settingsScene;
+    QString gameMenuScene;
+    QString menuBackgroundScene;
+    QString profileScene;
+    QString startGameScene;
+    QString achievementsScene;
+    QString missionEditorScene;
+
+    static void Describe(Platform::Record<SceneConfiguration>& record);
+};
+
+/// Secrets and addresses of whoever hosts the game. None is built in.
+struct DeploymentConfiguration {
+    QString launchTokenKey; ///< Verifies launch links; while it is empty, all are refused.
+    QString defaultLaunchToken; ///< The bearer token of a player who arrives by launch link.
+    QString demoToken; ///< The bearer token of the demo user.
+    QString introductionLink;
+    QString contactLink;
+    QString privacyPolicyURL;
+    QString reviewAccountEmailAddress; ///< May always log in with a password.
+
+    static void Describe(Platform::Record<DeploymentConfiguration>& record);
+};
+
+/// The game's identity at the backend.
+class GameProperties {
+public:
+    explicit GameProperties(const QString& gameId);
+
+    Guid GameId() const { return gameId; }
+
+private:
+    Guid gameId;
+};
+
+/// Everything that can be set without changing code. Each section is also bound by itself.
+struct Settings {
+    FrameworkConfiguration production;
+    DeploymentConfiguration deployment;
+    MenuConfiguration menuConfiguration;
+    SceneConfiguration small;
+    SceneConfiguration medium;
+    SceneConfiguration large;
+    bool console = false;
+
+    /// The shipped settings, overridden by the values that the file names. An empty path is no file.
+    static Settings Load(const Platform::Resources& resources, const QString& overridePath = {});
+
+    /// Takes over the values that the JSON text names; its section "scenes" goes for all three size classes. An unknown
+    /// name or a value of the wrong kind is an error that names it.
+    void Override(const QString& json);
+
+    static void Describe(Platform::Record<Settings>& record);
+};
+
+} // namespace Corvane::Framework

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/Guid.h"
+#include "platform/reflection/Record.h"
+
+namespace Corvane::Framework {
+
+struct LocalisedAsset;
+
+/// A language.
+struct Localisation {
+    Guid id;
+    QString identifier; ///< Two letters, such as "en".
+    QString englishName;
+    QString nativeName;
+    bool isDefault = false;
+    std::vector<std::shared_ptr<LocalisedAsset>> localisedAssets;
+
+    static void Describe(Platform::Record<Localisation>& record);
+};
+
+enum class LocalisedKeyType { Text, Image };
+
+struct LocalisationKey {
+    Guid id;
+    QString key;
+    std::optional<QString> category;
+    int localisedKeyType = 0;
+    std::vector<std::shared_ptr<LocalisedAsset>> localisedAssets;
+
+    LocalisedKeyType GetLocalisedKeyType() const { return static_cast<LocalisedKeyType>(localisedKeyType); }
+    void SetLocalisedKeyType(LocalisedKeyType type) { localisedKeyType = static_cast<int>(type); }
+
+    static void Describe(Platform::Record<LocalisationKey>& record);
+};
+
+/// The translation of one key into one language.
+struct LocalisedAsset {
+    Guid id;
+    Guid localisationId;
+    Guid localisationKeyId;
+    QString value; ///< A message pattern, or for an image the JSON of a `GuidToResourceMap`.
+    std::weak_ptr<LocalisationKey> localisationKey;
+    std::weak_ptr<Localisation> language;
+
+    static void Describe(Platform::Record<LocalisedAsset>& record);
+};
+
+struct GuidToResourceMap {
+    QString guid;
+    QString path; ///< Runs through a folder "Resources/".
+
+    static void Describe(Platform::Record<GuidToResourceMap>& record);
+};
+
+} // namespace Corvane::Framework
