@@ -5,6 +5,7 @@
 #include "platform/OrderedMap.h"
 #include "platform/json/JsonReader.h"
 #include "platform/json/JsonWriter.h"
+#include "platform/reflection/Scalar.h"
 
 #include <optional>
 
@@ -275,6 +276,8 @@ const ValueOperations& OperationsOf()
         },
         [](const void* value, JsonWriter& writer) { return writer.Write(*static_cast<const T*>(value)); },
         [](const JsonValue& json, void* value, JsonReader& reader) { reader.Read(json, *static_cast<T*>(value)); },
+        [](const std::any& held) -> const void* { return &Required(std::any_cast<T>(&held), "value of that type"); },
+        ScalarOperationsOf<T>(),
     };
     return operations;
 }

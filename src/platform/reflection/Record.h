@@ -15,6 +15,7 @@ class JsonValue;
 class JsonWriter;
 template <class T>
 struct JsonForm;
+struct ScalarOperations;
 
 /// Any object, with its class, so that taking it for another class is an error rather than undefined behaviour.
 class ObjectRef {
@@ -23,6 +24,12 @@ public:
     ObjectRef(T& object)
         : address(&object)
         , type(typeid(T))
+    {
+    }
+
+    ObjectRef(void* address, std::type_index type)
+        : address(address)
+        , type(type)
     {
     }
 
@@ -63,6 +70,15 @@ public:
         return nullptr;
     }
 
+    template <class Mark>
+    int Count() const
+    {
+        int count = 0;
+        for (const std::any& mark : marks)
+            count += mark.type() == typeid(Mark);
+        return count;
+    }
+
 private:
     std::vector<std::any> marks;
 };
@@ -75,6 +91,8 @@ struct ValueOperations {
     void (*clear)(void* value);
     JsonValue (*write)(const void* value, JsonWriter& writer);
     void (*read)(const JsonValue& json, void* value, JsonReader& reader);
+    const void* (*addressIn)(const std::any& held);
+    const ScalarOperations* scalar; ///< Null for a type that is no `Scalar`.
 };
 
 /// Defined in JsonForm.h, which the file that holds a `Describe` therefore includes.
@@ -150,7 +168,7 @@ public:
     {
         const auto locate = [member](void* record) -> void* { return &(static_cast<T*>(record)->*member); };
         info.properties.push_back({name, typeid(T), locate, &OperationsOf<Value>()});
-        (info.properties.back().marks.Add(std::move(marks)), ...);
+        (info.properties.back().marks.Add(FittedTo<Value>(std::move(marks))), ...);
         return *this;
     }
 
@@ -199,6 +217,16 @@ public:
     }
 
 private:
+    /// A mark that needs to know the member's type has a static `For<Value>()`.
+    template <class Value, class Given>
+    static Given FittedTo(Given mark)
+    {
+        if constexpr (requires { Given::template For<Value>(); })
+            return Given::template For<Value>();
+        else
+            return mark;
+    }
+
     RecordInfo& info;
 };
 

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "framework/bootstrap/VersionService.h"
+#include "framework/database/IConnection.h"
+#include "framework/database/RecordType.h"
+#include "platform/Component.h"
+
+namespace Corvane::Framework {
+
+using ConnectionFactoryCallback = std::function<void(std::shared_ptr<IConnection>)>;
+
+class IConnectionFactory {
+public:
+    virtual ~IConnectionFactory() = default;
+
+    /// Prepares the database file and hands over a closed connection to it, once.
+    virtual void Create(VersionService& versionService, ConnectionFactoryCallback connectionFactoryCallback) = 0;
+};
+
+/// Works on a copy of the shipped database, which it makes on the first run and migrates after an update. A failure
+/// hands over nothing and leaves a file that the next start can use.
+class WorkingCopyFactory : public IConnectionFactory {
+public:
+    void Create(VersionService& versionService, ConnectionFactoryCallback connectionFactoryCallback) override;
+
+protected:
+    using Step = void (WorkingCopyFactory::*)();
+
+    WorkingCopyFactory(QString workingFolder, const Platform::Folders& folders, RecordTypes recordTypes);
+
+    /// Takes a step that has to read the shipped file, now or later.
+    virtual void Run(Step step) = 0;
+
+private:
+    void CopyAndLoad();
+    void MigrateAndLoad();
+    void Load();
+
+    QByteArray ReadShipped() const;
+    void ReplaceWorkingCopy(const QByteArray& image) const;
+
+    QString workingFolder;
+    QString persistentPath;
+    QString streamingPath;
+    RecordTypes recordTypes;
+    VersionService* versionService = nullptr;
+    ConnectionFactoryCallback connectionFactoryCallback;
+};
+
+/// Does everything before `Create` returns, and throws what fails.
+class DefaultConnectionFactory : public WorkingCopyFactory {
+public:
+    explicit DefaultConnectionFactory(
+        const Platform::Folders& folders, RecordTypes recordTypes = RecordRegistry::All());
+
+private:
+    void Run(Step step) override { (this->*step)(); }
+};
+
+/// Copies or migrates in the frame after `Create`.
+class RoutineConnectionFactory : public Platform::Component, public WorkingCopyFactory {
+public:
+    /// What failed in that later frame, the callback included. It is logged as well.
+    Platform::Event<const std::exception&> Failed;
+
+protected:
+    RoutineConnectionFactory(
+        Platform::FrameLoop& loop, QString workingFolder, const Platform::Folders& folders, RecordTypes recordTypes);
+
+private:
+    void Run(Step step) override { StartCoroutine(RunNextFrame(step)); }
+    Platform::Routine RunNextFrame(Step step);
+};
+
+/// The game's factory: the working copy is in the data folder.
+class AndroidConnectionFactory : public RoutineConnectionFactory {
+public:
+    AndroidConnectionFactory(
+        Platform::FrameLoop& loop, const Platform::Folders& folders, RecordTypes recordTypes = RecordRegistry::All());
+};
+
+/// For a data folder that several games share: the working copy is in a folder named after the bundle.
+class WebGLConnectionFactory : public RoutineConnectionFactory {
+public:
+    WebGLConnectionFactory(Platform::FrameLoop& loop, const Platform::Folders& folders,
+        const CurrentBundleVersion& bundle, RecordTypes recordTypes = RecordRegistry::All());
+};
+
+struct EditorConnectionSingleton {
+    static inline std::shared_ptr<IConnection> connection;
+};
+
+/// For tools: every call gets the same connection, to the shipped file itself.
+class EditorConnectionFactory : public IConnectionFactory {
+public:
+    explicit EditorConnectionFactory(const Platform::Folders& folders);
+
+    void Create(VersionService& versionService, ConnectionFactoryCallback connectionFactoryCallback) override;
+
+private:
+    QString shippedAssets;
+};
+
+} // namespace Corvane::Framework

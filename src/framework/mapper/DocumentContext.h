@@ -1,0 +1,70 @@
+#pragma once
+
+#include "framework/mapper/DbSet.h"
+
+namespace Corvane::Framework {
+
+class ContextRelationManager;
+class TransactionManager;
+
+/// A unit of work: it tracks the records of its sets and writes their changes together. Make it while the connection
+/// is closed.
+///
+///     struct ShopContext : DocumentContext {
+///         explicit ShopContext(IConnection& connection) : DocumentContext(connection) { FinishConstruction(); }
+///
+///         DbSet<Order> orders = Set<Order>();
+///     };
+class DocumentContext {
+public:
+    DocumentContext(const DocumentContext&) = delete;
+    DocumentContext& operator=(const DocumentContext&) = delete;
+    virtual ~DocumentContext();
+
+    IConnection& Connection() const { return connection; }
+    EntityStateManager& EntityTracker() const { return *entityStateManager; }
+    ContextRelationManager& RelationManager() const;
+
+    /// The set of a record class, made when it is missing. One made after construction has no table and no relations.
+    std::shared_ptr<UntypedDbSet> Set(const RecordType& type);
+
+    template <class TEntity>
+    DbSet<TEntity> Set()
+    {
+        static_cast<void>(RecordRegistry::enrolled<TEntity>);
+        return DbSet<TEntity>(Set(RecordTypeOf<TEntity>()));
+    }
+
+    /// Writes all pending changes, or none. A failure puts changed and removed records back as they are stored, leaves
+    /// added ones added, and is thrown.
+    void SaveChanges();
+
+    /// What a repository does: makes the changes and saves them at once. After a failure of either, the added records
+    /// are also forgotten, so that they cannot fail every later save.
+    void SaveAtOnce(const std::function<void()>& makeChanges);
+
+    Platform::Event<DocumentContext&> SavingChanges;
+
+protected:
+    explicit DocumentContext(IConnection& connection);
+
+    /// The last thing that a context's constructor does: declares the tables of its sets and derives their relations.
+    void FinishConstruction();
+
+    virtual void ContextConstructed() {}
+    virtual void InstantiateModel();
+
+private:
+    void IndexForeignKeys();
+    void AcceptChanges();
+    void RejectChanges();
+
+    IConnection& connection;
+    DbSetManager dbSetManager;
+    ModelFactory modelManager;
+    std::unique_ptr<EntityStateManager> entityStateManager;
+    std::unique_ptr<TransactionManager> transactionManager;
+    std::unique_ptr<ContextRelationManager> relationManager;
+};
+
+} // namespace Corvane::Framework

@@ -1,0 +1,155 @@
+#pragma once
+
+#include "platform/reflection/Scalar.h"
+
+#include <QStringList>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace Platform {
+
+class DatabaseError : public Error {
+public:
+    using Error::Error;
+};
+
+/// What fills the "?" marks of a query, in order.
+using QueryArguments = std::vector<Scalar>;
+using Row = std::vector<Scalar>;
+
+struct Selection {
+    QStringList columns;
+    std::vector<Row> rows;
+};
+
+/// A table as the file holds it.
+struct TableSchema {
+    QStringList columns;
+    QString key;
+};
+using DatabaseSchema = std::map<QString, TableSchema>;
+
+/// The settings of a database, and the tables and indexes that opening it creates where they are missing.
+class DatabaseConfig {
+public:
+    /// Part of the message with which a second declaration of a table or index fails.
+    static constexpr auto AlreadyDeclared = "DB:TableIndexExisted";
+
+    struct Column {
+        QString name;
+        Scalar::Kind kind;
+    };
+    struct Index {
+        QString column;
+        bool isUnique;
+        int length; ///< Of the indexed text; 0 for all of it.
+    };
+    struct Table {
+        QString name;
+        std::vector<Column> columns;
+        QString key;
+        std::vector<Index> indexes;
+    };
+
+    /// For a database to work in: a file that is created if need be and grows page by page, a small cache, and
+    /// commits that are on the disk when they return.
+    void MinConfig() { isForWork = true; }
+
+    void EnsureTable(const QString& name, std::vector<Column> columns, const QString& key);
+    /// `column` is a name, or for a text also a name with the indexed length: "Name(64)".
+    void EnsureIndex(const QString& table, bool isUnique, const QString& column);
+
+    const std::vector<Table>& Tables() const { return tables; }
+
+private:
+    friend class Database;
+
+    void RequireClosed() const;
+
+    std::vector<Table> tables;
+    bool isForWork = false;
+    bool isOpen = false;
+};
+
+/// Tables of rows with a key, in an SQLite file or in memory.
+///
+/// A query reads "from Table where A == ? & (B < C || B == null) order by A". It compares with `==` or `=`, `!=`, `<`,
+/// `>` and `>=`, and joins with `&` or `AND` and, less tightly, `||`. Null equals null and sorts below every value.
+/// Rows that no order tells apart come in the order in which they were inserted.
+class Database {
+public:
+    /// The file of database `number` in a folder.
+    static QString PathIn(const QString& folder, int number = 1);
+    static std::shared_ptr<Database> InFolder(const QString& folder, int number = 1);
+    /// A database in memory. An empty image gives an empty one; a damaged image fails to open.
+    static std::shared_ptr<Database> FromImage(QByteArray image);
+
+    /// To be called before another file takes the place of a closed database, which would be ruined by a journal that
+    /// is not its own. Fails if an existing database still needs its journal.
+    static void RemoveJournals(const QString& path);
+
+    ~Database();
+
+    DatabaseConfig& Config() { return config; }
+
+    /// Does nothing when it is open already.
+    void Open();
+    void Close();
+
+    const DatabaseSchema& Schema() const;
+    QByteArray Image() const;
+
+    Selection Select(const QString& query, const QueryArguments& arguments = {});
+    std::int64_t SelectCount(const QString& query, const QueryArguments& arguments = {});
+    Selection SelectKey(const QString& table, const Scalar& key);
+
+    /// Advances a counter that starts at zero, and returns it.
+    std::int64_t NewId(std::uint8_t name, std::int64_t step);
+
+private:
+    friend class Transaction;
+    class Session;
+
+    Database(QString path, QByteArray image);
+    Session& Opened() const;
+
+    QString path;
+    QByteArray image;
+    DatabaseConfig config;
+    std::unique_ptr<Session> session;
+};
+
+enum class CommitResult { OK, UniqueIndexConflict, RecordNotFound, Aborted };
+QString ToString(CommitResult result);
+
+/// All of its writes, or none. A write that the data refuses returns false, a fault of the disk is thrown, and either
+/// fails the commit. What is not committed is rolled back on destruction.
+class Transaction {
+public:
+    enum class Write { Insert, Replace, Update };
+
+    explicit Transaction(Database& database);
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    ~Transaction();
+
+    /// `key` names the row that an `Update` overwrites.
+    bool Put(Write write, const QString& table, const Scalar& key, const QStringList& columns, const Row& row);
+    /// A key that is not stored is no failure.
+    bool Delete(const QString& table, const Scalar& key);
+
+    CommitResult Commit();
+    void Rollback();
+
+private:
+    template <class Action>
+    bool Attempt(Action action);
+
+    Database& database;
+    CommitResult result = CommitResult::OK;
+    bool isActive = true;
+};
+
+} // namespace Platform
