@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Array.h"
 #include "platform/DateTime.h"
 #include "platform/Guid.h"
 #include "platform/OrderedMap.h"
@@ -13,12 +14,6 @@
 // A null read into a place that cannot be absent leaves it as it was.
 
 namespace Platform {
-
-/// A list that takes no reference number, as stored files have it for members of fixed length.
-template <class T>
-struct Array : std::vector<T> {
-    using std::vector<T>::vector;
-};
 
 /// An enumeration is written by name if a function `EnumNames NamesOf(TheEnum)` stands beside it, else as its number.
 struct EnumNames {
@@ -54,6 +49,8 @@ struct SequenceForm {
         collection = {};
         for (const JsonValue& child : *array) {
             typename Collection::value_type element{};
+            if (child.IsNull() && (std::is_arithmetic_v<decltype(element)> || Described<decltype(element)>))
+                reader.Report("Expected an element but found null");
             reader.Read(child, element);
             if constexpr (requires { collection.Add(std::move(element)); })
                 collection.Add(std::move(element));

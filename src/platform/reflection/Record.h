@@ -202,6 +202,13 @@ public:
         return *this;
     }
 
+    /// How a reader makes one, for a class without a parameterless constructor.
+    Record& MadeBy(std::shared_ptr<void> (*make)())
+    {
+        info.make = make;
+        return *this;
+    }
+
     /// A plain value without identity, such as a coordinate: it takes no reference number in JSON.
     Record& Structure()
     {

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/Guid.h"
+#include "platform/OrderedMap.h"
+
+#include <memory>
+
+namespace Game::Model::Entities {
+
+/// The new cells of one class of entity by id, for re-making references in a copy or a lift. It serves every schema.
+template <class TCell>
+class CellIndex {
+public:
+    using Pointer = std::shared_ptr<TCell>;
+
+    /// `kind` names the class in messages.
+    explicit CellIndex(const char* kind, const std::vector<Pointer>& cells = {})
+        : kind(kind)
+    {
+        for (const Pointer& cell : cells)
+            Add(cell);
+    }
+
+    /// Of two cells with one id, the first is found.
+    void Add(const Pointer& cell)
+    {
+        if (positions.try_emplace(cell->Id(), cells.size()).second)
+            cells.push_back(cell);
+    }
+
+    Pointer Find(Guid id) const
+    {
+        const auto found = positions.find(id);
+        return found == positions.end() ? nullptr : cells[found->second];
+    }
+
+    Pointer Get(Guid id) const
+    {
+        if (Pointer cell = Find(id))
+            return cell;
+        throw Platform::Error(QString("The mission has no %1 with the id %2.").arg(kind, Platform::ToString(id)));
+    }
+
+    /// The cells whose id is that of any of the references, each once and in the order of this index.
+    template <class References, class IdOf>
+    std::vector<Pointer> Select(const References& references, IdOf idOf) const
+    {
+        std::vector<std::size_t> selected;
+        for (const auto& reference : references) {
+            if (const auto found = positions.find(idOf(reference)); found != positions.end())
+                selected.push_back(found->second);
+        }
+        std::ranges::sort(selected);
+        selected.erase(std::unique(selected.begin(), selected.end()), selected.end());
+
+        std::vector<Pointer> result;
+        for (const std::size_t position : selected)
+            result.push_back(cells[position]);
+        return result;
+    }
+
+private:
+    const char* kind;
+    std::vector<Pointer> cells;
+    std::unordered_map<Guid, std::size_t, Platform::Detail::Hash> positions;
+};
+
+/// Puts a cell under the id of its entity, which must be new.
+template <class Wrappers, class Pointer>
+void AddCell(Wrappers& wrappers, const Pointer& cell)
+{
+    if (!wrappers.TryAdd(cell->Id(), cell))
+        throw Platform::Error("Two entities have the id " + Platform::ToString(cell->Id()) + ".");
+}
+
+} // namespace Game::Model::Entities

@@ -1,0 +1,61 @@
+#include "mission_data/entities/Entities.h"
+
+#include <cmath>
+
+namespace Game::Model::Entities {
+namespace {
+
+/// Cuts off the fraction. What does not fit saturates, and NaN counts as nothing.
+std::int64_t ToWholeAmount(double amount)
+{
+    if (std::isnan(amount))
+        return 0;
+    if (amount >= 0x1p63)
+        return std::numeric_limits<std::int64_t>::max();
+    return static_cast<std::int64_t>(std::max(amount, -0x1p63));
+}
+
+std::vector<UnitAmount> Scaled(const std::vector<UnitAmount>& amounts, double capacity)
+{
+    std::vector<UnitAmount> scaled;
+    scaled.reserve(amounts.size());
+    for (const UnitAmount& amount : amounts)
+        scaled.emplace_back(amount.UnitWrapper(), ToWholeAmount(capacity * static_cast<double>(amount.Amount())));
+    return scaled;
+}
+
+} // namespace
+
+QString Unit::FontAwesomeIcon() const
+{
+    const QString glyph = fontAwesomeIcon.value_or(QString());
+    return hasImpactOnEnvironment ? "<#F44336>" + glyph + "</color>" : glyph;
+}
+
+std::int64_t Unit::GetAmount(int round) const
+{
+    if (std::ssize(amount) < round)
+        throw Platform::Error("Round can't be bigger then " + QString::number(amount.size()));
+    if (round < 1)
+        throw Platform::Error("Round can't be smaller then 1");
+    return amount[round - 1];
+}
+
+const ProductionProcess* Function::ProductionProcess() const
+{
+    return productionProcess ? productionProcess->GetEntity<Entities::ProductionProcess>().get() : nullptr;
+}
+
+std::vector<UnitAmount> Function::UnitInputs() const
+{
+    const auto* process = ProductionProcess();
+    return process ? Scaled(process->UnitInputs(), capacityOfProductionProcess) : std::vector<UnitAmount>();
+}
+
+std::vector<UnitAmount> Function::UnitOutputs() const
+{
+    const auto* process = ProductionProcess();
+    return process ? Scaled(process->UnitOutputs(), capacityOfProductionProcess) : std::vector<UnitAmount>();
+}
+
+} // namespace Game::Model::Entities

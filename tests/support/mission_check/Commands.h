@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QStringList>
+
+/// A command is given its arguments and returns what to print. It fails by throwing.
+namespace MissionCheck {
+
+/// FILE VERSION: the file as a compact mission of the current schema.
+QString Lift(const QStringList& arguments);
+
+/// The UTF-8 text of a file that must exist.
+QString ReadText(const QString& path);
+
+} // namespace MissionCheck

@@ -1,0 +1,71 @@
+// Runs the game's own mission code on files, without a display. A failure is one line on standard error and exit
+// code 1.
+
+#include "platform/Error.h"
+#include "support/mission_check/Commands.h"
+
+#include <QFile>
+#include <QStringDecoder>
+
+#include <csignal>
+#include <iostream>
+
+namespace MissionCheck {
+namespace {
+
+struct Command {
+    QString name;
+    QStringList parameters;
+    QString (*run)(const QStringList& arguments);
+};
+
+const Command Commands[] = {
+    {"lift", {"FILE", "VERSION"}, Lift},
+};
+
+QString Run(const QStringList& words)
+{
+    QStringList forms;
+    for (const Command& command : Commands) {
+        if (words.value(0) == command.name && words.size() == command.parameters.size() + 1)
+            return command.run(words.sliced(1));
+        forms.append(command.name + u' ' + command.parameters.join(u' '));
+    }
+    throw Platform::Error("usage: mission_check " + forms.join(" | "));
+}
+
+/// Messages quote the input, whatever is in it.
+QString AsOneLine(QString message)
+{
+    constexpr qsizetype LongestMessage = 2000;
+    message.truncate(LongestMessage);
+    std::replace_if(
+        message.begin(), message.end(), [](QChar c) { return !c.isPrint(); }, u' ');
+    return message.simplified();
+}
+
+} // namespace
+
+QString ReadText(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Platform::Error(QString("%1 cannot be read: %2").arg(path, file.errorString()));
+    return QStringDecoder(QStringDecoder::Utf8).decode(file.readAll());
+}
+
+} // namespace MissionCheck
+
+int main(int argc, char** argv)
+{
+    std::signal(SIGPIPE, SIG_IGN);
+    try {
+        const QString output = MissionCheck::Run(QStringList(argv + 1, argv + argc));
+        if (!(std::cout << output.toStdString() << std::endl))
+            throw Platform::Error("The output cannot be written.");
+        return 0;
+    } catch (const std::exception& failure) {
+        std::cerr << MissionCheck::AsOneLine(failure.what()).toStdString() << '\n';
+        return 1;
+    }
+}
