@@ -1,0 +1,34 @@
+#include "app/CommandLine.h"
+
+#include "framework/bootstrap/CurrentBundleVersion.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QStandardPaths>
+
+std::variant<CommandLine, CommandLine::Answer> CommandLine::Parse(const QStringList& arguments)
+{
+    const QString usualFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/hexharbour";
+    const QCommandLineOption dataFolder("data-dir", "Keep the player's data in DIR.", "DIR", usualFolder);
+    const QCommandLineOption version({"v", "version"}, "Print the version.");
+    const QCommandLineOption help({"h", "help"}, "Print this help.");
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Develop a port, round by round, for People, Profit and Planet.");
+    parser.addOptions({dataFolder, version, help});
+    const auto refuse = [&](const QString& reason) { return Answer{reason + "\n\n" + parser.helpText(), 2}; };
+
+    if (!parser.parse(arguments))
+        return refuse(parser.errorText());
+    if (!parser.positionalArguments().isEmpty())
+        return refuse(QString("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
+    if (parser.isSet(help))
+        return Answer{parser.helpText()};
+    if (parser.isSet(version)) {
+        const auto bundle = CurrentBundleVersion::OfThisBuild();
+        return Answer{QString("hexharbour %1 (build %2)\n").arg(bundle.version).arg(bundle.build)};
+    }
+    if (parser.value(dataFolder).isEmpty())
+        return refuse("The data folder must have a name.");
+    return CommandLine{QDir(parser.value(dataFolder)).absolutePath()};
+}

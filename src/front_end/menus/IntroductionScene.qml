@@ -1,0 +1,7 @@
+import QtQuick
+import Hexharbour.Widgets
+
+Splash {
+    objectName: "introduction"
+    z: Theme.contentLayer
+}

@@ -1,0 +1,69 @@
+#include "support/GameDriver.h"
+
+#include "front_end/routing/ScreenRouter.h"
+
+#include <QQuickWindow>
+
+namespace Testing {
+namespace {
+
+struct UrlRecorder : Platform::IUrlOpener {
+    explicit UrlRecorder(QList<QUrl>& opened)
+        : opened(opened)
+    {
+    }
+
+    void OpenURL(const QUrl& address) override { opened << address; }
+
+    QList<QUrl>& opened;
+};
+
+} // namespace
+
+GameDriver::GameDriver()
+{
+    surroundings.folders = folders;
+    surroundings.urlOpener = std::make_shared<UrlRecorder>(openedAddresses);
+    surroundings.random = Platform::Random(1);
+}
+
+GameDriver::~GameDriver()
+{
+    Platform::Guarded([this] { Quit(); });
+}
+
+void GameDriver::Start()
+{
+    Quit();
+    QLocale::setDefault(QLocale::c());
+    application = std::make_unique<Application>(surroundings);
+    Attach(Service<Platform::Stage>(), application->Loop());
+}
+
+void GameDriver::Quit()
+{
+    if (!application)
+        return;
+    Service<Platform::Stage>().Window().close();
+    WaitUntil([this] { return application->Loop().HasStopped(); }, "the game to quit");
+    application.reset();
+}
+
+void GameDriver::WaitForScreen(const QString& name)
+{
+    const auto hasArrived = [&] {
+        const auto* router = Services({}).TryResolve<Corvane::Framework::ScreenRouter>();
+        return router && router->IsInitialized() && !router->IsBusy() && router->CurrentScreen()->Name() == name;
+    };
+    WaitUntil(hasArrived, "the screen " + name);
+}
+
+Platform::Container& GameDriver::Services(const QString& scene)
+{
+    Platform::Container& root = Platform::Required(application, "running game").Services();
+    if (scene.isEmpty())
+        return root;
+    return Platform::Required(root.Resolve<Platform::SceneManager>().GetSceneByName(scene), "scene").Services();
+}
+
+} // namespace Testing

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/Application.h"
+#include "support/TestFolders.h"
+#include "support/WindowDriver.h"
+
+namespace Testing {
+
+/// The real program in a temporary folder. Change `surroundings` first, then `Start` it.
+class GameDriver : public WindowDriver {
+public:
+    GameDriver();
+    ~GameDriver() override;
+
+    /// Quits a run that is under way, and starts a new one on the same data.
+    void Start();
+    /// Closes the window, as the player would.
+    void Quit();
+
+    /// Waits until the router is idle on the screen with that name.
+    void WaitForScreen(const QString& name);
+
+    /// A service of the whole run, or of the loaded scene with that name.
+    template <class T>
+    T& Service(const QString& scene = {})
+    {
+        return Services(scene).Resolve<T>();
+    }
+
+    TestFolders folders;
+    Surroundings surroundings;
+    QList<QUrl> openedAddresses;
+
+private:
+    Platform::Container& Services(const QString& scene);
+
+    std::unique_ptr<Application> application;
+};
+
+} // namespace Testing
