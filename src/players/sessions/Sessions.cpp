@@ -1,0 +1,278 @@
+#include "players/sessions/Sessions.h"
+
+#include "framework/events/AggregateEvents.h"
+#include "players/Exceptions.h"
+#include "players/scores/SumOfScores.h"
+#include "players/users/Organisation.h"
+
+namespace Corvane::Framework {
+
+using namespace AggregateEvents;
+
+struct LoggedSession::Level {
+    using Announcement = void (*)(const Guid& sessionId);
+
+    Announcement started;
+    Announcement ended;
+    Announcement synchronised;
+    Announcement variableChanged;
+    void (*refuse)(const QString& message);
+    const char* notStarted;
+    bool namesStoredKind = false;
+};
+
+namespace {
+
+template <class Message>
+void Announce(const Guid& sessionId)
+{
+    EventAggregator::Publish(Message(sessionId));
+}
+
+template <class Exception>
+void Throw(const QString& message)
+{
+    throw Exception(message);
+}
+
+constexpr LoggedSession::Level ApplicationSessionLevel{
+    .started = Announce<ApplicationSessionStartedEvent>,
+    .ended = Announce<ApplicationSessionEndedEvent>,
+    .synchronised = Announce<ApplicationSessionSynchronisedEvent>,
+    .variableChanged = Announce<ApplicationSessionVariableChangedEvent>,
+    .refuse = Throw<ApplicationException>,
+    .notStarted = ": Game not started.",
+};
+
+constexpr LoggedSession::Level PlayerSessionLevel{
+    .started = Announce<PlayerSessionStartedEvent>,
+    .ended = Announce<PlayerSessionEndedEvent>,
+    .synchronised = Announce<PlayerSessionSynchronisedEvent>,
+    .variableChanged = Announce<PlayerSessionVariableChangedEvent>,
+    .refuse = Throw<PlayerException>,
+    .notStarted = ": Player not logged in.",
+    .namesStoredKind = true,
+};
+
+constexpr LoggedSession::Level MissionSessionLevel{
+    .started = Announce<MissionSessionStartedEvent>,
+    .ended = Announce<MissionSessionEndedEvent>,
+    .synchronised = Announce<MissionSessionSynchronisedEvent>,
+    .variableChanged = Announce<MissionSessionVariableChangedEvent>,
+    .refuse = Throw<PlayerException>,
+    .notStarted = ": Mission not started.",
+};
+
+constexpr LoggedSession::Level ObjectiveSessionLevel{
+    .started = Announce<ObjectiveSessionStartedEvent>,
+    .ended = Announce<ObjectiveSessionEndedEvent>,
+    .synchronised = Announce<ObjectiveSessionSynchronisedEvent>,
+    .variableChanged = Announce<ObjectiveSessionVariableChangedEvent>,
+    .refuse = Throw<PlayerException>,
+    .notStarted = ": Objective not started.",
+};
+
+QString KindName(const SessionValue& value)
+{
+    constexpr std::array names{"Integer", "Float", "Boolean", "Text"};
+    static_assert(names.size() == std::variant_size_v<SessionValue>);
+    return names[value.index()];
+}
+
+bool IsKnownToBackend(const std::shared_ptr<BaseSession>& parent)
+{
+    return parent && parent->StartedAt && parent->SynchronisedAt;
+}
+
+} // namespace
+
+LoggedSession::LoggedSession(
+    std::shared_ptr<BaseSession> record, const Time::ITimeService& timeService, const Level& level)
+    : record(std::move(record))
+    , timeService(&timeService)
+    , level(&level)
+{
+}
+
+void LoggedSession::Synchronised(DateTime syncStartTime)
+{
+    record->SynchronisedAt = syncStartTime;
+    level->synchronised(record->Id);
+}
+
+void LoggedSession::StampStart()
+{
+    StampChange();
+    record->StartedAt = record->ModifiedAt;
+    level->started(record->Id);
+}
+
+void LoggedSession::StampEnd(Framework::SessionEndType endType)
+{
+    StampChange();
+    record->SetSessionEndType(endType);
+    record->EndedAt = record->ModifiedAt;
+    level->ended(record->Id);
+}
+
+void LoggedSession::StampChange()
+{
+    record->ModifiedAt = timeService->GetDateTime(Time::TimeFormat::UTC);
+    ++record->revision;
+}
+
+void LoggedSession::SetValue(const QString& name, SessionValue value)
+{
+    if (!IsRunning())
+        level->refuse("Cannot set variable " + name + level->notStarted);
+
+    const SessionValue* stored = record->CustomData.Find(name);
+    if (stored && stored->index() != value.index()) {
+        const QString mismatch = level->namesStoredKind
+                                     ? " is of type" + KindName(value) + " but expected " + KindName(*stored)
+                                     : " is not of type" + KindName(value);
+        throw Platform::Error("Variable with name " + name + mismatch + ".");
+    }
+    if (stored && *stored == value)
+        return;
+
+    record->CustomData.Set(name, std::move(value));
+    StampChange();
+    level->variableChanged(record->Id);
+}
+
+const SessionValue& LoggedSession::ValueLike(const QString& name, const SessionValue& sample) const
+{
+    if (!HasStarted())
+        level->refuse("Cannot get variable " + name + level->notStarted);
+
+    const SessionValue* stored = record->CustomData.Find(name);
+    if (!stored || stored->index() != sample.index())
+        throw Platform::Error("Variable with name " + name + " does not exist.");
+    return *stored;
+}
+
+ApplicationSession::ApplicationSession(
+    std::shared_ptr<ApplicationSessionState> record, const Time::ITimeService& timeService)
+    : RecordHandle(std::move(record))
+    , LoggedSession(state, timeService, ApplicationSessionLevel)
+{
+}
+
+void ApplicationSession::UpdatePlayerSessions()
+{
+    state->NrOfPlayerSessions = static_cast<int>(state->PlayerSessions.size()) + 1;
+    StampChange();
+}
+
+PlayerSession::PlayerSession(std::shared_ptr<PlayerSessionState> record, const Time::ITimeService& timeService)
+    : RecordHandle(std::move(record))
+    , LoggedSession(state, timeService, PlayerSessionLevel)
+{
+}
+
+bool PlayerSession::CanBeSynchronized() const
+{
+    return IsKnownToBackend(state->ApplicationSession.lock());
+}
+
+void PlayerSession::Start(const QString& token, Framework::AuthenticationType authenticationType)
+{
+    state->SetAuthenticationType(authenticationType);
+    state->AuthenticationToken = token;
+    StampStart();
+}
+
+void PlayerSession::SetGroup(const Group& group)
+{
+    if (!state->PlayerGroupId.isNull())
+        throw Platform::Error("Cannot set group -> Group already set.");
+    state->PlayerGroupId = group.Id();
+    StampChange();
+}
+
+void PlayerSession::UpdateMissionSessions()
+{
+    state->NrOfMissionSessions = NrOfMissionSessions() + 1;
+    StampChange();
+}
+
+MissionSession::MissionSession(std::shared_ptr<MissionSessionState> record, const Time::ITimeService& timeService)
+    : RecordHandle(std::move(record))
+    , LoggedSession(state, timeService, MissionSessionLevel)
+{
+}
+
+bool MissionSession::CanBeSynchronized() const
+{
+    return IsKnownToBackend(state->PlayerSession.lock());
+}
+
+void MissionSession::Start()
+{
+    SubscribeToDomainEvents();
+    StampStart();
+}
+
+void MissionSession::End(MissionResult result, Framework::SessionEndType endType)
+{
+    state->SetResult(result);
+    StampEnd(endType);
+    UnsubscribeFromDomainEvents();
+}
+
+void MissionSession::UpdateMissionSessions()
+{
+    state->NrOfObjectiveSessions = NrOfObjectiveSessions() + 1;
+    StampChange();
+}
+
+void MissionSession::SubscribeToDomainEvents()
+{
+    // The handler has a handle of its own, because this one may be moved.
+    auto sumScores = [session = MissionSession(state, Clock())](const auto& changed) mutable {
+        session.SumScores(changed.SessionId);
+    };
+    scoreSubscription = std::make_shared<Platform::EventHandle>(
+        EventAggregator::Subscribe<ObjectiveSessionScoreChangedEvent>(std::move(sumScores)));
+}
+
+void MissionSession::SumScores(const Guid& changedObjectiveSession)
+{
+    const auto& objectives = state->ObjectiveSessions;
+    if (std::ranges::find(objectives, changedObjectiveSession, &ObjectiveSessionState::Id) == objectives.end())
+        return;
+
+    state->SumOfObjectiveScores = SumOfScores(objectives);
+    StampChange();
+    Announce<MissionSessionSummedScoreChangedEvent>(Id());
+}
+
+ObjectiveSession::ObjectiveSession(std::shared_ptr<ObjectiveSessionState> record, const Time::ITimeService& timeService)
+    : RecordHandle(std::move(record))
+    , LoggedSession(state, timeService, ObjectiveSessionLevel)
+{
+}
+
+bool ObjectiveSession::CanBeSynchronized() const
+{
+    return IsKnownToBackend(state->MissionSession.lock());
+}
+
+void ObjectiveSession::End(MissionResult result, Framework::SessionEndType endType)
+{
+    state->SetResult(result);
+    StampEnd(endType);
+}
+
+void ObjectiveSession::SetScore(int score)
+{
+    if (!IsRunning())
+        throw Platform::Error("Cannot set score :: Objective not running");
+    if (score == state->Score)
+        return;
+    state->Score = score;
+    Announce<ObjectiveSessionScoreChangedEvent>(Id());
+}
+
+} // namespace Corvane::Framework

@@ -1,0 +1,141 @@
+#pragma once
+
+#include "framework/time/ITimeService.h"
+#include "platform/Event.h"
+#include "players/sessions/SessionRecords.h"
+#include "players/store/RecordHandle.h"
+
+// The four levels of the play log. A session changes its record and announces that on the bus; its owner saves it, and
+// also refuses a second start or an early end.
+
+namespace Corvane::Framework {
+
+class Group;
+
+/// What the levels share.
+class LoggedSession {
+public:
+    std::optional<DateTime> StartedAt() const { return record->StartedAt; }
+    std::optional<DateTime> EndedAt() const { return record->EndedAt; }
+    std::optional<DateTime> SynchronisedAt() const { return record->SynchronisedAt; }
+    DateTime ModifiedAt() const { return record->ModifiedAt; }
+    Framework::SessionEndType SessionEndType() const { return record->GetSessionEndType(); }
+    int SerialNumber() const { return record->SerialNumber; }
+    const SessionVariables& CustomData() const { return record->CustomData; }
+
+    bool HasStarted() const { return record->StartedAt.has_value(); }
+    bool HasEnded() const { return HasStarted() && record->EndedAt; }
+    bool IsRunning() const { return HasStarted() && !HasEnded(); }
+
+    /// Notes an upload that began at that time and was accepted.
+    void Synchronised(DateTime syncStartTime);
+
+    template <class T>
+    void SetVariable(const QString& name, T variable)
+    {
+        SetValue(name, SessionValue(std::in_place_type<T>, std::move(variable)));
+    }
+
+    template <class T>
+    T GetVariable(const QString& name) const
+    {
+        return std::get<T>(ValueLike(name, SessionValue(std::in_place_type<T>)));
+    }
+
+    /// In what one level differs from the others.
+    struct Level;
+
+protected:
+    LoggedSession(std::shared_ptr<BaseSession> record, const Time::ITimeService& timeService, const Level& level);
+
+    void StampStart();
+    void StampEnd(Framework::SessionEndType endType);
+    void StampChange();
+    const Time::ITimeService& Clock() const { return *timeService; }
+
+private:
+    void SetValue(const QString& name, SessionValue value);
+    const SessionValue& ValueLike(const QString& name, const SessionValue& sample) const;
+
+    std::shared_ptr<BaseSession> record;
+    const Time::ITimeService* timeService;
+    const Level* level;
+};
+
+class ApplicationSession : public RecordHandle<ApplicationSession, ApplicationSessionState>, public LoggedSession {
+public:
+    ApplicationSession(std::shared_ptr<ApplicationSessionState> record, const Time::ITimeService& timeService);
+
+    int NrOfPlayerSessions() const { return state->NrOfPlayerSessions; }
+    /// It has no parent to wait for.
+    bool CanBeSynchronized() const { return true; }
+
+    void Start() { StampStart(); }
+    void End(Framework::SessionEndType endType) { StampEnd(endType); }
+    void Synchronized(DateTime syncStartTime) { Synchronised(syncStartTime); }
+    /// Counts the player sessions, with the one that is starting and not stored yet.
+    void UpdatePlayerSessions();
+};
+
+class PlayerSession : public RecordHandle<PlayerSession, PlayerSessionState>, public LoggedSession {
+public:
+    PlayerSession(std::shared_ptr<PlayerSessionState> record, const Time::ITimeService& timeService);
+
+    Guid ApplicationSessionId() const { return state->ApplicationSessionID; }
+    Guid PlayerId() const { return state->PlayerId; }
+    Guid PlayerGroupId() const { return state->PlayerGroupId; }
+    int NrOfMissionSessions() const { return static_cast<int>(state->MissionSessions.size()); }
+    Framework::AuthenticationType AuthenticationType() const { return state->GetAuthenticationType(); }
+    QString AuthenticationToken() const { return state->AuthenticationToken; }
+    /// Whether the backend knows the parent session.
+    bool CanBeSynchronized() const;
+
+    void Start(const QString& token, Framework::AuthenticationType authenticationType);
+    void End(Framework::SessionEndType endType) { StampEnd(endType); }
+    /// Only for a session that has no group yet.
+    void SetGroup(const Group& group);
+    /// Counts the mission sessions, with the one that is starting and not stored yet.
+    void UpdateMissionSessions();
+};
+
+class MissionSession : public RecordHandle<MissionSession, MissionSessionState>, public LoggedSession {
+public:
+    MissionSession(std::shared_ptr<MissionSessionState> record, const Time::ITimeService& timeService);
+
+    Guid MissionId() const { return state->MissionId; }
+    Guid PlayerSessionId() const { return state->PlayerSessionID; }
+    MissionResult Result() const { return state->GetResult(); }
+    int SumOfObjectiveScores() const { return state->SumOfObjectiveScores; }
+    int NrOfObjectiveSessions() const { return static_cast<int>(state->ObjectiveSessions.size()); }
+    bool CanBeSynchronized() const;
+
+    /// From here to `End`, and while this object lives, the sum follows the scores of the objectives.
+    void Start();
+    void End(MissionResult result, Framework::SessionEndType endType);
+    /// Counts the objective sessions, with the one that is starting and not stored yet.
+    void UpdateMissionSessions();
+
+private:
+    void SubscribeToDomainEvents();
+    void UnsubscribeFromDomainEvents() { scoreSubscription.reset(); }
+    void SumScores(const Guid& changedObjectiveSession);
+
+    std::shared_ptr<Platform::EventHandle> scoreSubscription;
+};
+
+class ObjectiveSession : public RecordHandle<ObjectiveSession, ObjectiveSessionState>, public LoggedSession {
+public:
+    ObjectiveSession(std::shared_ptr<ObjectiveSessionState> record, const Time::ITimeService& timeService);
+
+    Guid ObjectiveId() const { return state->ObjectiveId; }
+    Guid MissionSessionId() const { return state->MissionSessionID; }
+    MissionResult Result() const { return state->GetResult(); }
+    int Score() const { return state->Score; }
+    bool CanBeSynchronized() const;
+
+    void Start() { StampStart(); }
+    void End(MissionResult result, Framework::SessionEndType endType);
+    void SetScore(int score);
+};
+
+} // namespace Corvane::Framework
