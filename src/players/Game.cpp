@@ -1,20 +1,23 @@
 #include "players/Game.h"
 
 #include "framework/bootstrap/CurrentBundleVersion.h"
-#include "framework/bootstrap/GameProperties.h"
+#include "framework/bootstrap/Settings.h"
+#include "platform/Device.h"
 #include "players/Exceptions.h"
+#include "players/sessions/ISessionRepository.h"
 #include "players/sessions/SessionFactories.h"
-#include "players/sessions/SessionRepositories.h"
 
 namespace Corvane::Framework {
 
 using namespace AggregateEvents;
 
 Game::Game(const GameProperties& gameProperties, const CurrentBundleVersion& bundleVersion,
-    IApplicationSessionRepository& repository, ApplicationSessionFactory& applicationSessionFactory)
+    const Platform::Device& device, IApplicationSessionRepository& repository,
+    ApplicationSessionFactory& applicationSessionFactory)
     : SessionOwner(repository, std::nullopt)
     , gameProperties(gameProperties)
     , bundleVersion(bundleVersion)
+    , device(device)
     , applicationSessionFactory(applicationSessionFactory)
 {
     subscriptions +=
@@ -47,6 +50,11 @@ SymanticVersion Game::Version() const
 int Game::Build() const
 {
     return bundleVersion.build;
+}
+
+QString Game::Name() const
+{
+    return device.productName;
 }
 
 std::shared_ptr<Achievements::PlayerAchievement> Game::FindAchievement(const QString&)

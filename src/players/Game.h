@@ -6,6 +6,10 @@
 
 struct CurrentBundleVersion;
 
+namespace Platform {
+struct Device;
+}
+
 namespace Corvane::Framework {
 
 class ApplicationSessionFactory;
@@ -16,7 +20,8 @@ class IApplicationSessionRepository;
 class Game : public SessionOwner<IGame, ApplicationSession> {
 public:
     Game(const GameProperties& gameProperties, const CurrentBundleVersion& bundleVersion,
-        IApplicationSessionRepository& repository, ApplicationSessionFactory& applicationSessionFactory);
+        const Platform::Device& device, IApplicationSessionRepository& repository,
+        ApplicationSessionFactory& applicationSessionFactory);
 
     bool HasStarted() const override { return session && session->HasStarted(); }
     bool HasEnded() const override { return session && session->HasEnded(); }
@@ -34,7 +39,7 @@ public:
     Guid Id() const override;
     SymanticVersion Version() const override;
     int Build() const override;
-    QString Name() const override { return "Hexharbour"; }
+    QString Name() const override;
 
     std::shared_ptr<Achievements::PlayerAchievement> FindAchievement(const QString& achievementName) override;
 
@@ -53,6 +58,7 @@ private:
 
     const GameProperties& gameProperties;
     const CurrentBundleVersion& bundleVersion;
+    const Platform::Device& device;
     ApplicationSessionFactory& applicationSessionFactory;
     std::shared_ptr<IPlayer> activePlayer;
     std::shared_ptr<IPlayerMission> loadedMission;

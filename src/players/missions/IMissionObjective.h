@@ -8,7 +8,10 @@
 namespace Corvane::Framework {
 
 /// One play of one objective. It belongs to whoever created it, and pauses and ends with its mission.
-class IMissionObjective : public ISessionVariables, public IPlayable, public IPausable, public std::enable_shared_from_this<IMissionObjective> {
+class IMissionObjective : public ISessionVariables,
+                          public IPlayable,
+                          public IPausable,
+                          public std::enable_shared_from_this<IMissionObjective> {
 public:
     /// Saves the objective's session now.
     virtual void UpdateRepository() = 0;

@@ -1,8 +1,8 @@
 #include "players/missions/MissionObjective.h"
 
 #include "platform/Log.h"
+#include "players/sessions/ISessionRepository.h"
 #include "players/sessions/SessionFactories.h"
-#include "players/sessions/SessionRepositories.h"
 
 namespace Corvane::Framework {
 
@@ -34,7 +34,8 @@ void MissionObjective::SetScore(int score)
 
 void MissionObjective::SubscribeToDomainEvents(Platform::EventHandles& whileRunning)
 {
-    whileRunning += EventAggregator::Subscribe<MissionEnded>([this](const auto& ended) { OnMissionEnded(ended.Mission); });
+    whileRunning +=
+        EventAggregator::Subscribe<MissionEnded>([this](const auto& ended) { OnMissionEnded(ended.Mission); });
     whileRunning += EventAggregator::Subscribe<MissionPauseChanged>(
         [this](const auto& changed) { OnMissionPauseChanged(changed.Mission, changed.IsPaused); });
 }

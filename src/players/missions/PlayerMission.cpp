@@ -3,8 +3,8 @@
 #include "framework/util/MissionSettings.h"
 #include "framework/util/SpriteCache.h"
 #include "players/missions/MissionObjective.h"
+#include "players/sessions/ISessionRepository.h"
 #include "players/sessions/SessionFactories.h"
-#include "players/sessions/SessionRepositories.h"
 
 namespace Corvane::Framework {
 
@@ -31,7 +31,8 @@ std::vector<std::shared_ptr<IObjectiveInstanceFactory>> BasePlayerMission::FindA
 {
     std::vector<std::shared_ptr<IObjectiveInstanceFactory>> all;
     for (const auto& objective : Objectives())
-        all.push_back(std::make_shared<ObjectiveInstanceFactory>(shared_from_this(), missionObjectiveFactory, objective));
+        all.push_back(
+            std::make_shared<ObjectiveInstanceFactory>(shared_from_this(), missionObjectiveFactory, objective));
     return all;
 }
 

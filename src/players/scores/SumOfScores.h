@@ -12,7 +12,7 @@ int SumOfScores(const Records& records)
 {
     std::int64_t sum = 0;
     for (const auto& record : records)
-        sum += record->Score;
+        sum += record->score;
     if (!std::in_range<int>(sum))
         throw Platform::Error("The sum of the scores is out of range.");
     return static_cast<int>(sum);

@@ -1,6 +1,6 @@
 #include "players/sessions/SessionFactories.h"
 
-#include "framework/preferences/GamePreferenceService.h"
+#include "framework/preferences/IGamePreferenceService.h"
 #include "players/IGame.h"
 #include "players/users/User.h"
 
@@ -14,8 +14,8 @@ template <class Record>
 std::shared_ptr<Record> NewRecord(int serialNumber)
 {
     auto record = std::make_shared<Record>();
-    record->Id = Guid::createUuid();
-    record->SerialNumber = serialNumber;
+    record->id = Guid::createUuid();
+    record->serialNumber = serialNumber;
     return record;
 }
 
@@ -36,17 +36,19 @@ ApplicationSession ApplicationSessionFactory::Create()
 int ApplicationSessionFactory::GetSerialNumber()
 {
     const QString key = "ApplicationSerialNumber";
-    auto& preferences = gamePreferenceService.GetGamePreferences();
+    GamePreferences& preferences = gamePreferenceService.GetGamePreferences();
     const int serialNumber = preferences.IntExists(key) ? preferences.GetInt(key) + 1 : 0;
     preferences.SetInt(key, serialNumber);
-    gamePreferenceService.UpdateGamePreferences(preferences);
+    gamePreferenceService.UpdateGamePreferences();
     return serialNumber;
 }
 
-PlayerSessionFactory::PlayerSessionFactory(const Time::ITimeService& timeService)
+PlayerSessionFactory::PlayerSessionFactory(const Time::ITimeService& timeService, const TokenSealer& sealer)
     : timeService(timeService)
+    , sealer(sealer)
 {
-    subscriptions += EventAggregator::Subscribe<ApplicationStarted>([this](const auto& started) { game = &started.Game; });
+    subscriptions +=
+        EventAggregator::Subscribe<ApplicationStarted>([this](const auto& started) { game = &started.Game; });
     subscriptions += EventAggregator::Subscribe<ApplicationEnded>([this](const auto&) { game = nullptr; });
 }
 
@@ -56,11 +58,16 @@ PlayerSession PlayerSessionFactory::Create(const User& user) const
         throw Platform::Error("no application session active");
 
     auto record = NewRecord<PlayerSessionState>(game->NrOfPlayerSessions());
-    record->ApplicationSessionID = game->SessionId();
-    record->PlayerId = user.Id();
-    record->PlayerGroupId = user.GroupId();
-    record->ModifiedAt = timeService.GetDateTime(Time::TimeFormat::UTC);
+    record->applicationSessionId = game->SessionId();
+    record->playerId = user.Id();
+    record->playerGroupId = user.GroupId();
+    record->modifiedAt = timeService.GetDateTime(Time::TimeFormat::UTC);
     return Create(std::move(record));
+}
+
+PlayerSession PlayerSessionFactory::Create(std::shared_ptr<PlayerSessionState> record) const
+{
+    return {std::move(record), timeService, sealer};
 }
 
 MissionSessionFactory::MissionSessionFactory(const Time::ITimeService& timeService)
@@ -78,8 +85,8 @@ MissionSession MissionSessionFactory::Create(const Guid& missionId) const
         throw Platform::Error("No player logged in");
 
     auto record = NewRecord<MissionSessionState>(player->NrOfMissionSessions());
-    record->PlayerSessionID = player->SessionId();
-    record->MissionId = missionId;
+    record->playerSessionId = player->SessionId();
+    record->missionId = missionId;
     return {std::move(record), timeService};
 }
 
@@ -106,8 +113,8 @@ ObjectiveSession ObjectiveSessionFactory::Create(const Guid& objectiveId)
         throw Platform::Error("No mission active.");
 
     auto record = NewRecord<ObjectiveSessionState>(serialNumber++);
-    record->MissionSessionID = mission->SessionId();
-    record->ObjectiveId = objectiveId;
+    record->missionSessionId = mission->SessionId();
+    record->objectiveId = objectiveId;
     return {std::move(record), timeService};
 }
 

@@ -27,13 +27,14 @@ private:
 
 class PlayerSessionFactory {
 public:
-    explicit PlayerSessionFactory(const Time::ITimeService& timeService);
+    PlayerSessionFactory(const Time::ITimeService& timeService, const TokenSealer& sealer);
 
     PlayerSession Create(const User& user) const;
-    PlayerSession Create(std::shared_ptr<PlayerSessionState> record) const { return {std::move(record), timeService}; }
+    PlayerSession Create(std::shared_ptr<PlayerSessionState> record) const;
 
 private:
     const Time::ITimeService& timeService;
+    const TokenSealer& sealer;
     const IGame* game = nullptr;
     Platform::EventHandles subscriptions;
 };

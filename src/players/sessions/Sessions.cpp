@@ -1,6 +1,7 @@
 #include "players/sessions/Sessions.h"
 
 #include "framework/events/AggregateEvents.h"
+#include "framework/util/TokenSealer.h"
 #include "players/Exceptions.h"
 #include "players/scores/SumOfScores.h"
 #include "players/users/Organisation.h"
@@ -72,16 +73,9 @@ constexpr LoggedSession::Level ObjectiveSessionLevel{
     .notStarted = ": Objective not started.",
 };
 
-QString KindName(const SessionValue& value)
-{
-    constexpr std::array names{"Integer", "Float", "Boolean", "Text"};
-    static_assert(names.size() == std::variant_size_v<SessionValue>);
-    return names[value.index()];
-}
-
 bool IsKnownToBackend(const std::shared_ptr<BaseSession>& parent)
 {
-    return parent && parent->StartedAt && parent->SynchronisedAt;
+    return parent && parent->startedAt && parent->synchronisedAt;
 }
 
 } // namespace
@@ -96,57 +90,57 @@ LoggedSession::LoggedSession(
 
 void LoggedSession::Synchronised(DateTime syncStartTime)
 {
-    record->SynchronisedAt = syncStartTime;
-    level->synchronised(record->Id);
+    record->synchronisedAt = syncStartTime;
+    level->synchronised(record->id);
 }
 
 void LoggedSession::StampStart()
 {
     StampChange();
-    record->StartedAt = record->ModifiedAt;
-    level->started(record->Id);
+    record->startedAt = record->modifiedAt;
+    level->started(record->id);
 }
 
 void LoggedSession::StampEnd(Framework::SessionEndType endType)
 {
     StampChange();
     record->SetSessionEndType(endType);
-    record->EndedAt = record->ModifiedAt;
-    level->ended(record->Id);
+    record->endedAt = record->modifiedAt;
+    level->ended(record->id);
 }
 
 void LoggedSession::StampChange()
 {
-    record->ModifiedAt = timeService->GetDateTime(Time::TimeFormat::UTC);
+    record->modifiedAt = timeService->GetDateTime(Time::TimeFormat::UTC);
     ++record->revision;
 }
 
-void LoggedSession::SetValue(const QString& name, SessionValue value)
+void LoggedSession::SetValue(const QString& name, TypedValue value)
 {
     if (!IsRunning())
         level->refuse("Cannot set variable " + name + level->notStarted);
 
-    const SessionValue* stored = record->CustomData.Find(name);
+    const TypedValue* stored = record->customData.Find(name);
     if (stored && stored->index() != value.index()) {
         const QString mismatch = level->namesStoredKind
-                                     ? " is of type" + KindName(value) + " but expected " + KindName(*stored)
-                                     : " is not of type" + KindName(value);
+            ? " is of type" + KindName(value) + " but expected " + KindName(*stored)
+            : " is not of type" + KindName(value);
         throw Platform::Error("Variable with name " + name + mismatch + ".");
     }
     if (stored && *stored == value)
         return;
 
-    record->CustomData.Set(name, std::move(value));
+    record->customData.Set(name, std::move(value));
     StampChange();
-    level->variableChanged(record->Id);
+    level->variableChanged(record->id);
 }
 
-const SessionValue& LoggedSession::ValueLike(const QString& name, const SessionValue& sample) const
+const TypedValue& LoggedSession::ValueLike(const QString& name, const TypedValue& sample) const
 {
     if (!HasStarted())
         level->refuse("Cannot get variable " + name + level->notStarted);
 
-    const SessionValue* stored = record->CustomData.Find(name);
+    const TypedValue* stored = record->customData.Find(name);
     if (!stored || stored->index() != sample.index())
         throw Platform::Error("Variable with name " + name + " does not exist.");
     return *stored;
@@ -161,39 +155,46 @@ ApplicationSession::ApplicationSession(
 
 void ApplicationSession::UpdatePlayerSessions()
 {
-    state->NrOfPlayerSessions = static_cast<int>(state->PlayerSessions.size()) + 1;
+    state->nrOfPlayerSessions = static_cast<int>(state->playerSessions.size()) + 1;
     StampChange();
 }
 
-PlayerSession::PlayerSession(std::shared_ptr<PlayerSessionState> record, const Time::ITimeService& timeService)
+PlayerSession::PlayerSession(
+    std::shared_ptr<PlayerSessionState> record, const Time::ITimeService& timeService, const TokenSealer& sealer)
     : RecordHandle(std::move(record))
     , LoggedSession(state, timeService, PlayerSessionLevel)
+    , sealer(&sealer)
 {
+}
+
+QString PlayerSession::AuthenticationToken() const
+{
+    return sealer->Open(state->authenticationToken).value_or(QString());
 }
 
 bool PlayerSession::CanBeSynchronized() const
 {
-    return IsKnownToBackend(state->ApplicationSession.lock());
+    return IsKnownToBackend(state->applicationSession.lock());
 }
 
 void PlayerSession::Start(const QString& token, Framework::AuthenticationType authenticationType)
 {
+    state->authenticationToken = sealer->Seal(token);
     state->SetAuthenticationType(authenticationType);
-    state->AuthenticationToken = token;
     StampStart();
 }
 
 void PlayerSession::SetGroup(const Group& group)
 {
-    if (!state->PlayerGroupId.isNull())
+    if (!state->playerGroupId.isNull())
         throw Platform::Error("Cannot set group -> Group already set.");
-    state->PlayerGroupId = group.Id();
+    state->playerGroupId = group.Id();
     StampChange();
 }
 
 void PlayerSession::UpdateMissionSessions()
 {
-    state->NrOfMissionSessions = NrOfMissionSessions() + 1;
+    state->nrOfMissionSessions = NrOfMissionSessions() + 1;
     StampChange();
 }
 
@@ -205,7 +206,7 @@ MissionSession::MissionSession(std::shared_ptr<MissionSessionState> record, cons
 
 bool MissionSession::CanBeSynchronized() const
 {
-    return IsKnownToBackend(state->PlayerSession.lock());
+    return IsKnownToBackend(state->playerSession.lock());
 }
 
 void MissionSession::Start()
@@ -223,27 +224,26 @@ void MissionSession::End(MissionResult result, Framework::SessionEndType endType
 
 void MissionSession::UpdateMissionSessions()
 {
-    state->NrOfObjectiveSessions = NrOfObjectiveSessions() + 1;
+    state->nrOfObjectiveSessions = NrOfObjectiveSessions() + 1;
     StampChange();
 }
 
 void MissionSession::SubscribeToDomainEvents()
 {
     // The handler has a handle of its own, because this one may be moved.
-    auto sumScores = [session = MissionSession(state, Clock())](const auto& changed) mutable {
-        session.SumScores(changed.SessionId);
-    };
+    auto sumScores = [session = MissionSession(state, Clock())](
+                         const auto& changed) mutable { session.SumScores(changed.SessionId); };
     scoreSubscription = std::make_shared<Platform::EventHandle>(
         EventAggregator::Subscribe<ObjectiveSessionScoreChangedEvent>(std::move(sumScores)));
 }
 
 void MissionSession::SumScores(const Guid& changedObjectiveSession)
 {
-    const auto& objectives = state->ObjectiveSessions;
-    if (std::ranges::find(objectives, changedObjectiveSession, &ObjectiveSessionState::Id) == objectives.end())
+    const auto& objectives = state->objectiveSessions;
+    if (std::ranges::find(objectives, changedObjectiveSession, &ObjectiveSessionState::id) == objectives.end())
         return;
 
-    state->SumOfObjectiveScores = SumOfScores(objectives);
+    state->sumOfObjectiveScores = SumOfScores(objectives);
     StampChange();
     Announce<MissionSessionSummedScoreChangedEvent>(Id());
 }
@@ -256,7 +256,7 @@ ObjectiveSession::ObjectiveSession(std::shared_ptr<ObjectiveSessionState> record
 
 bool ObjectiveSession::CanBeSynchronized() const
 {
-    return IsKnownToBackend(state->MissionSession.lock());
+    return IsKnownToBackend(state->missionSession.lock());
 }
 
 void ObjectiveSession::End(MissionResult result, Framework::SessionEndType endType)
@@ -269,9 +269,9 @@ void ObjectiveSession::SetScore(int score)
 {
     if (!IsRunning())
         throw Platform::Error("Cannot set score :: Objective not running");
-    if (score == state->Score)
+    if (score == state->score)
         return;
-    state->Score = score;
+    state->score = score;
     Announce<ObjectiveSessionScoreChangedEvent>(Id());
 }
 

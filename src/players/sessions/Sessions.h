@@ -11,20 +11,21 @@
 namespace Corvane::Framework {
 
 class Group;
+class TokenSealer;
 
 /// What the levels share.
 class LoggedSession {
 public:
-    std::optional<DateTime> StartedAt() const { return record->StartedAt; }
-    std::optional<DateTime> EndedAt() const { return record->EndedAt; }
-    std::optional<DateTime> SynchronisedAt() const { return record->SynchronisedAt; }
-    DateTime ModifiedAt() const { return record->ModifiedAt; }
+    std::optional<DateTime> StartedAt() const { return record->startedAt; }
+    std::optional<DateTime> EndedAt() const { return record->endedAt; }
+    std::optional<DateTime> SynchronisedAt() const { return record->synchronisedAt; }
+    DateTime ModifiedAt() const { return record->modifiedAt; }
     Framework::SessionEndType SessionEndType() const { return record->GetSessionEndType(); }
-    int SerialNumber() const { return record->SerialNumber; }
-    const SessionVariables& CustomData() const { return record->CustomData; }
+    int SerialNumber() const { return record->serialNumber; }
+    const TypedValues& CustomData() const { return record->customData; }
 
-    bool HasStarted() const { return record->StartedAt.has_value(); }
-    bool HasEnded() const { return HasStarted() && record->EndedAt; }
+    bool HasStarted() const { return record->startedAt.has_value(); }
+    bool HasEnded() const { return HasStarted() && record->endedAt; }
     bool IsRunning() const { return HasStarted() && !HasEnded(); }
 
     /// Notes an upload that began at that time and was accepted.
@@ -33,13 +34,13 @@ public:
     template <class T>
     void SetVariable(const QString& name, T variable)
     {
-        SetValue(name, SessionValue(std::in_place_type<T>, std::move(variable)));
+        SetValue(name, TypedValue(std::in_place_type<T>, std::move(variable)));
     }
 
     template <class T>
     T GetVariable(const QString& name) const
     {
-        return std::get<T>(ValueLike(name, SessionValue(std::in_place_type<T>)));
+        return std::get<T>(ValueLike(name, TypedValue(std::in_place_type<T>)));
     }
 
     /// In what one level differs from the others.
@@ -54,8 +55,8 @@ protected:
     const Time::ITimeService& Clock() const { return *timeService; }
 
 private:
-    void SetValue(const QString& name, SessionValue value);
-    const SessionValue& ValueLike(const QString& name, const SessionValue& sample) const;
+    void SetValue(const QString& name, TypedValue value);
+    const TypedValue& ValueLike(const QString& name, const TypedValue& sample) const;
 
     std::shared_ptr<BaseSession> record;
     const Time::ITimeService* timeService;
@@ -66,7 +67,7 @@ class ApplicationSession : public RecordHandle<ApplicationSession, ApplicationSe
 public:
     ApplicationSession(std::shared_ptr<ApplicationSessionState> record, const Time::ITimeService& timeService);
 
-    int NrOfPlayerSessions() const { return state->NrOfPlayerSessions; }
+    int NrOfPlayerSessions() const { return state->nrOfPlayerSessions; }
     /// It has no parent to wait for.
     bool CanBeSynchronized() const { return true; }
 
@@ -79,14 +80,16 @@ public:
 
 class PlayerSession : public RecordHandle<PlayerSession, PlayerSessionState>, public LoggedSession {
 public:
-    PlayerSession(std::shared_ptr<PlayerSessionState> record, const Time::ITimeService& timeService);
+    PlayerSession(
+        std::shared_ptr<PlayerSessionState> record, const Time::ITimeService& timeService, const TokenSealer& sealer);
 
-    Guid ApplicationSessionId() const { return state->ApplicationSessionID; }
-    Guid PlayerId() const { return state->PlayerId; }
-    Guid PlayerGroupId() const { return state->PlayerGroupId; }
-    int NrOfMissionSessions() const { return static_cast<int>(state->MissionSessions.size()); }
+    Guid ApplicationSessionId() const { return state->applicationSessionId; }
+    Guid PlayerId() const { return state->playerId; }
+    Guid PlayerGroupId() const { return state->playerGroupId; }
+    int NrOfMissionSessions() const { return static_cast<int>(state->missionSessions.size()); }
     Framework::AuthenticationType AuthenticationType() const { return state->GetAuthenticationType(); }
-    QString AuthenticationToken() const { return state->AuthenticationToken; }
+    /// Empty when the login had none, or when it can no longer be unsealed.
+    QString AuthenticationToken() const;
     /// Whether the backend knows the parent session.
     bool CanBeSynchronized() const;
 
@@ -96,17 +99,20 @@ public:
     void SetGroup(const Group& group);
     /// Counts the mission sessions, with the one that is starting and not stored yet.
     void UpdateMissionSessions();
+
+private:
+    const TokenSealer* sealer;
 };
 
 class MissionSession : public RecordHandle<MissionSession, MissionSessionState>, public LoggedSession {
 public:
     MissionSession(std::shared_ptr<MissionSessionState> record, const Time::ITimeService& timeService);
 
-    Guid MissionId() const { return state->MissionId; }
-    Guid PlayerSessionId() const { return state->PlayerSessionID; }
+    Guid MissionId() const { return state->missionId; }
+    Guid PlayerSessionId() const { return state->playerSessionId; }
     MissionResult Result() const { return state->GetResult(); }
-    int SumOfObjectiveScores() const { return state->SumOfObjectiveScores; }
-    int NrOfObjectiveSessions() const { return static_cast<int>(state->ObjectiveSessions.size()); }
+    int SumOfObjectiveScores() const { return state->sumOfObjectiveScores; }
+    int NrOfObjectiveSessions() const { return static_cast<int>(state->objectiveSessions.size()); }
     bool CanBeSynchronized() const;
 
     /// From here to `End`, and while this object lives, the sum follows the scores of the objectives.
@@ -127,10 +133,10 @@ class ObjectiveSession : public RecordHandle<ObjectiveSession, ObjectiveSessionS
 public:
     ObjectiveSession(std::shared_ptr<ObjectiveSessionState> record, const Time::ITimeService& timeService);
 
-    Guid ObjectiveId() const { return state->ObjectiveId; }
-    Guid MissionSessionId() const { return state->MissionSessionID; }
+    Guid ObjectiveId() const { return state->objectiveId; }
+    Guid MissionSessionId() const { return state->missionSessionId; }
     MissionResult Result() const { return state->GetResult(); }
-    int Score() const { return state->Score; }
+    int Score() const { return state->score; }
     bool CanBeSynchronized() const;
 
     void Start() { StampStart(); }

@@ -34,7 +34,7 @@ public:
     }
 
     const std::shared_ptr<Record>& State() const { return state; }
-    Guid Id() const { return state->Id; }
+    Guid Id() const { return state->id; }
 
 protected:
     std::shared_ptr<Record> state;

@@ -2,8 +2,8 @@
 
 #include "players/Exceptions.h"
 #include "players/Game.h"
+#include "players/sessions/ISessionRepository.h"
 #include "players/sessions/SessionFactories.h"
-#include "players/sessions/SessionRepositories.h"
 #include "players/users/OrganisationRepository.h"
 
 namespace Corvane::Framework {
@@ -134,7 +134,8 @@ void Player::StartNextSession()
 }
 
 PlayerFactory::PlayerFactory(IPlayerSessionRepository& playerSessionRepository,
-    IOrganisationRepository& organisationRepository, const PlayerSessionFactory& playerSessionFactory, const IGame& game)
+    IOrganisationRepository& organisationRepository, const PlayerSessionFactory& playerSessionFactory,
+    const IGame& game)
     : playerSessionRepository(playerSessionRepository)
     , organisationRepository(organisationRepository)
     , playerSessionFactory(playerSessionFactory)
