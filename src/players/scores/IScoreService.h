@@ -14,6 +14,13 @@ public:
         const Guid& userId, const Guid& organisationId, const Guid& missionId) = 0;
     /// The total over all missions.
     virtual int HighScoreForPlayer(const Guid& userId, const Guid& organisationId) = 0;
+
+    bool HighScoreForPlayer(
+        const Guid& userId, const Guid& organisationId, const Guid& missionId, std::optional<Score>& score)
+    {
+        score = HighScoreForPlayer(userId, organisationId, missionId);
+        return score.has_value();
+    }
 };
 
 } // namespace Corvane::Framework

@@ -22,12 +22,11 @@ void UserGroupSubscriptionService::UnsubscribeFromGroup(const Guid& userId, cons
 void UserGroupSubscriptionService::SubscribeToGroups(
     const Guid& userId, const Platform::OrderedMap<Guid, Guid>& subscriptions)
 {
-    userContext.SaveAtOnce([&] {
-        for (const auto& [subscriptionId, groupId] : subscriptions) {
-            if (const auto subscription = CreateSubscriptionIfNotExists(subscriptionId, userId, groupId))
-                userContext.groupSubscriptions.Add(subscription->State());
-        }
-    });
+    for (const auto& [subscriptionId, groupId] : subscriptions) {
+        if (const auto subscription = CreateSubscriptionIfNotExists(subscriptionId, userId, groupId))
+            userContext.groupSubscriptions.Add(subscription->State());
+    }
+    userContext.SaveAtOnce([] {});
 }
 
 void UserGroupSubscriptionService::UnsubscribeFromGroups(const Guid& userId, const std::vector<Guid>& groupIds)

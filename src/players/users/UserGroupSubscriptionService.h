@@ -15,7 +15,7 @@ public:
     /// User and group must be stored. Does nothing when the user is in that group already.
     virtual void SubscribeToGroup(const Guid& subscriptionId, const Guid& userId, const Guid& groupId) = 0;
     virtual void UnsubscribeFromGroup(const Guid& userId, const Guid& groupId) = 0;
-    /// From subscription id to group id. Stores all of them or none.
+    /// From subscription id to group id. When one fails, those before it wait for the next save.
     virtual void SubscribeToGroups(const Guid& userId, const Platform::OrderedMap<Guid, Guid>& subscriptions) = 0;
     virtual void UnsubscribeFromGroups(const Guid& userId, const std::vector<Guid>& groupIds) = 0;
     virtual void UnsubscribeAll(const Guid& userId) = 0;
