@@ -2,6 +2,7 @@
 
 #include "app/Installer.h"
 #include "front_end/FrontEndScenes.h"
+#include "game/scene/GameScene.h"
 #include "platform/Resources.h"
 
 #include <QQuickWindow>
@@ -46,4 +47,5 @@ void Application::RegisterScenes()
 {
     scenes.Register({"ApplicationKickoff", "App/KickoffScene.qml"});
     Corvane::Framework::RegisterFrontEndScenes(scenes);
+    Game::RegisterGameScenes(scenes);
 }

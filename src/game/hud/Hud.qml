@@ -1,0 +1,4 @@
+import QtQuick
+
+// Everything that lies over the board.
+Item {}

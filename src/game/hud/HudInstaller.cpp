@@ -1,0 +1,7 @@
+#include "game/hud/HudInstaller.h"
+
+namespace Game {
+
+void InstallHud(Platform::SceneContext&) {}
+
+} // namespace Game

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/quick/SceneDefinition.h"
+
+namespace Game {
+
+/// The board and its model, which the game and the mission editor share. The scene adds a `GameState` and an
+/// `ITileGrid`. It also sets the number format, for the rest of the run.
+struct Installer {
+    static void InstallBindings(Platform::SceneContext& scene);
+};
+
+/// Rounds, money, indicators and score, and the controller that loads the mission.
+struct GameInstaller {
+    static void InstallBindings(Platform::SceneContext& scene);
+};
+
+/// The board mode of a game, and the grid, the tool and the views of its master plan.
+struct MasterPlanInstaller {
+    static void InstallBindings(Platform::SceneContext& scene);
+};
+
+} // namespace Game
