@@ -4,6 +4,7 @@
 #include "front_end/FrontEndScenes.h"
 #include "game/scene/GameScene.h"
 #include "platform/Resources.h"
+#include "platform/quick/Audio.h"
 
 #include <QQuickWindow>
 
@@ -41,6 +42,7 @@ void Application::BindEngine()
     services->BindReference(scenes);
     services->Bind<Resources>();
     services->Bind<Clipboard>();
+    services->Bind<Audio>();
 }
 
 void Application::RegisterScenes()

@@ -38,6 +38,7 @@ Stage::Stage(Container& services)
     engine->setProperty("stage", QVariant::fromValue(this));
     QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
     SetServices(*engine->rootContext(), services);
+    QQmlEngine::setContextForObject(root, engine->rootContext());
 
     root->setTransformOrigin(QQuickItem::TopLeft);
     window->setMinimumSize(SmallestSize);

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
+import Hexharbour.Platform
 import Hexharbour.Widgets
 
 // What all buttons share: a glyph, a text or both on a raised face. Use one of its kinds.
@@ -20,6 +21,7 @@ T.Button {
     bottomPadding: lift
     font: Theme.strongFont
     hoverEnabled: true
+    onPressed: Sound.Play("press")
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
 

@@ -7,6 +7,7 @@ QtObject {
     readonly property string back: "\uf060"
     readonly property string check: "\uf00c"
     readonly property string close: "\uf00d"
+    readonly property string copy: "\uf0c5"
     readonly property string down: "\uf078"
     readonly property string forward: "\uf061"
     readonly property string lock: "\uf023"
