@@ -9,7 +9,8 @@ namespace {
 class Printer {
 public:
     explicit Printer(JsonStyle style)
-        : style(style)
+        : isStandard(style == JsonStyle::Standard || style == JsonStyle::StandardPretty)
+        , isPretty(style == JsonStyle::Pretty || style == JsonStyle::StandardPretty)
     {
     }
 
@@ -30,12 +31,14 @@ private:
     {
         if (!std::isfinite(value)) {
             const char* name = std::isnan(value) ? "NaN" : value > 0 ? "Infinity" : "-Infinity";
-            text += style == JsonStyle::Standard ? "null" : name;
+            text += isStandard ? "null" : name;
             return;
         }
         char buffer[32];
         const double withoutNegativeZero = value + 0.0;
-        char* end = std::to_chars(buffer, std::end(buffer), withoutNegativeZero, std::chars_format::general, 15).ptr;
+        const int digits = std::abs(value) < 1e308 ? 15 : 17; // Rounded, the largest doubles could not be read back.
+        char* end =
+            std::to_chars(buffer, std::end(buffer), withoutNegativeZero, std::chars_format::general, digits).ptr;
         QString number = QString::fromLatin1(buffer, end - buffer).toUpper();
         if (!number.contains(u'.'))
             number.insert(number.contains(u'E') ? number.indexOf(u'E') : number.size(), u".0");
@@ -47,7 +50,6 @@ private:
         // The last two are the dialect's own.
         constexpr std::u16string_view Escaped(u"\"\\\b\f\n\r\t\a\0", 9);
         constexpr char16_t Letters[] = u"\"\\bfnrta0";
-        const bool isStandard = style == JsonStyle::Standard;
         const std::u16string_view escaped = Escaped.substr(0, Escaped.size() - (isStandard ? 2 : 0));
 
         text += u'"';
@@ -74,7 +76,7 @@ private:
     {
         WriteAll(u'{', object, u'}', [this](const JsonObject::Member& member) {
             Write(member.first);
-            text += style == JsonStyle::Pretty ? u": " : u":";
+            text += isPretty ? u": " : u":";
             Print(member.second);
         });
     }
@@ -99,11 +101,12 @@ private:
 
     void BreakLine(int indentation)
     {
-        if (style == JsonStyle::Pretty)
+        if (isPretty)
             text.append(u'\n').append(QString(indentation * 4, u' '));
     }
 
-    JsonStyle style;
+    bool isStandard;
+    bool isPretty;
     int depth = 0;
 };
 

@@ -98,6 +98,7 @@ enum class JsonStyle {
     Compact, ///< The form of stored missions: no white space, and the dialect's own escapes and numbers.
     Pretty, ///< The same, indented by four spaces.
     Standard, ///< Compact, and readable by any JSON parser: a number that is not finite becomes null.
+    StandardPretty, ///< The same, indented by four spaces.
 };
 
 QString PrintJson(const JsonValue& value, JsonStyle style = JsonStyle::Compact);

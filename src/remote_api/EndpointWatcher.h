@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/Promise.h"
+#include "remote_api/ApiExceptions.h"
+
+namespace Corvane::Framework {
+
+/// An event that forgets its subscribers each time it is raised. A handler that throws is logged and stops no other.
+class OneShotEvent {
+public:
+    Platform::EventHandle Subscribe(std::function<void()> handler) const
+    {
+        return event.Subscribe([handler = std::move(handler)] { Platform::Guarded(handler); });
+    }
+
+    void Raise() { std::exchange(event, {}).Raise(); }
+
+private:
+    Platform::Event<> event;
+};
+
+/// Counts the calls to the backend that are in flight, reads apart from writes.
+class EndpointWatcher {
+public:
+    bool IsFetching() const { return totalFetching != 0; }
+    bool IsSending() const { return totalSending != 0; }
+    /// Whether the call that settled last found no network.
+    bool HasNoConnectivity() const { return hasNoConnectivity; }
+
+    /// A promise that settles as the given one does, after the bookkeeping.
+    template <class T>
+    Platform::Promise<T> WatchFetching(const Platform::Promise<T>& promise)
+    {
+        return Watch(promise, totalFetching, FireWhenNoMoreFetching);
+    }
+
+    template <class T>
+    Platform::Promise<T> WatchSending(const Platform::Promise<T>& promise)
+    {
+        return Watch(promise, totalSending, FireWhenNoMoreSending);
+    }
+
+    // Raised when the last pending call of a kind settles, while it still counts.
+    OneShotEvent FireWhenNoMoreFetching;
+    OneShotEvent FireWhenNoMoreSending;
+
+private:
+    template <class T>
+    Platform::Promise<T> Watch(const Platform::Promise<T>& promise, int& total, OneShotEvent& noMore)
+    {
+        ++total;
+        const auto countDown = [this, &total, &noMore](bool wasOffline) {
+            if (total == 1)
+                noMore.Raise();
+            --total;
+            hasNoConnectivity = wasOffline;
+        };
+        return promise.For(lifetime)
+            .Then([countDown](const T& value) {
+                countDown(false);
+                return value;
+            })
+            .Catch([countDown](const std::exception& failure) -> T {
+                countDown(dynamic_cast<const NoConnectivityException*>(&failure) != nullptr);
+                throw;
+            });
+    }
+
+    int totalFetching = 0;
+    int totalSending = 0;
+    bool hasNoConnectivity = false;
+    Platform::Lifetime lifetime;
+};
+
+} // namespace Corvane::Framework
