@@ -1,26 +1,17 @@
 #include "mission_data/entities/Entities.h"
 
-#include <cmath>
+#include "platform/Saturating.h"
 
 namespace Game::Model::Entities {
 namespace {
-
-/// Cuts off the fraction. What does not fit saturates, and NaN counts as nothing.
-std::int64_t ToWholeAmount(double amount)
-{
-    if (std::isnan(amount))
-        return 0;
-    if (amount >= 0x1p63)
-        return std::numeric_limits<std::int64_t>::max();
-    return static_cast<std::int64_t>(std::max(amount, -0x1p63));
-}
 
 std::vector<UnitAmount> Scaled(const std::vector<UnitAmount>& amounts, double capacity)
 {
     std::vector<UnitAmount> scaled;
     scaled.reserve(amounts.size());
     for (const UnitAmount& amount : amounts)
-        scaled.emplace_back(amount.UnitWrapper(), ToWholeAmount(capacity * static_cast<double>(amount.Amount())));
+        scaled.emplace_back(
+            amount.UnitWrapper(), Platform::SaturatingTruncate(capacity * static_cast<double>(amount.Amount())));
     return scaled;
 }
 

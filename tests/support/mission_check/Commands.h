@@ -8,6 +8,9 @@ namespace MissionCheck {
 /// FILE VERSION: the file as a compact mission of the current schema.
 QString Lift(const QStringList& arguments);
 
+/// FILE VERSION MOVES: the outcome of playing the moves (see Replay.h), as JSON.
+QString Play(const QStringList& arguments);
+
 /// The UTF-8 text of a file that must exist.
 QString ReadText(const QString& path);
 

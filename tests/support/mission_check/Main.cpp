@@ -21,6 +21,7 @@ struct Command {
 
 const Command Commands[] = {
     {"lift", {"FILE", "VERSION"}, Lift},
+    {"play", {"FILE", "VERSION", "MOVES"}, Play},
 };
 
 QString Run(const QStringList& words)

@@ -1,0 +1,75 @@
+#include "simulation/economy/UnitProcessor.h"
+
+namespace Game::Model::States::Function {
+
+std::size_t PositionOf(const Entities::Unit& unit, std::span<const UnitProcessor::UnitAmount> entries)
+{
+    const auto idOf = [](const UnitProcessor::UnitAmount& entry) { return entry.Unit->Id(); };
+    return std::ranges::find(entries, unit.Id(), idOf) - entries.begin();
+}
+
+UnitProcessor::Flows::Flows(const std::vector<Entities::UnitAmount>& amounts)
+{
+    each.reserve(amounts.size());
+    totals.reserve(amounts.size());
+    for (const Entities::UnitAmount& amount : amounts) {
+        const std::size_t total = PositionOf(amount.Unit(), totals);
+        const auto unit = amount.UnitWrapper()->GetEntity<Entities::Unit>();
+        if (total == totals.size())
+            totals.push_back({unit, 0});
+        each.push_back({unit, static_cast<double>(amount.Amount()) / 100.0, total});
+    }
+}
+
+std::size_t UnitProcessor::Flow::PositionIn(const Market& market) const
+{
+    if (lastPosition >= market.size() || market[lastPosition].Unit != unit) [[unlikely]] {
+        lastPosition = PositionOf(*unit, market);
+        if (lastPosition == market.size())
+            throw Platform::Error("The unit \"" + unit->Name() + "\" is not on the market.");
+    }
+    return lastPosition;
+}
+
+UnitProcessor::UnitProcessor(BuildPtr build, int maxSteps, int round, bool isLocked)
+    : build(std::move(build))
+    , inputs(Platform::Required(this->build, "build of a run").Function().UnitInputs())
+    , outputs(this->build->Function().UnitOutputs())
+    , maxSteps(maxSteps)
+    , round(round)
+    , isLocked(isLocked)
+{
+}
+
+std::vector<UnitProcessor::UnitAmount> UnitProcessor::InputsWhenProdValueIsFull() const
+{
+    std::vector<UnitAmount> amounts;
+    for (const Flow& input : inputs.each)
+        amounts.push_back({input.unit, input.perStep * maxSteps});
+    return amounts;
+}
+
+bool UnitProcessor::HasMarktEnoughUnitsForStep(const Market& currentMarkt) const
+{
+    return std::ranges::all_of(inputs.each,
+        [&](const Flow& input) { return currentMarkt[input.PositionIn(currentMarkt)].Amount >= input.perStep; });
+}
+
+bool UnitProcessor::ProcessUnitStep(Market& currentMarkt)
+{
+    if (!HasStepsLeft() || !HasMarktEnoughUnitsForStep(currentMarkt))
+        return false;
+
+    for (const Flow& input : inputs.each) {
+        currentMarkt[input.PositionIn(currentMarkt)].Amount -= input.perStep;
+        inputs.totals[input.total].Amount += input.perStep;
+    }
+    for (const Flow& output : outputs.each) {
+        currentMarkt[output.PositionIn(currentMarkt)].Amount += output.perStep;
+        outputs.totals[output.total].Amount += output.perStep;
+    }
+    ++step;
+    return true;
+}
+
+} // namespace Game::Model::States::Function
