@@ -99,7 +99,7 @@ public:
     template <class T>
     std::shared_ptr<T> SelectKey(const QString& table, const Guid& key) const
     {
-        return std::static_pointer_cast<T>(SelectKeyRecord(&RecordTypeOf<T>(), table, key));
+        return RecordAs<T>(SelectKeyRecord(&RecordTypeOf<T>(), table, key));
     }
 
     bool Insert(const RecordType& type, const QString& table, const AnyRecords& values) const;
@@ -109,6 +109,9 @@ public:
     bool Delete(const QString& table, const Guid& key) const;
 
 private:
+    using Put = bool (IBox::Binder::*)(const RecordType*, IState*) const;
+
+    bool PutAll(Put put, const RecordType& type, const QString& table, const AnyRecords& values) const;
     bool Commit(const std::function<void(IBox&)>& write) const;
 };
 

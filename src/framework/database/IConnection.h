@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Error.h"
+
 namespace Platform {
 class DatabaseConfig;
 }
@@ -17,6 +19,7 @@ public:
     virtual Platform::DatabaseConfig& Config() = 0;
     /// Null while the connection is closed.
     virtual AutoBox* Box() = 0;
+    AutoBox& OpenedBox() { return Platform::Required(Box(), "open connection to the database"); }
 
     virtual void Open() = 0;
     virtual void Close() = 0;

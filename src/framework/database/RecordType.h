@@ -30,13 +30,14 @@ struct RecordType {
     const Platform::RecordInfo& info;
     AnyRecord (*make)();
     /// Null unless the record is of this class or of one derived from it.
-    void* (*addressOf)(IState& record);
+    void* (*cast)(IState& record);
     /// Null unless the class is `IManualMigratable`.
     AnyRecord (*migrate)(const AnyRecord& oldRecord, const AnyRecord& newRecord, SymanticVersion, SymanticVersion);
 
     QString Name() const;
-    bool Holds(IState& record) const { return addressOf(record) != nullptr; }
-    /// Fails for a record of another class.
+    bool Holds(IState& record) const { return cast(record) != nullptr; }
+    /// These fail for a record of another class.
+    void* AddressOf(IState& record) const;
     Platform::ObjectRef Refer(IState& record) const;
 };
 
@@ -62,14 +63,20 @@ const RecordType& RecordTypeOf()
     return type;
 }
 
-/// For records that are known to be `T`s.
+/// Null stays null; a record of another class is an error.
+template <class T>
+std::shared_ptr<T> RecordAs(const AnyRecord& record)
+{
+    return {record, record ? static_cast<T*>(RecordTypeOf<T>().AddressOf(*record)) : nullptr};
+}
+
 template <class T>
 std::vector<std::shared_ptr<T>> RecordsAs(const AnyRecords& records)
 {
     std::vector<std::shared_ptr<T>> typed;
     typed.reserve(records.size());
     for (const AnyRecord& record : records)
-        typed.push_back(std::static_pointer_cast<T>(record));
+        typed.push_back(RecordAs<T>(record));
     return typed;
 }
 

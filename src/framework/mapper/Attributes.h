@@ -70,9 +70,12 @@ struct NavigationPropertyAttribute {
 
     Shape shape = Shape::List;
     const RecordType& (*related)() = nullptr;
-    /// These take the address of the member. An absent list gives no value; a single record counts as a list of one.
-    std::optional<AnyRecords> (*get)(const void* member) = nullptr;
+
+    // These take the address of the member. A single record counts as a list of one, or of none.
+    bool (*isAbsent)(const void* member) = nullptr;
+    AnyRecords (*get)(const void* member) = nullptr;
     void (*set)(void* member, const AnyRecords& records) = nullptr;
+    void (*setHolds)(void* member, const AnyRecord& record, bool holds) = nullptr;
 };
 
 namespace Detail {
@@ -83,17 +86,33 @@ struct NavigationForm;
 template <class T>
 struct NavigationForm<std::vector<std::shared_ptr<T>>> {
     using Related = T;
+    using List = std::vector<std::shared_ptr<T>>;
     static constexpr auto shape = NavigationPropertyAttribute::Shape::List;
 
-    static AnyRecords Get(const std::vector<std::shared_ptr<T>>& list) { return {list.begin(), list.end()}; }
-    static auto Make(const AnyRecords& records) { return RecordsAs<T>(records); }
+    static bool IsAbsent(const List&) { return false; }
+    static AnyRecords Get(const List& list) { return {list.begin(), list.end()}; }
+    static List Make(const AnyRecords& records) { return RecordsAs<T>(records); }
+
+    static void SetHolds(List& list, const std::shared_ptr<T>& record, bool holds)
+    {
+        const auto place = std::find(list.begin(), list.end(), record);
+        if (holds && place == list.end())
+            list.push_back(record);
+        else if (!holds && place != list.end())
+            list.erase(place);
+    }
 };
 
-template <class List>
-struct NavigationForm<std::optional<List>> : NavigationForm<List> {
-    static std::optional<AnyRecords> Get(const std::optional<List>& list)
+template <class Member>
+struct NavigationForm<std::optional<Member>> : NavigationForm<Member> {
+    using Present = NavigationForm<Member>;
+
+    static bool IsAbsent(const std::optional<Member>& list) { return !list; }
+    static AnyRecords Get(const std::optional<Member>& list) { return list ? Present::Get(*list) : AnyRecords(); }
+
+    static void SetHolds(std::optional<Member>& list, const auto& record, bool holds)
     {
-        return list ? std::optional(NavigationForm<List>::Get(*list)) : std::nullopt;
+        Present::SetHolds(list ? *list : list.emplace(), record, holds);
     }
 };
 
@@ -102,21 +121,23 @@ struct NavigationForm<std::shared_ptr<T>> {
     using Related = T;
     static constexpr auto shape = NavigationPropertyAttribute::Shape::Child;
 
-    static AnyRecords Get(const std::shared_ptr<T>& record) { return record ? AnyRecords{record} : AnyRecords(); }
-    static auto Make(const AnyRecords& records)
+    static bool IsAbsent(const auto&) { return false; }
+    static AnyRecords Get(const std::weak_ptr<T>& held)
     {
-        return std::static_pointer_cast<T>(records.empty() ? nullptr : records.front());
+        return held.expired() ? AnyRecords() : AnyRecords{held.lock()};
     }
+
+    static std::shared_ptr<T> Make(const AnyRecords& records)
+    {
+        return RecordAs<T>(records.empty() ? nullptr : records.front());
+    }
+
+    static void SetHolds(auto& held, const std::shared_ptr<T>& record, bool holds) { held = holds ? record : nullptr; }
 };
 
 template <class T>
 struct NavigationForm<std::weak_ptr<T>> : NavigationForm<std::shared_ptr<T>> {
     static constexpr auto shape = NavigationPropertyAttribute::Shape::Parent;
-
-    static AnyRecords Get(const std::weak_ptr<T>& record)
-    {
-        return NavigationForm<std::shared_ptr<T>>::Get(record.lock());
-    }
 };
 
 } // namespace Detail
@@ -125,11 +146,16 @@ template <class Member>
 NavigationPropertyAttribute NavigationPropertyAttribute::For()
 {
     using Form = Detail::NavigationForm<Member>;
+    using Related = typename Form::Related;
     return {
         Form::shape,
-        &RecordTypeOf<typename Form::Related>,
-        [](const void* member) -> std::optional<AnyRecords> { return Form::Get(*static_cast<const Member*>(member)); },
+        &RecordTypeOf<Related>,
+        [](const void* member) { return Form::IsAbsent(*static_cast<const Member*>(member)); },
+        [](const void* member) { return Form::Get(*static_cast<const Member*>(member)); },
         [](void* member, const AnyRecords& records) { *static_cast<Member*>(member) = Form::Make(records); },
+        [](void* member, const AnyRecord& record, bool holds) {
+            Form::SetHolds(*static_cast<Member*>(member), RecordAs<Related>(record), holds);
+        },
     };
 }
 

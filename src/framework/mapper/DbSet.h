@@ -47,6 +47,7 @@ public:
     AnyRecords SelectWhereNonTracked(const QString& query, const Platform::QueryArguments& arguments = {});
 
 private:
+    void TrackStored(const AnyRecord& record);
     const AnyRecord& Checked(const AnyRecord& entity) const;
 
     IConnection& connection;
@@ -96,7 +97,7 @@ public:
 
     EntityState GetEntityState(const Entity& entity) const { return dbSet->GetEntityState(entity); }
 
-    Entity Find(const Guid& key) const { return std::static_pointer_cast<TEntity>(dbSet->Find(key)); }
+    Entity Find(const Guid& key) const { return RecordAs<TEntity>(dbSet->Find(key)); }
     void Load() const { dbSet->Load(); }
     Entities All() const { return RecordsAs<TEntity>(dbSet->All()); }
     Entities SelectWhere(const QString& query, const Platform::QueryArguments& arguments = {}) const
@@ -116,6 +117,7 @@ public:
     /// Null when there is none.
     std::shared_ptr<UntypedDbSet> GetSet(const QString& name) const;
     std::shared_ptr<UntypedDbSet> GetSet(const RecordType& setType) const;
+    std::shared_ptr<UntypedDbSet> GetSetOf(IState& record) const;
     bool SetExists(const QString& setName) const { return GetSet(setName) != nullptr; }
     bool SetExists(const RecordType& setType) const { return GetSet(setType) != nullptr; }
 
@@ -124,6 +126,8 @@ public:
 
 private:
     std::vector<std::shared_ptr<UntypedDbSet>> sets;
+    std::map<QString, std::shared_ptr<UntypedDbSet>> dbSetsByName;
+    std::map<std::type_index, std::shared_ptr<UntypedDbSet>> dbSetsByType;
 };
 
 } // namespace Corvane::Framework

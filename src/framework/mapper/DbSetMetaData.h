@@ -2,11 +2,44 @@
 
 #include "framework/database/IConnection.h"
 #include "framework/mapper/Attributes.h"
-#include "platform/Guid.h"
+#include "platform/reflection/Scalar.h"
 
 #include <QStringList>
 
 namespace Corvane::Framework {
+
+namespace Utilities {
+class IPropertyAccessor;
+}
+
+struct ImmutableProperty {};
+
+struct RequiredProperty {
+    bool IsObjectSet(const Platform::Scalar& newValue) const { return !newValue.IsNull(); }
+};
+
+/// Bounds on the length of a text that is present, in UTF-16 code units.
+struct StringProperty {
+    static constexpr int NoBound = -1;
+
+    bool IsMinimumLengthValid(const Platform::Scalar& newValue) const;
+    bool IsMaximumLengthValid(const Platform::Scalar& newValue) const;
+
+    int minLength = NoBound;
+    int maxLength = NoBound;
+};
+
+/// What all snapshots of one member share: the way to its value, and the rules for it.
+struct TrackedProperty {
+    explicit TrackedProperty(const Platform::PropertyInfo& info);
+
+    const Platform::PropertyInfo& info;
+    const Utilities::IPropertyAccessor& accessor;
+    const NavigationPropertyAttribute* navigation;
+    std::optional<ImmutableProperty> immutableProperty;
+    std::optional<RequiredProperty> requiredProperty;
+    std::optional<StringProperty> stringProperty;
+};
 
 /// What the marks of a record class say.
 class DbSetMetaData {
@@ -20,6 +53,7 @@ public:
     const QString& PrimaryKey() const { return primaryKey; }
     const std::optional<QString>& IsPartOfDemoKey() const { return isPartOfDemoKey; }
     const QStringList& ForeignKeys() const { return foreignKeys; }
+    const std::vector<TrackedProperty>& TrackedProperties() const { return trackedProperties; }
 
     /// These three give null for what is not there.
     const Platform::PropertyInfo* GetEntityProperty(const QString& name) const;
@@ -41,6 +75,7 @@ private:
     QString primaryKey;
     std::optional<QString> isPartOfDemoKey;
     QStringList foreignKeys;
+    std::vector<TrackedProperty> trackedProperties;
 };
 
 /// Declares tables and indexes on a closed connection. What was declared before is passed over.

@@ -35,6 +35,9 @@ public:
         return DbSet<TEntity>(Set(RecordTypeOf<TEntity>()));
     }
 
+    /// The set that serves a record.
+    UntypedDbSet& SetOf(IState& record) const;
+
     /// Writes all pending changes, or none. A failure puts changed and removed records back as they are stored, leaves
     /// added ones added, and is thrown.
     void SaveChanges();

@@ -53,7 +53,7 @@ public:
         std::vector<Index> indexes;
     };
 
-    /// For a database to work in: a file that is created if need be and grows page by page, a small cache, and
+    /// For a database to work in: a file that is created if need be and grows page by page, and
     /// commits that are on the disk when they return.
     void MinConfig() { isForWork = true; }
 
@@ -85,6 +85,7 @@ public:
     static std::shared_ptr<Database> InFolder(const QString& folder, int number = 1);
     /// A database in memory. An empty image gives an empty one; a damaged image fails to open.
     static std::shared_ptr<Database> FromImage(QByteArray image);
+    static bool IsIntact(const QByteArray& image);
 
     /// To be called before another file takes the place of a closed database, which would be ruined by a journal that
     /// is not its own. Fails if an existing database still needs its journal.
@@ -136,7 +137,7 @@ public:
     ~Transaction();
 
     /// `key` names the row that an `Update` overwrites.
-    bool Put(Write write, const QString& table, const Scalar& key, const QStringList& columns, const Row& row);
+    bool Put(Write write, const QString& table, const Scalar& key, const QStringList& columns, Row row);
     /// A key that is not stored is no failure.
     bool Delete(const QString& table, const Scalar& key);
 

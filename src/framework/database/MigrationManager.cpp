@@ -1,0 +1,158 @@
+#include "framework/database/MigrationManager.h"
+
+#include "framework/database/Connection.h"
+#include "platform/Log.h"
+
+#include <QHash>
+#include <QScopeGuard>
+
+namespace Corvane::Framework {
+
+using Platform::Database;
+
+namespace {
+
+AnyRecords ReadTable(const DbSetMetaData& table, const AutoBox& source)
+{
+    if (!source.Schema().contains(table.TableName())) {
+        Platform::Log::Message(QString("There is no table \"%1\" to carry over.").arg(table.TableName()));
+        return {};
+    }
+    return source.SelectRecords(&table.EntityType(), "from " + table.TableName());
+}
+
+void WriteTable(const DbSetMetaData& table, const AnyRecords& records, const AutoBox& target)
+{
+    if (!target.Insert(table.EntityType(), table.TableName(), records))
+        throw Platform::Error(QString("The records of \"%1\" clash on a unique index.").arg(table.TableName()));
+}
+
+QHash<Guid, AnyRecord> ByKey(const DbSetMetaData& table, const AnyRecords& records)
+{
+    QHash<Guid, AnyRecord> byKey;
+    for (const AnyRecord& record : records)
+        byKey.insert(table.KeyOf(*record), record);
+    return byKey;
+}
+
+} // namespace
+
+MigrationManager::MigrationManager(const VersionService* versionService, RecordTypes recordTypes)
+    : versionService(versionService)
+    , recordTypes(std::move(recordTypes))
+{
+}
+
+bool MigrationManager::NeedMigrate(const VersionService& service)
+{
+    return service.ApplicationVersion() > service.SavedVersion() || service.SavedBuildNumber() < service.BuildNumber();
+}
+
+std::shared_ptr<Database> MigrationManager::MigrateUp(Database& persistentDatabase, Database& streamingDatabase) const
+{
+    const auto memoryDatabase = Database::FromImage({});
+    Connection connection(memoryDatabase);
+    connection.Config().MinConfig();
+    ModelFactory modelManager(connection);
+    const std::vector<DbSetMetaData> tables = MigrateModel(modelManager);
+
+    const auto closeSources = qScopeGuard([&] {
+        persistentDatabase.Close();
+        streamingDatabase.Close();
+    });
+    memoryDatabase->Open();
+    persistentDatabase.Open();
+    streamingDatabase.Open();
+    MigrateTables(tables, AutoBox(persistentDatabase), AutoBox(streamingDatabase), AutoBox(*memoryDatabase));
+
+    if (!versionService)
+        Platform::Log::Warning("Warning: Version service null.");
+    return memoryDatabase;
+}
+
+std::shared_ptr<Database> MigrationManager::Cleanup(Database& streamingDatabase) const
+{
+    return MigrateUp(streamingDatabase, streamingDatabase);
+}
+
+std::vector<DbSetMetaData> MigrationManager::MigrateModel(ModelFactory& modelManager) const
+{
+    std::vector<DbSetMetaData> tables;
+    for (const RecordType* type : recordTypes)
+        modelManager.CreateModel(tables.emplace_back(*type));
+    return tables;
+}
+
+void MigrationManager::MigrateTables(
+    const std::vector<DbSetMetaData>& tables, Box currentDb, Box newDb, Box memoryDb) const
+{
+    for (Table table : tables) {
+        if (const auto* migrate = table.EntityType().info.marks.Find<MigrateAttribute>())
+            MigrateTable(table, currentDb, newDb, memoryDb, migrate->migrationType);
+    }
+}
+
+void MigrationManager::MigrateTable(
+    Table metaData, Box currentDb, Box newDb, Box memoryDb, MigrationType migrationType) const
+{
+    switch (versionService ? migrationType : MigrationType::MigrateOld) {
+    case MigrationType::NoMigrate:
+        return Truncate(metaData);
+    case MigrationType::MigrateOld:
+        return CopyToMemoryDb(metaData, currentDb, memoryDb);
+    case MigrationType::MigrateNew:
+        return CopyToMemoryDb(metaData, newDb, memoryDb);
+    case MigrationType::MergePreferOld:
+        return MergeWithPreference(metaData, currentDb, newDb, memoryDb);
+    case MigrationType::MergePreferNew:
+        return MergeWithPreference(metaData, newDb, currentDb, memoryDb);
+    case MigrationType::Manual:
+        return MigrateManual(metaData, currentDb, newDb, memoryDb);
+    }
+}
+
+void MigrationManager::CopyToMemoryDb(Table metaData, Box dbToCopyFrom, Box memoryDb)
+{
+    WriteTable(metaData, ReadTable(metaData, dbToCopyFrom), memoryDb);
+}
+
+void MigrationManager::MergeWithPreference(Table metaData, Box preferredDb, Box otherDb, Box memoryDb)
+{
+    AnyRecords merged = ReadTable(metaData, preferredDb);
+    const QHash<Guid, AnyRecord> preferred = ByKey(metaData, merged);
+    for (const AnyRecord& record : ReadTable(metaData, otherDb)) {
+        if (!preferred.contains(metaData.KeyOf(*record)))
+            merged.push_back(record);
+    }
+    WriteTable(metaData, merged, memoryDb);
+}
+
+void MigrationManager::MigrateManual(Table metaData, Box oldDb, Box newDb, Box memoryDb) const
+{
+    if (!metaData.EntityType().migrate)
+        throw Platform::Error("Implement IManualMigratable on the set: " + metaData.TableName());
+
+    AnyRecords kept;
+    const auto migrate = [&](const AnyRecord& oldRecord, const AnyRecord& newRecord) {
+        const AnyRecord result = metaData.EntityType().migrate(
+            oldRecord, newRecord, versionService->SavedVersion(), versionService->ApplicationVersion());
+        if (result)
+            kept.push_back(result);
+        return result != nullptr;
+    };
+
+    const AnyRecords newRecords = ReadTable(metaData, newDb);
+    QHash<Guid, AnyRecord> unclaimed = ByKey(metaData, newRecords);
+    for (const AnyRecord& oldRecord : ReadTable(metaData, oldDb)) {
+        const Guid key = metaData.KeyOf(*oldRecord);
+        if (migrate(oldRecord, unclaimed.value(key)))
+            unclaimed.remove(key);
+    }
+    for (const AnyRecord& newRecord : newRecords) {
+        if (unclaimed.contains(metaData.KeyOf(*newRecord)))
+            migrate(nullptr, newRecord);
+    }
+    WriteTable(metaData, kept, memoryDb);
+}
+
+} // namespace Corvane::Framework

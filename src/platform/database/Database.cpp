@@ -1,0 +1,273 @@
+#include "platform/database/Database.h"
+
+#include "platform/Environment.h"
+#include "platform/Log.h"
+#include "platform/database/Query.h"
+#include "platform/database/Schema.h"
+
+#include <QDir>
+
+#include <unordered_map>
+
+namespace Platform {
+namespace {
+
+using Sqlite::Quoted;
+using Write = Transaction::Write;
+
+/// The arguments are the columns' values and, for an update, then the key.
+QString WriteSql(Write write, const QString& table, const QString& key, const QStringList& columns)
+{
+    QStringList names;
+    QStringList marks;
+    QStringList assignments;
+    for (const QString& column : columns) {
+        names.append(Quoted(column));
+        marks.append("?" + QString::number(names.size()));
+        // Assigning the key would rewrite its index for nothing.
+        if (column != key || columns.size() == 1)
+            assignments.append(names.last() + " = " + marks.last());
+    }
+    const QString set = "SET " + assignments.join(", ");
+    if (write == Write::Update)
+        return QString("UPDATE %1 %2 WHERE %3 = ?").arg(Quoted(table), set, Quoted(key))
+            + QString::number(columns.size() + 1);
+    const QString insert =
+        QString("INSERT INTO %1 (%2) VALUES (%3)").arg(Quoted(table), names.join(", "), marks.join(", "));
+    return write == Write::Insert ? insert : insert + QString(" ON CONFLICT (%1) DO UPDATE %2").arg(Quoted(key), set);
+}
+
+} // namespace
+
+/// An open database, with every statement that it has prepared.
+class Database::Session {
+public:
+    explicit Session(Sqlite::Handle opened)
+        : handle(std::move(opened))
+        , schema(Sqlite::ReadSchema(handle))
+    {
+    }
+
+    std::vector<Row> Run(const QString& sql, const Row& arguments = {})
+    {
+        auto known = statements.find(sql);
+        if (known == statements.end())
+            known = statements.emplace(sql, handle.Prepare(sql)).first;
+        return known->second.Run(arguments);
+    }
+
+    const Query& Parsed(const QString& text, const QueryArguments& arguments)
+    {
+        auto known = queries.find(text);
+        if (known == queries.end())
+            known = queries.emplace(text, Query::Parse(text, schema)).first;
+        if (known->second.argumentCount != arguments.size())
+            throw DatabaseError(QString("The number of arguments does not fit the query \"%1\".").arg(text));
+        return known->second;
+    }
+
+    const QString& SqlOf(Write write, const QString& table, const QStringList& columns)
+    {
+        auto& [knownColumns, sql] = writes[{table, write}];
+        if (knownColumns != columns || sql.isEmpty()) {
+            sql = WriteSql(write, table, TableNamed(table, schema).key, columns);
+            knownColumns = columns;
+        }
+        return sql;
+    }
+
+    QString RowOfKey(const QString& table) const
+    {
+        return "FROM " + Quoted(table) + " WHERE " + Quoted(TableNamed(table, schema).key) + " = ?1";
+    }
+
+    const Sqlite::Handle handle;
+    const DatabaseSchema schema;
+
+private:
+    std::unordered_map<QString, Sqlite::Statement> statements;
+    std::unordered_map<QString, Query> queries;
+    std::map<std::pair<QString, Write>, std::pair<QStringList, QString>> writes;
+};
+
+Database::Database(QString path, QByteArray image)
+    : path(std::move(path))
+    , image(std::move(image))
+{
+}
+
+Database::~Database() = default;
+
+QString Database::PathIn(const QString& folder, int number)
+{
+    return QDir(folder).absoluteFilePath(QString("db%1.box").arg(number));
+}
+
+std::shared_ptr<Database> Database::InFolder(const QString& folder, int number)
+{
+    return std::shared_ptr<Database>(new Database(PathIn(folder, number), {}));
+}
+
+std::shared_ptr<Database> Database::FromImage(QByteArray image)
+{
+    return std::shared_ptr<Database>(new Database({}, std::move(image)));
+}
+
+bool Database::IsIntact(const QByteArray& image)
+{
+    try {
+        FromImage(image)->Open();
+        return true;
+    } catch (const DatabaseError&) {
+        return false;
+    }
+}
+
+void Database::RemoveJournals(const QString& path)
+{
+    if (QFile::exists(path) && QFileInfo(path + "-wal").size() > 0)
+        throw DatabaseError(QString("The database \"%1\" is in use, or could not be closed.").arg(path));
+    for (const char* ending : {"-wal", "-shm", "-journal"}) {
+        if (QFile journal(path + ending); journal.exists() && !journal.remove())
+            throw DatabaseError(QString("The file \"%1\" cannot be removed.").arg(journal.fileName()));
+    }
+}
+
+void Database::Open()
+{
+    if (session)
+        return;
+    const bool isWorkingFile = config.isForWork && !path.isEmpty();
+    if (isWorkingFile && !QFileInfo(path).dir().exists())
+        CreatePrivateFolder(QFileInfo(path).path());
+
+    Sqlite::Handle handle = path.isEmpty() ? Sqlite::Handle(image) : Sqlite::Handle(path, isWorkingFile);
+    if (isWorkingFile) {
+        // With a write-ahead log a commit waits for the disk once; with a rollback journal, three times.
+        handle.Run("PRAGMA journal_mode = WAL");
+        handle.Run("PRAGMA synchronous = FULL");
+    }
+    Sqlite::ExtendSchema(handle, config);
+    session = std::make_unique<Session>(std::move(handle));
+    config.isOpen = true;
+}
+
+void Database::Close()
+{
+    session.reset();
+    config.isOpen = false;
+}
+
+const DatabaseSchema& Database::Schema() const
+{
+    return Opened().schema;
+}
+
+QByteArray Database::Image() const
+{
+    return Opened().handle.Image();
+}
+
+Selection Database::Select(const QString& query, const QueryArguments& arguments)
+{
+    const Query& parsed = Opened().Parsed(query, arguments);
+    return {parsed.columns, session->Run("SELECT * " + parsed.source + " " + parsed.order, arguments)};
+}
+
+std::int64_t Database::SelectCount(const QString& query, const QueryArguments& arguments)
+{
+    const Query& parsed = Opened().Parsed(query, arguments);
+    return session->Run("SELECT count(*) " + parsed.source, arguments)[0][0].As<std::int64_t>();
+}
+
+Selection Database::SelectKey(const QString& table, const Scalar& key)
+{
+    return {TableNamed(table, Schema()).columns, session->Run("SELECT * " + session->RowOfKey(table), {key})};
+}
+
+std::int64_t Database::NewId(std::uint8_t name, std::int64_t step)
+{
+    const QString table = Quoted(Sqlite::CounterTable);
+    Opened().handle.Run("CREATE TABLE IF NOT EXISTS " + table + " (Name INTEGER PRIMARY KEY, Value INTEGER)");
+    const QString advance =
+        "INSERT INTO " + table + " VALUES (?1, ?2) ON CONFLICT DO UPDATE SET Value = Value + ?2 RETURNING Value";
+    return session->Run(advance, {name, step})[0][0].As<std::int64_t>();
+}
+
+Database::Session& Database::Opened() const
+{
+    if (!session)
+        throw DatabaseError("The database is not open.");
+    return *session;
+}
+
+QString ToString(CommitResult result)
+{
+    constexpr std::array names{"OK", "UniqueIndexConflict", "RecordNotFound", "Aborted"};
+    return names.at(static_cast<std::size_t>(result));
+}
+
+Transaction::Transaction(Database& database)
+    : database(database)
+{
+    database.Opened().Run("BEGIN");
+}
+
+Transaction::~Transaction()
+{
+    Guarded([this] { Rollback(); });
+}
+
+/// Runs a step that gives its result, unless an earlier one has failed.
+template <class Action>
+bool Transaction::Attempt(Action action)
+{
+    if (!isActive)
+        throw DatabaseError("The transaction has ended.");
+    if (result != CommitResult::OK)
+        return false;
+    result = CommitResult::Aborted; // Stays if the step throws.
+    try {
+        result = action(database.Opened());
+    } catch (const Sqlite::ConstraintError&) {
+        result = CommitResult::UniqueIndexConflict;
+    }
+    return result == CommitResult::OK;
+}
+
+bool Transaction::Put(Write write, const QString& table, const Scalar& key, const QStringList& columns, Row row)
+{
+    if (write == Write::Update)
+        row.push_back(key);
+    return Attempt([&](Database::Session& session) {
+        session.Run(session.SqlOf(write, table, columns), row);
+        return session.handle.RowsChanged() == 1 ? CommitResult::OK : CommitResult::RecordNotFound;
+    });
+}
+
+bool Transaction::Delete(const QString& table, const Scalar& key)
+{
+    return Attempt([&](Database::Session& session) {
+        session.Run("DELETE " + session.RowOfKey(table), {key});
+        return CommitResult::OK;
+    });
+}
+
+CommitResult Transaction::Commit()
+{
+    Attempt([this](Database::Session& session) {
+        session.Run("COMMIT");
+        isActive = false;
+        return CommitResult::OK;
+    });
+    return result;
+}
+
+void Transaction::Rollback()
+{
+    // After a fault of the disk, SQLite may have rolled back by itself.
+    if (std::exchange(isActive, false) && database.session && database.session->handle.IsInTransaction())
+        database.session->Run("ROLLBACK");
+}
+
+} // namespace Platform

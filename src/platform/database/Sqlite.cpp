@@ -1,0 +1,159 @@
+#include "platform/database/Sqlite.h"
+
+#include <QScopeGuard>
+
+#include <cstring>
+#include <sqlite3.h>
+
+namespace Platform::Sqlite {
+namespace {
+
+void Check(int status, sqlite3* database)
+{
+    if (status == SQLITE_OK || status == SQLITE_DONE)
+        return;
+    const QString message = "The database reports: " + QString::fromUtf8(sqlite3_errmsg(database));
+    if (status == SQLITE_CONSTRAINT)
+        throw ConstraintError(message);
+    throw DatabaseError(message);
+}
+
+struct Binder {
+    sqlite3_stmt* statement;
+    int position;
+
+    int operator()(std::nullptr_t) const { return sqlite3_bind_null(statement, position); }
+    int operator()(std::int64_t value) const { return sqlite3_bind_int64(statement, position, value); }
+    int operator()(double value) const { return sqlite3_bind_double(statement, position, value); }
+
+    int operator()(const QString& value) const
+    {
+        const QByteArray bytes = value.toUtf8();
+        return sqlite3_bind_text(statement, position, bytes.constData(), bytes.size(), SQLITE_TRANSIENT);
+    }
+
+    int operator()(const Guid& value) const
+    {
+        const QByteArray bytes = value.toRfc4122();
+        return sqlite3_bind_blob(statement, position, bytes.constData(), bytes.size(), SQLITE_TRANSIENT);
+    }
+};
+
+Scalar ReadColumn(sqlite3_stmt* statement, int column)
+{
+    const int type = sqlite3_column_type(statement, column);
+    if (type == SQLITE_NULL)
+        return {};
+    if (type == SQLITE_INTEGER)
+        return sqlite3_column_int64(statement, column);
+    if (type == SQLITE_FLOAT)
+        return sqlite3_column_double(statement, column);
+
+    const auto* start = static_cast<const char*>(sqlite3_column_blob(statement, column));
+    const QByteArrayView bytes(start, sqlite3_column_bytes(statement, column));
+    if (type == SQLITE_TEXT)
+        return QString::fromUtf8(bytes);
+    if (bytes.size() != sizeof(Guid))
+        throw DatabaseError("A stored Guid is damaged.");
+    return Guid::fromRfc4122(bytes);
+}
+
+/// The header of a file says whether it has a write-ahead log, which a database in memory cannot have.
+void ClearLogMark(unsigned char* image, qsizetype size)
+{
+    constexpr int WriteVersion = 18;
+    constexpr int ReadVersion = 19;
+    if (size > ReadVersion)
+        image[WriteVersion] = image[ReadVersion] = 1;
+}
+
+} // namespace
+
+QString Quoted(QString name)
+{
+    return '"' + name.replace('"', "\"\"") + '"';
+}
+
+Statement::Statement(sqlite3_stmt* prepared)
+    : statement(prepared, &sqlite3_finalize)
+{
+}
+
+std::vector<Row> Statement::Run(const Row& arguments)
+{
+    sqlite3* database = sqlite3_db_handle(statement.get());
+    const auto reset = qScopeGuard([this] { sqlite3_reset(statement.get()); });
+    int position = 0;
+    for (const Scalar& argument : arguments)
+        Check(std::visit(Binder{statement.get(), ++position}, argument.Value()), database);
+
+    std::vector<Row> rows;
+    int status = SQLITE_OK;
+    while ((status = sqlite3_step(statement.get())) == SQLITE_ROW)
+        rows.push_back(ReadRow());
+    Check(status, database);
+    return rows;
+}
+
+Row Statement::ReadRow() const
+{
+    Row row(sqlite3_column_count(statement.get()));
+    for (std::size_t column = 0; column < row.size(); ++column)
+        row[column] = ReadColumn(statement.get(), static_cast<int>(column));
+    return row;
+}
+
+Handle::Handle(const QString& path, bool mayCreate)
+    : database(nullptr, &sqlite3_close_v2)
+{
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (mayCreate ? SQLITE_OPEN_CREATE : 0);
+    sqlite3* opened = nullptr;
+    const int status = sqlite3_open_v2(path.toUtf8().constData(), &opened, flags, nullptr);
+    database.reset(opened);
+    Check(status, opened);
+}
+
+Handle::Handle(const QByteArray& image)
+    : Handle(":memory:", true)
+{
+    if (image.isEmpty())
+        return;
+    auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(image.size()));
+    if (!copy)
+        throw std::bad_alloc();
+    std::memcpy(copy, image.constData(), image.size());
+    ClearLogMark(copy, image.size());
+    const int flags = SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE;
+    Check(sqlite3_deserialize(database.get(), "main", copy, image.size(), image.size(), flags), database.get());
+    if (Run("PRAGMA quick_check(1)").at(0).at(0) != "ok")
+        throw DatabaseError("The database is damaged.");
+}
+
+Statement Handle::Prepare(const QString& sql) const
+{
+    sqlite3_stmt* prepared = nullptr;
+    Check(sqlite3_prepare_v2(database.get(), sql.toUtf8().constData(), -1, &prepared, nullptr), database.get());
+    return Statement(prepared);
+}
+
+int Handle::RowsChanged() const
+{
+    return sqlite3_changes(database.get());
+}
+
+bool Handle::IsInTransaction() const
+{
+    return !sqlite3_get_autocommit(database.get());
+}
+
+QByteArray Handle::Image() const
+{
+    sqlite3_int64 size = 0;
+    const std::unique_ptr<unsigned char, void (*)(void*)> bytes(
+        sqlite3_serialize(database.get(), "main", &size, 0), &sqlite3_free);
+    if (!bytes && size != 0)
+        throw DatabaseError("The image of the database cannot be taken.");
+    return QByteArray(reinterpret_cast<const char*>(bytes.get()), size);
+}
+
+} // namespace Platform::Sqlite

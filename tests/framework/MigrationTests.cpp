@@ -1,0 +1,331 @@
+#include "framework/database/Connection.h"
+#include "framework/database/ConnectionFactories.h"
+#include "framework/database/MigrationManager.h"
+#include "framework/util/IO.h"
+#include "platform/json/JsonForm.h"
+#include "support/FullDisk.h"
+#include "support/TestFolders.h"
+#include "support/Testing.h"
+
+using namespace Corvane::Framework;
+using namespace Testing;
+using Platform::Database;
+using Platform::Record;
+using enum MigrationType;
+namespace IO = Utilities::IO;
+
+namespace {
+
+QString TableOf(MigrationType type)
+{
+    return "Notes" + QString::number(static_cast<int>(type));
+}
+
+/// As the installed version stored it.
+struct OldNote : IState {
+    Guid id;
+    QString text;
+
+    static void Describe(Record<OldNote>& record)
+    {
+        record.Field("Id", &OldNote::id, PrimaryKeyAttribute()).Field("Text", &OldNote::text, IndexAttribute{true});
+    }
+};
+
+template <MigrationType Type>
+struct Note : OldNote {
+    int pages = 7;
+
+    static void Describe(Record<Note>& record)
+    {
+        record.Mark(TableAttribute{TableOf(Type)}).Mark(MigrateAttribute{Type});
+        record.template Inherit<OldNote>().Field("Pages", &Note::pages);
+    }
+};
+
+struct ManualNote : Note<Manual>, IManualMigratable<ManualNote> {
+    std::shared_ptr<ManualNote> Migrate(const std::shared_ptr<ManualNote>& oldRecord,
+        const std::shared_ptr<ManualNote>& newRecord, SymanticVersion oldVersion, SymanticVersion newVersion) override
+    {
+        if (!newRecord)
+            return nullptr;
+        newRecord->text +=
+            oldRecord ? "+" + oldRecord->text : " " + oldVersion.ToString() + ">" + newVersion.ToString();
+        return newRecord;
+    }
+
+    static void Describe(Record<ManualNote>& record)
+    {
+        record.Mark(TableAttribute{TableOf(Manual)}).Mark(MigrateAttribute{Manual}).Inherit<OldNote>();
+    }
+};
+
+constexpr MigrationType AllTypes[]{NoMigrate, MigrateOld, MigrateNew, MergePreferOld, MergePreferNew, Manual};
+
+AnyRecord NewNote(uint number, const QString& text)
+{
+    const auto note = std::make_shared<OldNote>();
+    note->id.data1 = number;
+    note->text = text;
+    return note;
+}
+
+std::shared_ptr<Connection> OpenNotes(const QString& folder, const QString& table)
+{
+    const auto connection = Connection::InFolder(folder);
+    ModelFactory(*connection).CreateTable(RecordTypeOf<OldNote>(), table, "Id");
+    connection->Open();
+    return connection;
+}
+
+void Store(const QString& folder, const QString& table, const AnyRecords& notes)
+{
+    ASSERT_TRUE(OpenNotes(folder, table)->Box()->Replace(RecordTypeOf<OldNote>(), table, notes));
+}
+
+QStringList Texts(const AutoBox& box, MigrationType type)
+{
+    QStringList texts;
+    for (const RecordMap& note : box.Select("from " + TableOf(type)))
+        texts.append(note.at("Text").As<QString>());
+    return texts;
+}
+
+/// Ships two notes in a table of each migration type.
+struct Factories : testing::Test {
+    Factories()
+    {
+        folders.shippedAssets = folders.Path("shipped");
+        for (const MigrationType type : AllTypes)
+            Store(folders.shippedAssets, TableOf(type), {NewNote(2, "shipped"), NewNote(3, "new")});
+    }
+
+    /// The player's file, of version 1.0.0 and build 1: one note of their own, and one with a shipped key.
+    void Install()
+    {
+        Version("1.0.0", 1);
+        for (const MigrationType type : AllTypes)
+            Store(folders.persistentData, TableOf(type), {NewNote(1, "own"), NewNote(2, "edited")});
+    }
+
+    VersionService& Version(const QString& text, int build)
+    {
+        version.emplace(CurrentBundleVersion{"com.corvane.test", text, build}, folders).Load([] {});
+        return *version;
+    }
+
+    void Start(IConnectionFactory&& factory, VersionService& service) { Start(factory, service); }
+    void Start(IConnectionFactory& factory, VersionService& service)
+    {
+        connection.reset();
+        factory.Create(service, [this](const std::shared_ptr<IConnection>& made) {
+            EXPECT_FALSE(std::exchange(connection, made));
+            EXPECT_EQ(made->Box(), nullptr);
+        });
+    }
+
+    void Update() { Start(DefaultConnectionFactory(folders, types), Version("1.0.0", 2)); }
+
+    QStringList Stored(MigrationType type) const
+    {
+        Platform::Required(connection, "connection").Open();
+        return Texts(*connection->Box(), type);
+    }
+
+    QString WorkingPath() const { return folders.Path("db1.box"); }
+    QString ShippedPath() const { return folders.Path("shipped/db1.box"); }
+    QString VersionPath() const { return folders.Path("com_corvane_test_version.txt"); }
+
+    TestFolders folders;
+    Platform::FrameLoop loop;
+    RecordTypes types{&RecordTypeOf<Note<NoMigrate>>(), &RecordTypeOf<Note<MigrateOld>>(),
+        &RecordTypeOf<Note<MigrateNew>>(), &RecordTypeOf<Note<MergePreferOld>>(), &RecordTypeOf<Note<MergePreferNew>>(),
+        &RecordTypeOf<ManualNote>()};
+    std::optional<VersionService> version;
+    std::shared_ptr<IConnection> connection;
+};
+
+} // namespace
+
+TEST_F(Factories, TheFirstRunCopiesInTheNextFrameAndLaterRunsLoadAtOnce)
+{
+    AndroidConnectionFactory factory(loop, folders, types);
+    Start(factory, Version("1.0.0", 1));
+    EXPECT_FALSE(connection);
+    StepFrames(loop, 2);
+    ASSERT_TRUE(connection);
+    EXPECT_EQ(IO::ReadAllBytes(WorkingPath()), IO::ReadAllBytes(ShippedPath()));
+
+    Store(folders.persistentData, TableOf(NoMigrate), {NewNote(2, "edited")});
+    Start(factory, Version("1.0.0", 1));
+    EXPECT_THAT(Stored(NoMigrate), ElementsAre("edited", "new"));
+
+    const AutoBox* box = connection->Box();
+    connection->Open();
+    EXPECT_EQ(connection->Box(), box);
+    ConnectionManager{loop, *connection};
+    EXPECT_EQ(connection->Box(), nullptr);
+}
+
+TEST_F(Factories, TheBrowserWorksInTheBundlesFolderAndTheEditorOnTheShippedFile)
+{
+    WebGLConnectionFactory browser(loop, folders, {"com.corvane.test"}, types);
+    for (const int build : {1, 2}) {
+        Start(browser, Version("1.0.0", build));
+        StepFrames(loop, 2);
+        EXPECT_EQ(Stored(NoMigrate).isEmpty(), build == 2);
+    }
+    EXPECT_TRUE(IO::FileExists(folders.Path("com_corvane_test/db1.box")));
+    EXPECT_FALSE(IO::FileExists(WorkingPath()));
+
+    EditorConnectionFactory(folders).Create(*version, nullptr);
+    const auto first = EditorConnectionSingleton::connection;
+    Start(EditorConnectionFactory(folders), *version);
+    EXPECT_EQ(std::exchange(EditorConnectionSingleton::connection, nullptr), first);
+    EXPECT_EQ(connection, first);
+    EXPECT_THAT(Stored(NoMigrate), ElementsAre("shipped", "new"));
+}
+
+TEST_F(Factories, OnlyAHigherVersionOrBuildMigrates)
+{
+    Version("1.2.0", 5);
+    const std::tuple<const char*, int, bool> cases[]{
+        {"1.2.0", 5, false}, {"1.1.9", 4, false}, {"1.10.0", 4, true}, {"1.1.0", 6, true}};
+    for (const auto& [text, build, migrates] : cases)
+        EXPECT_EQ(MigrationManager::NeedMigrate(Version(text, build)), migrates) << text;
+}
+
+TEST_F(Factories, ARaisedBuildNumberCarriesEachTableOverByItsType)
+{
+    Install();
+    Store(folders.persistentData, "Forgotten", {NewNote(1, "own")});
+    Update();
+
+    EXPECT_THAT(Stored(NoMigrate), IsEmpty());
+    EXPECT_THAT(Stored(MigrateOld), ElementsAre("own", "edited"));
+    EXPECT_THAT(Stored(MigrateNew), ElementsAre("shipped", "new"));
+    EXPECT_THAT(Stored(MergePreferOld), ElementsAre("own", "edited", "new"));
+    EXPECT_THAT(Stored(MergePreferNew), ElementsAre("shipped", "new", "own"));
+    EXPECT_THAT(Stored(Manual), ElementsAre("shipped+edited", "new 1.0.0>1.0.0"));
+    EXPECT_EQ(connection->Box()->SelectCount("from " + TableOf(MigrateOld) + " where Pages == ?", {7}), 2);
+    EXPECT_FALSE(connection->Box()->Schema().contains("Forgotten"));
+    EXPECT_EQ(IO::ReadAllBytes(VersionPath()), "1.0.0/2");
+}
+
+TEST_F(Factories, TablesThatAreNewInThisVersionAreNoFailure)
+{
+    Version("0.9.0", 2);
+    Store(folders.persistentData, "Forgotten", {});
+    Update();
+    EXPECT_THAT(Stored(MigrateOld), IsEmpty());
+    EXPECT_THAT(Stored(MergePreferOld), ElementsAre("shipped", "new"));
+    EXPECT_THAT(Stored(Manual), testing::Contains("new 0.9.0>1.0.0"));
+}
+
+TEST_F(Factories, AFailureAtAnyStepLeavesTheOldFileAndVersion)
+{
+    Install();
+    Store(folders.shippedAssets, TableOf(MigrateNew), {NewNote(4, QString(100'000, 'x'))});
+    const QByteArray working = IO::ReadAllBytes(WorkingPath());
+    const QByteArray shipped = IO::ReadAllBytes(ShippedPath());
+    const RecordTypes soundTypes = types;
+    std::optional<FullDisk> fullDisk;
+
+    const auto shipUnreadableRow = [&] {
+        const auto notes = OpenNotes(folders.shippedAssets, TableOf(MigrateNew));
+        Platform::Transaction transaction(notes->Box()->GetDatabase());
+        transaction.Put(Platform::Transaction::Write::Insert, TableOf(MigrateNew), {}, {"Id"}, {"no Guid"});
+        transaction.Commit();
+    };
+    const std::pair<const char*, std::function<void()>> faults[]{
+        {"missing or damaged", [&] { QFile::remove(ShippedPath()); }},
+        {"missing or damaged", [&] { IO::WriteAllText(ShippedPath(), "<html>Not found</html>"); }},
+        {"missing or damaged", [&] { IO::WriteAllBytes(ShippedPath(), shipped.first(shipped.size() / 2)); }},
+        {"table attribute not found", [&] { types.push_back(&RecordTypeOf<OldNote>()); }},
+        {"another kind", shipUnreadableRow},
+        {"clash", [&] { Store(folders.shippedAssets, TableOf(MergePreferNew), {NewNote(4, "own")}); }},
+        {"Implement IManualMigratable on the set: Notes5", [&] { types.back() = &RecordTypeOf<Note<Manual>>(); }},
+        {"cannot be written", [&] { fullDisk.emplace(working.size()); }},
+    };
+    for (const auto& [message, inject] : faults) {
+        SCOPED_TRACE(message);
+        inject();
+        const QString failure = FailureOf([this] { Update(); });
+        fullDisk.reset();
+        EXPECT_THAT(failure, Mentions(message));
+        EXPECT_FALSE(connection);
+        EXPECT_TRUE(IO::ReadAllBytes(WorkingPath()) == working);
+        EXPECT_EQ(IO::ReadAllBytes(VersionPath()), "1.0.0/1");
+        EXPECT_EQ(QDir(folders.persistentData).entryList(QDir::Files).size(), 2);
+        IO::WriteAllBytes(ShippedPath(), shipped);
+        types = soundTypes;
+    }
+    Update();
+    EXPECT_THAT(Stored(MigrateOld), ElementsAre("own", "edited"));
+}
+
+TEST_F(Factories, AnUnreadableWorkingCopyIsNotReplaced)
+{
+    Version("1.0.0", 1);
+    const QByteArray damaged(8192, 'x');
+    IO::WriteAllBytes(WorkingPath(), damaged);
+    EXPECT_THROW(Update(), Platform::DatabaseError);
+    EXPECT_TRUE(IO::ReadAllBytes(WorkingPath()) == damaged);
+}
+
+TEST_F(Factories, AVersionThatCouldNotBeNotedMigratesAgainWithoutLoss)
+{
+    Install();
+    VersionService& service = Version("1.0.0", 2);
+    QFile::rename(VersionPath(), folders.Path("aside"));
+    QDir().mkdir(VersionPath());
+    EXPECT_THROW(Start(DefaultConnectionFactory(folders, types), service), Platform::Error);
+    QDir().rmdir(VersionPath());
+    QFile::rename(folders.Path("aside"), VersionPath());
+
+    Update();
+    EXPECT_THAT(Stored(MergePreferOld), ElementsAre("own", "edited", "new"));
+    EXPECT_EQ(IO::ReadAllBytes(VersionPath()), "1.0.0/2");
+}
+
+TEST_F(Factories, AFailedFirstCopyIsAnnouncedAndLeavesNoFile)
+{
+    IO::WriteAllText(ShippedPath(), "<html>Not found</html>");
+    AndroidConnectionFactory factory(loop, folders, types);
+    QString announced;
+    const auto subscription =
+        factory.Failed.Subscribe([&](const std::exception& failure) { announced = failure.what(); });
+    Start(factory, Version("1.0.0", 1));
+    StepFrames(loop, 2);
+    EXPECT_THAT(announced, Mentions("missing or damaged"));
+    EXPECT_THAT(TakeLogged(), ElementsAre(Mentions("missing or damaged")));
+    EXPECT_FALSE(connection || IO::FileExists(WorkingPath()));
+}
+
+TEST_F(Factories, TheJournalOfAKilledRunIsMigratedWithItsFileAndDroppedWithoutIt)
+{
+    const auto writeAndDie = [&] {
+        const auto notes = OpenNotes(folders.persistentData, TableOf(MigrateOld));
+        notes->Box()->Insert(RecordTypeOf<OldNote>(), TableOf(MigrateOld), {NewNote(9, "last")});
+        notes->Box()->Delete(TableOf(MigrateOld), Guid(1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+        raise(SIGKILL);
+    };
+    Install();
+    EXPECT_EXIT(writeAndDie(), testing::KilledBySignal(SIGKILL), "");
+    const QByteArray journal = IO::ReadAllBytes(WorkingPath() + "-wal");
+    Update();
+    EXPECT_THAT(Stored(MigrateOld), ElementsAre("edited", "last"));
+
+    connection.reset();
+    QFile::remove(WorkingPath());
+    IO::WriteAllBytes(WorkingPath() + "-wal", journal);
+    Update();
+    EXPECT_THAT(Stored(MigrateOld), ElementsAre("shipped", "new"));
+}
+
+TEST_F(Factories, WithoutAVersionServiceEveryTableIsKept)
+{
+    const auto cleaned = MigrationManager(nullptr, types).Cleanup(*Database::InFolder(folders.shippedAssets));
+    EXPECT_THAT(Texts(AutoBox(*cleaned), NoMigrate), ElementsAre("shipped", "new"));
+    EXPECT_THAT(TakeLogged(), ElementsAre(Mentions("Version service null.")));
+}
