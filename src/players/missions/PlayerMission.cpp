@@ -2,6 +2,7 @@
 
 #include "framework/util/MissionSettings.h"
 #include "framework/util/SpriteCache.h"
+#include "players/custom_missions/CustomPlayerMission.h"
 #include "players/missions/MissionObjective.h"
 #include "players/sessions/ISessionRepository.h"
 #include "players/sessions/SessionFactories.h"
@@ -91,6 +92,11 @@ PlayerMissionFactory::PlayerMissionFactory(IMissionSessionRepository& missionSes
 std::shared_ptr<IPlayerMission> PlayerMissionFactory::Create(const Mission& mission) const
 {
     return std::make_shared<PlayerMission>(PartsFor(mission.Id()), mission);
+}
+
+std::shared_ptr<IPlayerMission> PlayerMissionFactory::Create(const CustomMission& mission) const
+{
+    return std::make_shared<CustomPlayerMission>(PartsFor(mission.PortalMissionId()), mission);
 }
 
 PlayerMissionParts PlayerMissionFactory::PartsFor(const Guid& missionId) const

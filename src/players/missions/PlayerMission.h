@@ -9,6 +9,7 @@
 
 namespace Corvane::Framework {
 
+class CustomMission;
 class IMissionSessionRepository;
 class MissionObjectiveFactory;
 class MissionSessionFactory;
@@ -117,6 +118,8 @@ public:
 
     /// A play that has yet to start. A player must be logged in.
     std::shared_ptr<IPlayerMission> Create(const Mission& mission) const;
+    /// The play log and the scores know it by the backend's id, which for a draft is the empty one.
+    std::shared_ptr<IPlayerMission> Create(const CustomMission& mission) const;
 
 private:
     /// The id is the one under which the play log files the mission.

@@ -1,0 +1,67 @@
+#include "players/achievements/AchievementContext.h"
+
+#include "framework/mapper/Attributes.h"
+#include "platform/json/JsonForm.h"
+
+namespace Corvane::Framework::Achievements {
+
+void Achievement::Describe(Platform::Record<Achievement>& record)
+{
+    record.Mark(TableAttribute{"Achievements"}).Mark(MigrateAttribute{MigrationType::NoMigrate});
+    record.Field("Id", &Achievement::id, PrimaryKeyAttribute())
+        .Field("Identifier", &Achievement::identifier, StringIndexAttribute{.length = 64, .isUnique = true})
+        .Field("DisplayName", &Achievement::displayName)
+        .Field("Description", &Achievement::description)
+        .Field("Target", &Achievement::target)
+        .Field("AddedAt", &Achievement::addedAt);
+}
+
+void AchievementProgress::Describe(Platform::Record<AchievementProgress>& record)
+{
+    record.Mark(TableAttribute{"AchievementProgress"}).Mark(MigrateAttribute{MigrationType::NoMigrate});
+    record.Field("Id", &AchievementProgress::id, PrimaryKeyAttribute())
+        .Field("PortalId", &AchievementProgress::portalId, IndexAttribute())
+        .Field("ModifiedAt", &AchievementProgress::modifiedAt)
+        .Field("SyncedAt", &AchievementProgress::syncedAt)
+        .Field("AchievementId", &AchievementProgress::achievementId)
+        .Field("UserId", &AchievementProgress::userId)
+        .Field("OrganisationId", &AchievementProgress::organisationId)
+        .Field("CompletedAt", &AchievementProgress::completedAt)
+        .Field("Progress", &AchievementProgress::progress);
+}
+
+std::shared_ptr<AchievementProgress> AchievementProgressFactory::Create(
+    const Guid& achievementId, const Guid& userId, const Guid& organisationId) const
+{
+    auto record = std::make_shared<AchievementProgress>();
+    record->id = Guid::createUuid();
+    record->achievementId = achievementId;
+    record->userId = userId;
+    record->organisationId = organisationId;
+    return record;
+}
+
+AchievementContext::AchievementContext(IConnection& connection)
+    : DocumentContext(connection)
+{
+    FinishConstruction();
+}
+
+void AchievementContext::AddProgress(std::shared_ptr<AchievementProgress> record)
+{
+    achievementProgress.Add(record);
+    unsaved.push_back(std::move(record));
+}
+
+DbSet<AchievementProgress>::Entities AchievementContext::ProgressOf(const Guid& userId, const Guid& organisationId)
+{
+    std::erase_if(unsaved,
+        [this](const auto& record) { return achievementProgress.GetEntityState(record) != EntityState::Added; });
+
+    auto records = achievementProgress.SelectWhere("where UserId == ? & OrganisationId == ?", {userId, organisationId});
+    std::ranges::copy_if(unsaved, std::back_inserter(records),
+        [&](const auto& record) { return record->userId == userId && record->organisationId == organisationId; });
+    return records;
+}
+
+} // namespace Corvane::Framework::Achievements

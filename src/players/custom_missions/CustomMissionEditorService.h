@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/Environment.h"
+#include "platform/Promise.h"
+#include "players/custom_missions/ICustomMissionRepository.h"
+
+namespace Corvane::Framework {
+
+class IGame;
+
+namespace API {
+class CustomMission;
+struct CustomMissionDTO;
+} // namespace API
+
+namespace Time {
+class ITimeService;
+}
+
+/// Makes, stores, deletes and publishes the active player's drafts. It lives with the editor's scene, but a call to the
+/// backend is seen through also when the editor closes before the answer.
+class CustomMissionEditorService {
+public:
+    CustomMissionEditorService(const IGame& game, ICustomMissionRepository& repository,
+        const Time::ITimeService& timeService, API::CustomMission& api, const Platform::IClock& clock);
+
+    /// A draft without scene, data or objectives.
+    CustomMission New(bool save, const QString& name, const QString& iconPath) const;
+    /// A stored draft made from the published mission. Rejects with `CustomMissionNotFoundException` when the code is
+    /// unknown or its mission unusable.
+    Platform::Promise<CustomMission> LoadFromWeb(const QString& code) const;
+
+    /// Both store the new draft. They throw, and store nothing, for a source without data or with a bad version.
+    CustomMission Duplicate(const API::CustomMissionDTO& dto) const;
+    CustomMission Duplicate(const CustomMission& source) const;
+
+    void Save(const CustomMission& mission) const;
+    void Trash(const CustomMission& mission) const;
+
+    /// The published copy that has taken the draft's place. After a failure the draft is still there.
+    Platform::Promise<CustomMission> Publish(const CustomMission& draft) const;
+
+private:
+    /// The active player, as they were when something was asked.
+    struct Author {
+        Guid userId;
+        Guid organisationId;
+        QString bearer;
+    };
+
+    Author ActiveAuthor() const;
+    CustomMission Blank(const Author& author) const;
+    CustomMission StoreDuplicate(const API::CustomMissionDTO& dto, const Author& author) const;
+    CustomMission StorePublished(
+        const API::CustomMissionDTO& reply, const CustomMission& draft, const Author& author) const;
+
+    const IGame& game;
+    ICustomMissionRepository& repository;
+    const Time::ITimeService& timeService;
+    API::CustomMission& api;
+    const Platform::IClock& clock;
+};
+
+} // namespace Corvane::Framework

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/Environment.h"
+#include "players/custom_missions/ICustomMissionRepository.h"
+#include "players/missions/MissionRepository.h"
+
+namespace Corvane::Framework {
+
+class CustomMissionRepository
+    : public BaseMissionRepository<ICustomMissionRepository, CustomMission, CustomMissionState, CustomObjectiveState> {
+public:
+    CustomMissionRepository(GameContext& context, const Platform::IClock& clock);
+
+    void UpdateRange(const std::vector<CustomMission>& missions) override;
+    /// Updates it first, so that objectives which were taken off its list go too.
+    void Delete(const CustomMission& mission) override;
+    void Replace(const CustomMission& draft, const CustomMission& successor) override;
+
+    bool Exists(const Guid& id) override { return Contains(id); }
+    std::optional<CustomMission> FindByPortalMissionId(const Guid& id) override;
+    std::optional<CustomMission> ByCode(const QString& code) override;
+    std::vector<CustomMission> PublishedAndDataOlderThan(TimeSpan span) override;
+    std::vector<CustomMission> Promoted(const Guid& organisationId) override;
+    std::vector<CustomMission> Promoted(const Guid& organisationId, DateTime dateTime) override;
+    std::vector<CustomMission> Drafts(const Guid& userId) override;
+
+    void DeletePromotions(const Guid& organisationId) override;
+
+private:
+    void RemoveRecord(const SharedRecord& mission) override;
+    DbSet<CustomMissionPromotionState>::Entities PromotionsTo(const Guid& organisationId) const;
+
+    GameContext& context;
+    const Platform::IClock& clock;
+};
+
+} // namespace Corvane::Framework
