@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
-#include "app/Installer.h"
+#include "app/GameInstaller.h"
+#include "app/StartUpStatus.h"
 #include "front_end/FrontEndScenes.h"
 #include "game/scene/GameScene.h"
 #include "platform/Resources.h"
@@ -15,13 +16,18 @@ Application::Application(Surroundings surroundings)
 {
     BindEngine();
     RegisterScenes();
-    scenes.LoadScene("ApplicationKickoff");
+    scenes.LoadScene(GameInstaller::KickoffScene);
 
     QObject::connect(&stage, &Stage::closeRequested, [this] { loop.Quit(); });
-    stage.Window().setTitle("Hexharbour");
+    stage.Window().setTitle(this->surroundings.device.productName);
     stage.Window().show();
 
-    Guarded([this] { Corvane::Framework::Installer(*services).InstallBindings(); });
+    try {
+        StartUp();
+    } catch (const std::exception& failure) {
+        Log::Exception(failure);
+        services->Resolve<StartUpStatus>().Fail(failure);
+    }
 }
 
 Application::~Application()
@@ -31,11 +37,18 @@ Application::~Application()
     services.reset();
 }
 
+bool Application::HasFailedToStart()
+{
+    return !services->Resolve<StartUpStatus>().Failure().isEmpty();
+}
+
 void Application::BindEngine()
 {
     services->BindReference(surroundings.folders);
     services->BindReference(surroundings.bundle);
+    services->BindReference(surroundings.device);
     services->BindReference(*surroundings.clock);
+    services->BindReference(*surroundings.reachability);
     services->BindReference(*surroundings.urlOpener);
     services->BindReference(surroundings.random);
     services->BindReference(stage);
@@ -43,11 +56,28 @@ void Application::BindEngine()
     services->Bind<Resources>();
     services->Bind<Clipboard>();
     services->Bind<Audio>();
+    services->Bind<StartUpStatus>();
 }
 
 void Application::RegisterScenes()
 {
-    scenes.Register({"ApplicationKickoff", "App/KickoffScene.qml"});
+    scenes.Register({GameInstaller::KickoffScene, "App/KickoffScene.qml",
+        [](SceneContext& scene) { scene.Expose<StartUpStatus>("status"); }});
     Corvane::Framework::RegisterFrontEndScenes(scenes);
     Game::RegisterGameScenes(scenes);
+}
+
+void Application::StartUp()
+{
+    using Corvane::Framework::Settings;
+    services->BindInstance(
+        std::make_shared<Settings>(Settings::Load(services->Resolve<Resources>(), surroundings.settingsFile)));
+    if (!dataFolderLock.TryAcquire())
+        throw Error("The game is already running. Switch to its window, or close it first.");
+
+    services->BindInstance<GameInstaller>(services->Create<GameInstaller>(surroundings.launchAddress));
+    auto& installer = services->Resolve<GameInstaller>();
+    lateFailure = installer.Failed.Subscribe(
+        [this](const std::exception& failure) { services->Resolve<StartUpStatus>().Fail(failure); });
+    installer.InstallBindings();
 }

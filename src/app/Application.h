@@ -1,7 +1,10 @@
 #pragma once
 
+#include "app/DataFolderLock.h"
 #include "framework/bootstrap/CurrentBundleVersion.h"
+#include "platform/Device.h"
 #include "platform/Environment.h"
+#include "platform/http/HttpClient.h"
 #include "platform/quick/Desktop.h"
 #include "platform/quick/SceneManager.h"
 #include "platform/quick/Stage.h"
@@ -9,8 +12,12 @@
 /// Everything that differs between a player's run and a test's.
 struct Surroundings {
     Platform::Folders folders;
+    QString settingsFile; ///< Overrides the shipped settings, unless it is empty.
+    QString launchAddress; ///< The link that started the game, if one did.
+    Platform::Device device;
     CurrentBundleVersion bundle = CurrentBundleVersion::OfThisBuild();
     std::shared_ptr<Platform::IClock> clock = std::make_shared<Platform::SystemClock>();
+    std::shared_ptr<Platform::IReachability> reachability = std::make_shared<Platform::SystemReachability>();
     std::shared_ptr<Platform::IUrlOpener> urlOpener = std::make_shared<Platform::DesktopUrlOpener>();
     Platform::Random random = Platform::Random();
 };
@@ -23,14 +30,18 @@ public:
 
     Platform::FrameLoop& Loop() { return loop; }
     Platform::Container& Services() { return *services; }
+    bool HasFailedToStart();
 
 private:
     void BindEngine();
     void RegisterScenes();
+    void StartUp();
 
     Surroundings surroundings;
+    DataFolderLock dataFolderLock{surroundings.folders.persistentData};
     Platform::FrameLoop loop;
     std::unique_ptr<Platform::Container> services = std::make_unique<Platform::Container>(loop);
     Platform::Stage stage{*services};
     Platform::SceneManager scenes{stage, *services, loop};
+    Platform::EventHandle lateFailure;
 };

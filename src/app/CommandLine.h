@@ -15,4 +15,6 @@ struct CommandLine {
     static std::variant<CommandLine, Answer> Parse(const QStringList& arguments);
 
     QString dataFolder;
+    QString settingsFile;
+    QString launchAddress;
 };

@@ -1,30 +1,132 @@
 #include "app/Installer.h"
 
-#include "framework/bootstrap/VersionService.h"
+#include "framework/console/CommandService.h"
+#include "framework/database/Connection.h"
+#include "framework/database/ConnectionFactories.h"
+#include "framework/localisation/LocalisationService.h"
+#include "framework/preferences/ConfigurationService.h"
+#include "framework/preferences/GamePreferenceService.h"
 #include "framework/util/CoroutineCreator.h"
 #include "framework/util/Stopwatch.h"
-#include "front_end/app_router/ApplicationRouter.h"
+#include "framework/util/Timer.h"
+#include "framework/util/TokenSealer.h"
 #include "front_end/routing/RouteEvaluater.h"
+#include "front_end/routing/ScreenRouter.h"
+#include "remote_api/ApiInstaller.h"
 
 namespace Corvane::Framework {
+namespace {
 
-Installer::Installer(Platform::Container& container)
+using Platform::Container;
+using Platform::Error;
+
+void Validate(const FrameworkConfiguration& configuration)
+{
+    if (configuration.apiKey.isEmpty())
+        throw Error("Please set api-key.");
+    if (configuration.gameId.isEmpty())
+        throw Error("Please set game-id.");
+    if (!SymanticVersion::IsValid(configuration.apiVersion))
+        throw Error("Please set a valid api version in symantic versioning format.");
+}
+
+std::unique_ptr<LocalisationService> MakeLocalisationService(Container& container)
+{
+    return std::make_unique<LocalisationService>(container.Resolve<LocalisationContext>(),
+        container.Resolve<Platform::Resources>(), &container.Resolve<ILaunchLanguage>(),
+        &container.Resolve<IGamePreferenceService>());
+}
+
+} // namespace
+
+Installer::Installer(QString launchAddress, Container& container, Settings& settings)
     : container(container)
+    , settings(settings)
+    , selectedConfiguration(settings.production)
+    , launchAddress(std::move(launchAddress))
 {
 }
 
 void Installer::InstallBindings()
 {
-    container.Bind<VersionService>();
-    container.Resolve<VersionService>().Load([this] {
-        container.Bind<CoroutineCreator>();
-        container.Bind<Utilities::TimerFactory>();
-        container.Bind<ScreenRouter>();
-        container.Bind<RouteEvaluater>();
-        container.Bind<Utilities::StopwatchFactory>();
-        container.Bind<Controllers::ApplicationRouter>();
-        container.ResolveRoots();
+    Validate(selectedConfiguration);
+    FetchDatabaseVersion();
+    container.ResolveRoots();
+}
+
+void Installer::FetchDatabaseVersion()
+{
+    BindNow<VersionService>().Load([this] {
+        InternalPreDatabaseInstallers();
+        PreDatabaseConnection();
+        CreateDatabaseConnection();
     });
+}
+
+void Installer::InternalPreDatabaseInstallers()
+{
+    InstallApi(container);
+    container.BindReference(selectedConfiguration);
+    container.BindReference(settings.deployment);
+    container.BindInstance(std::make_shared<GameProperties>(selectedConfiguration.gameId));
+    InstallLaunchData(container, launchAddress);
+    container.Bind<CoroutineCreator>();
+    container.Bind<Utilities::TimerFactory>();
+    container.BindInstance(std::make_shared<MessageFormatter>("en")).As<IMessageFormatter>();
+    container.Bind<TokenSealer>();
+    container.Bind<ScreenRouter>();
+    container.Bind<RouteEvaluater>();
+}
+
+void Installer::CreateDatabaseConnection()
+{
+    auto& factory = BindNow<AndroidConnectionFactory>();
+    factoryFailure = factory.Failed.Subscribe([this](const std::exception& failure) { Failed.Raise(failure); });
+    factory.Create(container.Resolve<VersionService>(),
+        [this](std::shared_ptr<IConnection> connection) { OnConnectionCreatedCallback(std::move(connection)); });
+}
+
+void Installer::OnConnectionCreatedCallback(std::shared_ptr<IConnection> connection)
+{
+    container.BindInstance(connection);
+    BindNow<ConnectionManager>();
+    InternalPostDatabaseInstallers(*connection);
+    container.ResolveRoots();
+
+    OnInstallComplete();
+    container.ResolveRoots();
+}
+
+void Installer::InternalPostDatabaseInstallers(IConnection& connection)
+{
+    InstallStoredSettings();
+    InstallGameModule();
+    if (settings.console)
+        InstallConsole();
+
+    connection.Open();
+    PostDatabaseConnection(connection);
+}
+
+void Installer::InstallStoredSettings()
+{
+    BindNow<GamePreferencesContext>();
+    BindNow<LocalisationContext>();
+    BindNow<ConfigurationContext>();
+    container.Bind<GamePreferenceService>().As<IGamePreferenceService>();
+    container.BindMethod<LocalisationService>(MakeLocalisationService).As<ILocalisationService>();
+    container.Bind<ConfigurationService>().As<IConfigurationService>();
+}
+
+void Installer::InstallGameModule()
+{
+    container.Bind<SpriteCache>();
+    container.Bind<Utilities::StopwatchFactory>();
+}
+
+void Installer::InstallConsole()
+{
+    container.Bind<Console::CommandService>();
 }
 
 } // namespace Corvane::Framework

@@ -1,8 +1,44 @@
 import QtQuick
+import QtQuick.Layouts
+import Hexharbour.App
 import Hexharbour.Widgets
 
-// What the window shows until the router takes over.
-Splash {
+// What the window shows until the router takes over. It is in English: the translations may be what failed to load.
+Item {
+    id: scene
+
+    required property StartUpStatus status
+
     objectName: "kickoff"
     z: Theme.loadingLayer
+
+    Splash {
+        anchors.fill: parent
+    }
+
+    Dialog {
+        objectName: "startUpFailure"
+        open: scene.status.failure !== ""
+        title: "Hexharbour could not start"
+        cardWidth: 560
+
+        Label {
+            Layout.fillWidth: true
+            text: scene.status.failure
+            maximumLineCount: 12
+            elide: Text.ElideRight
+        }
+        Label {
+            Layout.fillWidth: true
+            text: "Your progress and your missions have been left as they were."
+            color: Theme.muted
+        }
+        PrimaryButton {
+            objectName: "quit"
+            Layout.alignment: Qt.AlignRight
+            text: "Close the game"
+            focus: true
+            onClicked: scene.status.Quit()
+        }
+    }
 }

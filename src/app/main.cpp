@@ -1,5 +1,7 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "platform/quick/Graphics.h"
+#include "remote_api/launch/DeepLinks.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -22,11 +24,32 @@ std::variant<CommandLine, CommandLine::Answer> ReadCommandLine(int argc, char** 
     return CommandLine::Parse(QCoreApplication::arguments());
 }
 
-void Play(const CommandLine& commandLine)
+/// Whether the link is with a game that already runs on the data folder, which leaves this process nothing to do.
+bool HandOverLink(const CommandLine& commandLine)
 {
+    bool isTaken = false;
+    if (!commandLine.launchAddress.isEmpty())
+        Platform::Guarded([&] { isTaken = !DataFolderLock(commandLine.dataFolder).TryAcquire(); });
+    return isTaken && Corvane::Framework::DeepLinks::HandOver({commandLine.dataFolder}, commandLine.launchAddress);
+}
+
+int Play(const CommandLine& commandLine)
+{
+    if (HandOverLink(commandLine))
+        return EXIT_SUCCESS;
+
     const QString shippedAssets = QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/hexharbour");
-    Application application({.folders = {commandLine.dataFolder, shippedAssets}});
-    Platform::RunInRealTime(application.Loop(), application.Services().Resolve<Platform::Stage>().Window());
+    Platform::Device device = Platform::Device::OfThisMachine();
+    device.display = Platform::PrimaryDisplay();
+
+    Application application({.folders = {commandLine.dataFolder, shippedAssets},
+        .settingsFile = commandLine.settingsFile,
+        .launchAddress = commandLine.launchAddress,
+        .device = device});
+    QQuickWindow& window = application.Services().Resolve<Platform::Stage>().Window();
+    Platform::DescribeGraphics(window, application.Services().Resolve<Platform::Device>().system);
+    Platform::RunInRealTime(application.Loop(), window);
+    return application.HasFailedToStart() ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
 } // namespace
@@ -43,5 +66,7 @@ int main(int argc, char** argv)
     Platform::LogQtMessages();
     const QGuiApplication qt(argc, argv);
     QGuiApplication::setWindowIcon(QIcon(":/content/pictures/logo.svg"));
-    return Platform::Guarded([&] { Play(std::get<CommandLine>(request)); }) ? EXIT_SUCCESS : EXIT_FAILURE;
+    int exitCode = EXIT_FAILURE;
+    Platform::Guarded([&] { exitCode = Play(std::get<CommandLine>(request)); });
+    return exitCode;
 }

@@ -47,6 +47,7 @@ struct SystemFacts {
 struct Device {
     QString productName = "Hexharbour";
     Display display;
+    bool hasOnScreenKeyboard = false;
     SystemFacts system;
 
     /// What can be told without a window: everything but the display and the graphics.

@@ -1,9 +1,15 @@
+#include "framework/bootstrap/Settings.h"
+#include "framework/localisation/ILocalisationService.h"
+#include "framework/util/IO.h"
 #include "support/GameDriver.h"
 #include "support/Testing.h"
 
+#include <QMessageAuthenticationCode>
 #include <QProcess>
 
+using namespace Corvane::Framework;
 using namespace Testing;
+namespace IO = Utilities::IO;
 
 namespace {
 
@@ -21,6 +27,115 @@ TEST(StartUp, TheStartUpScreenStaysThreeSecondsAndLeadsToTheIntroduction)
     game.WaitForScreen("Introduction");
     EXPECT_TRUE(game.IsShown("introduction"));
     EXPECT_FALSE(game.IsShown("loadingScreen"));
+}
+
+/// The reason is in the window and in the log, and the way out works.
+void ExpectRefusal(GameDriver& game, const QString& reason)
+{
+    game.Start();
+    game.Wait(4);
+    EXPECT_THAT(game.AllText("startUpFailure"), Mentions(reason));
+    EXPECT_THAT(TakeLogged(), ElementsAre(Mentions(reason)));
+    game.Press("startUpFailure/quit");
+    game.Step();
+    EXPECT_TRUE(game.Service<Platform::FrameLoop>().HasStopped());
+}
+
+TEST(StartUp, TheLanguageOutlivesARestartAndAnUpdate)
+{
+    GameDriver game;
+    game.Start();
+    game.WaitForScreen("Introduction");
+    auto& localisation = game.Service<ILocalisationService>();
+    localisation.SetCurrentLanguage(localisation.GetLanguageByIdentifier("nl"));
+
+    for (const int newBuilds : {0, 1}) {
+        game.surroundings.bundle.build += newBuilds;
+        game.Start();
+        game.WaitForScreen("Introduction");
+        EXPECT_EQ(game.Service<ILocalisationService>().GetCurrentLanguage()->identifier, "nl");
+    }
+}
+
+TEST(StartUp, TheSettingsFileAndTheDisplayChooseTheScenes)
+{
+    GameDriver game;
+    game.surroundings.settingsFile = game.folders.Path("settings.json");
+    game.surroundings.device.display = {1920, 1080, 224};
+    IO::WriteAllText(game.surroundings.settingsFile, R"({"medium": {"helpScene": "TabletHelp"}})");
+    game.Start();
+    game.Step(2);
+    EXPECT_EQ(game.Service<SceneConfiguration>().helpScene, "TabletHelp");
+}
+
+TEST(StartUp, BadSettingsAreNamedBeforeTheDatabaseIsTouched)
+{
+    const std::pair<QString, QString> cases[] = {
+        {R"("apiKey": "", "gameId": "")", "Please set api-key."},
+        {R"("gameId": "")", "Please set game-id."},
+        {R"("apiVersion": "1.2")", "Please set a valid api version"},
+        {R"("gameId": "harbour")", "gameId"},
+        {R"("sendData": 1)", "sendData"},
+    };
+    GameDriver game;
+    game.surroundings.settingsFile = game.folders.Path("settings.json");
+    for (const auto& [values, reason] : cases) {
+        IO::WriteAllText(game.surroundings.settingsFile, R"({"production": {)" + values + "}}");
+        ExpectRefusal(game, reason);
+        EXPECT_FALSE(IO::FileExists(game.folders.Path("db1.box")));
+    }
+}
+
+TEST(StartUp, ADamagedDatabaseIsReportedAndLeftAlone)
+{
+    GameDriver game;
+    const QByteArray damaged(4096, 'x');
+    IO::WriteAllBytes(game.folders.Path("db1.box"), damaged);
+    for (const int newBuilds : {0, 1}) {
+        game.surroundings.bundle.build += newBuilds;
+        ExpectRefusal(game, "database");
+        EXPECT_EQ(IO::ReadAllBytes(game.folders.Path("db1.box")), damaged);
+    }
+}
+
+TEST(StartUp, OnlyOneGameRunsOnADataFolder)
+{
+    GameDriver game;
+    std::optional<DataFolderLock> otherGame(game.folders.persistentData);
+    ASSERT_TRUE(otherGame->TryAcquire());
+    ExpectRefusal(game, "already running");
+    EXPECT_THAT(QDir(game.folders.persistentData).entryList(QDir::Files), ElementsAre("hexharbour.lock"));
+
+    otherGame.reset();
+    game.Start();
+    EXPECT_FALSE(DataFolderLock(game.folders.persistentData).TryAcquire());
+}
+
+QString LinkAskingFor(const QByteArray& language, const QByteArray& key)
+{
+    const auto encoded = [](const QByteArray& bytes) {
+        return bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+    };
+    const QByteArray content =
+        encoded(R"({"alg":"HS256"})") + '.' + encoded(R"({"meta":{"language":")" + language + R"("}})");
+    const QByteArray signature = QMessageAuthenticationCode::hash(content, key, QCryptographicHash::Sha256);
+    return "hexharbour://play?widgetInputData=" + content + '.' + encoded(signature);
+}
+
+TEST(StartUp, ALinkChoosesTheLanguageAtTheStartAndFromASecondProcess)
+{
+    GameDriver game;
+    game.surroundings.settingsFile = game.folders.Path("settings.json");
+    IO::WriteAllText(game.surroundings.settingsFile, R"({"deployment": {"launchTokenKey": "key"}})");
+    game.surroundings.launchAddress = LinkAskingFor("nl", "key");
+    game.Start();
+    game.Step(5);
+    const auto language = [&] { return game.Service<ILocalisationService>().GetCurrentLanguage()->identifier; };
+    EXPECT_EQ(language(), "nl");
+
+    const QStringList arguments{"--data-dir", game.folders.persistentData, LinkAskingFor("en", "key")};
+    ASSERT_EQ(QProcess::execute(BuildPath("bin/hexharbour"), arguments), 0);
+    game.WaitUntil([&] { return language() == "en"; }, "the link");
 }
 
 TEST(Program, AnswersOptionsWithoutADisplay)

@@ -7,6 +7,7 @@ namespace Testing {
 GameSceneDriver::GameSceneDriver()
 {
     services.Bind<Platform::Resources>();
+    BindTranslations(services);
     services.BindInstance(std::make_shared<Platform::Random>(1));
 }
 

@@ -1,5 +1,8 @@
 #include "support/StageDriver.h"
 
+#include "framework/database/Connection.h"
+#include "framework/localisation/LocalisationService.h"
+#include "framework/preferences/GamePreferenceService.h"
 #include "framework/util/IO.h"
 
 #include <QUrl>
@@ -27,6 +30,28 @@ void StageDriver::Show(const QString& qml, std::function<void(Platform::SceneCon
     Register("Shown", qml, std::move(install));
     scenes.LoadScene("Shown");
     Step();
+}
+
+void StageDriver::BindTranslations(Platform::Container& container) const
+{
+    using namespace Corvane::Framework;
+    Utilities::IO::CopyFile(folders.shippedAssets + "/db1.box", folders.Path("db1.box"));
+    const auto connection = Connection::InFolder(folders.persistentData);
+    const auto preferencesContext = std::make_shared<GamePreferencesContext>(*connection);
+    const auto localisationContext = std::make_shared<LocalisationContext>(*connection);
+    connection->Open();
+
+    static const Platform::Resources resources;
+    const auto preferences = std::make_shared<GamePreferenceService>(*preferencesContext);
+    container.BindInstance(connection);
+    container.BindInstance(preferencesContext);
+    container.BindInstance(localisationContext);
+    container.BindInstance(preferences).As<IGamePreferenceService>();
+    container
+        .BindInstance(
+            std::make_shared<LocalisationService>(*localisationContext, resources, nullptr, preferences.get()))
+        .As<ILocalisationService>();
+    container.Bind<MessageFormatter>().As<IMessageFormatter>();
 }
 
 } // namespace Testing

@@ -16,6 +16,9 @@ public:
     /// Registers and loads one.
     void Show(const QString& qml, std::function<void(Platform::SceneContext&)> install = {});
 
+    /// Binds the preferences and the localisation service, over a copy of the shipped database.
+    void BindTranslations(Platform::Container& container) const;
+
     TestFolders folders;
     Platform::FrameLoop loop;
     Platform::Container services{loop};

@@ -30,6 +30,16 @@ void RequireKnownNames(const JsonValue& given, const JsonValue& known)
     }
 }
 
+/// The parser quotes the text around a fault, which here may be a key or a token.
+JsonValue ParseWithoutQuoting(const QString& json)
+{
+    try {
+        return Platform::ParseJson(json);
+    } catch (const Platform::JsonError& error) {
+        throw Error(error.Message().section("; context", 0, 0) + u'.');
+    }
+}
+
 } // namespace
 
 QString FrameworkConfiguration::ApiUrl() const
@@ -64,7 +74,7 @@ Settings Settings::Load(const Platform::Resources& resources, const QString& ove
 
 void Settings::Override(const QString& json)
 {
-    const JsonValue given = Platform::ParseJson(json);
+    const JsonValue given = ParseWithoutQuoting(json);
     JsonObject known = Platform::ToJson(*this).As<JsonObject>();
     known.Add("scenes", Platform::ToJson(large));
     RequireKnownNames(given, known);

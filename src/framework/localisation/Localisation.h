@@ -1,14 +1,14 @@
 #pragma once
 
+#include "framework/database/RecordType.h"
 #include "platform/Guid.h"
-#include "platform/reflection/Record.h"
 
 namespace Corvane::Framework {
 
 struct LocalisedAsset;
 
 /// A language.
-struct Localisation {
+struct Localisation : IState {
     Guid id;
     QString identifier; ///< Two letters, such as "en".
     QString englishName;
@@ -21,7 +21,7 @@ struct Localisation {
 
 enum class LocalisedKeyType { Text, Image };
 
-struct LocalisationKey {
+struct LocalisationKey : IState {
     Guid id;
     QString key;
     std::optional<QString> category;
@@ -35,7 +35,7 @@ struct LocalisationKey {
 };
 
 /// The translation of one key into one language.
-struct LocalisedAsset {
+struct LocalisedAsset : IState {
     Guid id;
     Guid localisationId;
     Guid localisationKeyId;
@@ -46,6 +46,7 @@ struct LocalisedAsset {
     static void Describe(Platform::Record<LocalisedAsset>& record);
 };
 
+/// The value of an image's translation.
 struct GuidToResourceMap {
     QString guid;
     QString path; ///< Runs through a folder "Resources/".

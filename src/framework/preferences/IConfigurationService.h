@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/database/RecordType.h"
 #include "framework/preferences/TypedValue.h"
 
 #include <memory>
@@ -8,7 +9,7 @@ namespace Corvane::Framework {
 
 /// A named set of values that ships in the database and follows the game's updates. `T` is one of the kinds of
 /// `TypedValue`, or `TypedValue` itself, from which they all count as derived.
-struct Configuration {
+struct Configuration : IState {
     Guid id;
     QString name;
     TypedValues configurationEntries;

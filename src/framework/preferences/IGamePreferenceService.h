@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/database/RecordType.h"
 #include "framework/preferences/TypedValue.h"
 #include "platform/Event.h"
 
@@ -7,7 +8,7 @@ namespace Corvane::Framework {
 
 /// What an installation remembers outside its domain records. A key keeps its kind: to read or set it as another is an
 /// `InvalidCastException`. A missing key reads as the kind's default.
-struct GamePreferences {
+struct GamePreferences : IState {
     Guid id;
     TypedValues values;
 

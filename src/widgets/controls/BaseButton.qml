@@ -8,6 +8,7 @@ import Hexharbour.Widgets
 T.Button {
     id: button
 
+    property string key // Of a translation, in place of a `text`.
     property string glyph
     property color fill: Theme.foam
     property color ink: Theme.navy
@@ -15,6 +16,7 @@ T.Button {
     readonly property color shownInk: enabled ? ink : Theme.muted
     readonly property int lift: raised && enabled && !down ? 3 : 0
 
+    text: key ? Translations.text(key) : ""
     implicitWidth: text ? implicitContentWidth + leftPadding + rightPadding : Theme.target
     implicitHeight: Theme.target
     horizontalPadding: text ? 16 : 0

@@ -5,6 +5,9 @@ import Hexharbour.Widgets
 T.Switch {
     id: toggle
 
+    property string key // Of a translation, in place of a `text`.
+
+    text: key ? Translations.text(key) : ""
     implicitWidth: implicitContentWidth + leftPadding
     implicitHeight: Math.max(Theme.target, implicitContentHeight)
     leftPadding: track.width + Theme.gap

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QLockFile>
+
+/// Keeps a second process off a data folder for as long as it lives. One that a crashed process left does not count.
+class DataFolderLock {
+public:
+    explicit DataFolderLock(const QString& folder);
+
+    /// False when another game has the folder. A folder that cannot be used at all is an error.
+    bool TryAcquire();
+
+private:
+    QString folder;
+    QLockFile file;
+};

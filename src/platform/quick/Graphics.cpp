@@ -1,0 +1,62 @@
+#include "platform/quick/Graphics.h"
+
+#include <QGuiApplication>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QThread>
+
+namespace Platform {
+namespace {
+
+/// Of the context that is current on this thread; there is none when the window is painted in software.
+SystemFacts WithGraphics(SystemFacts facts)
+{
+    QOpenGLContext* context = QOpenGLContext::currentContext();
+    if (!context)
+        return facts;
+    QOpenGLFunctions& gl = *context->functions();
+    const auto text = [&](GLenum name) { return QString(reinterpret_cast<const char*>(gl.glGetString(name))); };
+    const auto has = [&](const char* extension) { return context->hasExtension(extension); };
+
+    facts.graphicsDeviceType = context->isOpenGLES() ? "OpenGLES" : "OpenGLCore";
+    facts.graphicsDeviceName = text(GL_RENDERER);
+    facts.graphicsDeviceVendor = text(GL_VENDOR);
+    facts.graphicsDeviceVersion = text(GL_VERSION);
+    facts.graphicsMultiThreaded = QThread::currentThread() != qApp->thread();
+    facts.graphicsShaderLevel = context->format().majorVersion() * 10 + context->format().minorVersion();
+    gl.glGetIntegerv(GL_MAX_TEXTURE_SIZE, &facts.maxTextureSize);
+    gl.glGetIntegerv(GL_MAX_DRAW_BUFFERS, &facts.supportedRenderTargetCount);
+    facts.npotSupport = gl.hasOpenGLFeature(QOpenGLFunctions::NPOTTextureRepeat) ? "Full" : "Restricted";
+    facts.supports3DTextures = has("GL_EXT_texture3D") || has("GL_OES_texture_3D");
+    facts.supportsComputeShaders = has("GL_ARB_compute_shader");
+    facts.supportsInstancing = has("GL_ARB_draw_instanced");
+    facts.supportsShadows = has("GL_ARB_shadow");
+    facts.supportsSparseTextures = has("GL_ARB_sparse_texture");
+    return facts;
+}
+
+} // namespace
+
+Display PrimaryDisplay()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return {};
+    const qreal ratio = screen->devicePixelRatio();
+    const QSize pixels = screen->size() * ratio;
+    return {pixels.width(), pixels.height(), static_cast<float>(screen->physicalDotsPerInch() * ratio)};
+}
+
+void DescribeGraphics(QQuickWindow& window, SystemFacts& facts)
+{
+    // This runs on the thread that renders, so it works on a copy.
+    const auto describe = [&window, &facts, known = facts] {
+        QMetaObject::invokeMethod(&window, [&facts, found = WithGraphics(known)] { facts = found; });
+    };
+    QObject::connect(&window, &QQuickWindow::afterRendering, &window, describe,
+        static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
+}
+
+} // namespace Platform

@@ -1,0 +1,34 @@
+import QtQuick
+import QtQuick.Templates as T
+import Hexharbour.Widgets
+
+// A bare glyph to press. Its colour tells the last thing that happened to it.
+T.Button {
+    id: button
+
+    property string glyph
+    property color normalColor: Theme.muted
+    property color pressedColor: Theme.sea
+    property color highlightColor: Theme.navy
+    property color selectColor: Theme.deepSea
+    property color disabledColor: Theme.line
+    property color shownColor: normalColor
+
+    implicitWidth: Theme.target
+    implicitHeight: Theme.target
+    hoverEnabled: true
+    onHoveredChanged: shownColor = hovered ? highlightColor : normalColor
+    onDownChanged: shownColor = down ? pressedColor : normalColor
+    onActiveFocusChanged: shownColor = activeFocus ? selectColor : normalColor
+    onEnabledChanged: shownColor = normalColor
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+
+    contentItem: Glyph {
+        text: button.glyph
+        color: button.enabled ? button.shownColor : button.disabledColor
+    }
+    background: FocusRing {
+        visible: button.visualFocus
+    }
+}

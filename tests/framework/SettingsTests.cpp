@@ -1,0 +1,71 @@
+#include "framework/bootstrap/Monitor.h"
+#include "framework/bootstrap/Settings.h"
+#include "framework/util/IO.h"
+#include "platform/Resources.h"
+#include "support/TestFolders.h"
+#include "support/Testing.h"
+
+using namespace Corvane::Framework;
+using namespace Testing;
+using testing::AllOf;
+using testing::Not;
+
+namespace {
+
+struct SettingsFile : testing::Test {
+    Settings Load(const QString& json) const
+    {
+        Utilities::IO::WriteAllText(path, json);
+        return Settings::Load(content, path);
+    }
+
+    TestFolders folders;
+    QString path = folders.Path("deployment.json");
+    Platform::Resources content{SourcePath("content")};
+};
+
+TEST_F(SettingsFile, OverridesOnlyWhatItNames)
+{
+    const Settings shipped = Settings::Load(content);
+    EXPECT_EQ(shipped.production.ApiUrl(), "");
+    EXPECT_EQ(shipped.menuConfiguration.loginTypes, LoginTypes::Password | LoginTypes::Email);
+
+    const Settings settings = Load(R"({"production": {"apiUrl": "https://example.org/api", "sendData": true},
+        "small": {"helpScene": "ShortHelp"}, "scenes": {"helpScene": "LongHelp"},
+        "menuConfiguration": {"loginTypes": "Email"}})");
+    EXPECT_EQ(settings.production.ApiUrl(), "https://example.org/api/");
+    EXPECT_TRUE(settings.production.sendData);
+    EXPECT_EQ(settings.production.apiKey, shipped.production.apiKey);
+    EXPECT_FALSE(HasFlag(settings.menuConfiguration.loginTypes, LoginTypes::Password));
+    EXPECT_EQ(settings.small.helpScene, "ShortHelp");
+    EXPECT_EQ(settings.large.helpScene, "LongHelp");
+    EXPECT_EQ(settings.small.loginScene, shipped.large.loginScene);
+}
+
+TEST_F(SettingsFile, AFaultNamesTheFileAndTheValueButNoSecret)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"production": {"sendData": "SECRET"}})", "\"sendData\""},
+        {R"({"production": {"apikey": "SECRET"}})", "\"apikey\""},
+        {R"({"deployment": "SECRET"})", "\"deployment\""},
+        {R"({"scenes": {"helpScene": 3}})", "\"helpScene\""},
+        {R"({"menuConfiguration": {"loginTypes": "Fax"}})", "\"loginTypes\""},
+        {R"({"deployment": {"demoToken" "SECRET"}})", "deployment.json"},
+        {R"(["SECRET"])", "deployment.json"},
+    };
+    for (const auto& [json, named] : cases) {
+        const QString failure = FailureOf([&] { return Load(json); });
+        EXPECT_THAT(failure, AllOf(Mentions(path), Mentions(named), Not(Mentions("SECRET"))));
+    }
+    EXPECT_THAT(FailureOf([&] { return Settings::Load(content, folders.Path("none")); }), Mentions("does not exist"));
+}
+
+TEST(Monitor, ABoundaryBelongsToTheLargerClass)
+{
+    const std::pair<Platform::Display, int> cases[] = {
+        {{419, 560, 100}, 0}, {{420, 560, 100}, 1}, {{719, 960, 100}, 1}, {{720, 960, 100}, 2}, {{420, 560, 0}, 2}};
+    for (const auto& [display, category] : cases)
+        EXPECT_EQ(Utilities::Monitor(display).Category(), category) << display.width << " at " << display.dpi;
+}
+
+} // namespace
