@@ -177,7 +177,7 @@ struct Mapper : testing::Test {
 
 TEST_F(Mapper, EveryKindOfValueComesBackAsItWasWritten)
 {
-    port->name = "Tëssel ⚓";
+    port->name = "\uFEFFTëssel⚓";
     port->tide = Tide::High;
     port->depth = 16.000002f;
     port->isOpen = true;

@@ -1,6 +1,7 @@
 #include "platform/database/Sqlite.h"
 
 #include <QScopeGuard>
+#include <QStringDecoder>
 
 #include <cstring>
 #include <sqlite3.h>
@@ -51,8 +52,8 @@ Scalar ReadColumn(sqlite3_stmt* statement, int column)
 
     const auto* start = static_cast<const char*>(sqlite3_column_blob(statement, column));
     const QByteArrayView bytes(start, sqlite3_column_bytes(statement, column));
-    if (type == SQLITE_TEXT)
-        return QString::fromUtf8(bytes);
+    if (type == SQLITE_TEXT) // `fromUtf8` would drop a leading U+FEFF.
+        return QString(QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom)(bytes));
     if (bytes.size() != sizeof(Guid))
         throw DatabaseError("A stored Guid is damaged.");
     return Guid::fromRfc4122(bytes);
