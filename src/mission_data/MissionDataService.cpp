@@ -1,7 +1,10 @@
 #include "mission_data/MissionDataService.h"
 
 #include "framework/util/IO.h"
+#include "mission_data/legacy/VersionDispatch.h"
 #include "platform/Resources.h"
+#include "players/custom_missions/CustomMission.h"
+#include "players/missions/IPlayerCustomMission.h"
 
 namespace Game::Model {
 namespace {
@@ -41,6 +44,16 @@ void MissionDataService::Load(const QString& missionName, SymanticVersion create
     LoadText(*text, createdWithVersion);
 }
 
+void MissionDataService::Load(const Corvane::Framework::CustomMission& customMission)
+{
+    LoadText(customMission.Data().value_or(QString()), customMission.CreatedWithGameVersion());
+}
+
+void MissionDataService::Load(const Corvane::Framework::IPlayerCustomMission& playerCustomMission)
+{
+    LoadText(playerCustomMission.Data().value_or(QString()), playerCustomMission.CreatedWithGameVersion());
+}
+
 void MissionDataService::LoadText(const QString& data, SymanticVersion createdWithVersion)
 {
     const SerializeContainer mission = DeserializeData(data, createdWithVersion);
@@ -48,6 +61,11 @@ void MissionDataService::LoadText(const QString& data, SymanticVersion createdWi
     if (size < 1 || size > LargestMapSize)
         throw Platform::Error(QString("The size of the map is %1, not 1 to %2.").arg(size).arg(LargestMapSize));
     UpdateMissionCollections(mission);
+}
+
+void MissionDataService::Save(Corvane::Framework::CustomMission& customMission) const
+{
+    customMission.SetData(SerializeData(false));
 }
 
 void MissionDataService::Save(const QString& missionName, const QString& contentFolder) const
@@ -63,9 +81,12 @@ QString MissionDataService::SerializeData(bool pretty) const
         .ToText(pretty);
 }
 
-MissionDataService::SerializeContainer MissionDataService::DeserializeData(const QString& data, SymanticVersion) const
+MissionDataService::SerializeContainer MissionDataService::DeserializeData(
+    const QString& data, SymanticVersion createdWithVersion) const
 {
-    return SerializeContainer::FromText(data).Relinked();
+    const bool isCurrent = createdWithVersion >= Legacy::FirstCurrentVersion;
+    return (isCurrent ? SerializeContainer::FromText(data) : Legacy::ReadAndLift(data, createdWithVersion, random))
+        .Relinked();
 }
 
 void MissionDataService::UpdateMissionCollections(const SerializeContainer& missionSerializeHelper)

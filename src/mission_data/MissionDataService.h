@@ -9,6 +9,11 @@ class Random;
 class Resources;
 } // namespace Platform
 
+namespace Corvane::Framework {
+class CustomMission;
+class IPlayerCustomMission;
+} // namespace Corvane::Framework
+
 namespace Game::Model {
 
 /// Moves a mission between its text and the entities, builds and contracts of a scene. The text does not say which
@@ -27,10 +32,14 @@ public:
 
     /// Loads a built-in mission.
     void Load(const QString& missionName, SymanticVersion createdWithVersion);
+    void Load(const Corvane::Framework::CustomMission& customMission);
+    void Load(const Corvane::Framework::IPlayerCustomMission& playerCustomMission);
     /// What every load comes down to. The mission needs a map of a size that a board can have.
     void LoadText(const QString& data, SymanticVersion createdWithVersion);
     void Unload() { OnUnloadEvent.Raise(); }
 
+    /// Stamping the mission with the version of this game is left to the caller.
+    void Save(Corvane::Framework::CustomMission& customMission) const;
     /// For development: writes the scene's mission as a built-in one of the given content folder.
     void Save(const QString& missionName, const QString& contentFolder) const;
 

@@ -137,6 +137,20 @@ TEST(JsonGraph, TheOlderFormsOfTypeAndReferenceAreRead)
     EXPECT_EQ(dynamic_cast<Quay&>(*port.places.At("again")).length, 9);
 }
 
+TEST(JsonGraph, AReferenceToACollectionGivesACopyWithinReason)
+{
+    using Lists = std::vector<std::vector<int>>;
+    const auto referredTo = [](int elements, int times) {
+        return R"([{"$id":"1","$content":[)" + QString("7 ").repeated(elements) + "]}"
+            + QString(R"({"$ref":"1"})").repeated(times) + "]";
+    };
+
+    EXPECT_EQ(Read<Lists>(referredTo(2, 1)), (Lists{{7, 7}, {7, 7}}));
+    EXPECT_THAT(FailureOf([&] { Read<Lists>(referredTo(2000, 2000)); }), Mentions("too many elements"));
+    EXPECT_THAT(FailureOf([] { Read<Port>(R"({"flags":{"$id":"1","$content":[]},"places":{"$ref":"1"}})"); }),
+        Mentions("No earlier collection"));
+}
+
 TEST(JsonGraph, ValuesAreConvertedToTheirDeclaredType)
 {
     EXPECT_THAT(Read<std::vector<int>>("[2.5, 3.5, -7]"), ElementsAre(2, 4, -7));

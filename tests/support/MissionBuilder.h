@@ -64,7 +64,7 @@ struct MissionScene {
     }
 
     Platform::Resources resources;
-    Platform::Random random{1};
+    Platform::Random random;
     Game::Model::MissionEntities entities;
     Game::Model::States::Function::BuildCollection builds;
     Game::Model::States::Function::Contract::Factory contractFactory;

@@ -15,7 +15,7 @@ ContractCollection::ContractCollection(
 ContractCollection::ContractCollection(
     const ContractCollection& oldContractCollection, const std::vector<Entities::Cell<Entities::Function>>& functions)
 {
-    const Entities::CellIndex cells("function", functions);
+    const Entities::CellIndex cells(functions);
     for (const ContractPtr& old : oldContractCollection.values) {
         const Guid functionId = Platform::Required(old, "contract in the list of contracts").Function().Id();
         values.Add(std::make_shared<Contract>(cells.Get(functionId)));

@@ -14,7 +14,7 @@ public:
 
     template <class Contracts>
     ContractPool(const Contracts& contracts, const std::vector<std::shared_ptr<TFunctionCell>>& functions)
-        : functions("function", functions)
+        : functions(functions)
     {
         for (const Pointer& contract : contracts)
             unused[contract->Function().Id()].push_back(contract);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/Guid.h"
+#include "mission_data/entities/EntityWrapper.h"
 #include "platform/OrderedMap.h"
 
-#include <memory>
+#include <map>
 
 namespace Game::Model::Entities {
 
@@ -13,9 +13,7 @@ class CellIndex {
 public:
     using Pointer = std::shared_ptr<TCell>;
 
-    /// `kind` names the class in messages.
-    explicit CellIndex(const char* kind, const std::vector<Pointer>& cells = {})
-        : kind(kind)
+    explicit CellIndex(const std::vector<Pointer>& cells = {})
     {
         for (const Pointer& cell : cells)
             Add(cell);
@@ -28,6 +26,8 @@ public:
             cells.push_back(cell);
     }
 
+    const std::vector<Pointer>& Cells() const { return cells; }
+
     Pointer Find(Guid id) const
     {
         const auto found = positions.find(id);
@@ -38,7 +38,7 @@ public:
     {
         if (Pointer cell = Find(id))
             return cell;
-        throw Platform::Error(QString("The mission has no %1 with the id %2.").arg(kind, Platform::ToString(id)));
+        ThrowMissing(typeid(typename TCell::Held), id);
     }
 
     /// The cells whose id is that of any of the references, each once and in the order of this index.
@@ -60,7 +60,6 @@ public:
     }
 
 private:
-    const char* kind;
     std::vector<Pointer> cells;
     std::unordered_map<Guid, std::size_t, Platform::Detail::Hash> positions;
 };
@@ -72,5 +71,35 @@ void AddCell(Wrappers& wrappers, const Pointer& cell)
     if (!wrappers.TryAdd(cell->Id(), cell))
         throw Platform::Error("Two entities have the id " + Platform::ToString(cell->Id()) + ".");
 }
+
+/// The entity collection that a copy or a lift is making. `TCell` is the cell class of its schema.
+template <class TWrappers, template <class> class TCell>
+class NewCells {
+public:
+    /// Puts the entity into a new cell. Its id must be new.
+    template <class T>
+    std::shared_ptr<TCell<T>> Add(T entity)
+    {
+        const auto cell = std::make_shared<TCell<T>>(std::move(entity));
+        AddCell(wrappers, cell);
+        Of<T>().Add(cell);
+        return cell;
+    }
+
+    template <class T>
+    CellIndex<TCell<T>>& Of()
+    {
+        std::any& index = indexes[typeid(T)];
+        if (!index.has_value())
+            index = CellIndex<TCell<T>>();
+        return std::any_cast<CellIndex<TCell<T>>&>(index);
+    }
+
+    const TWrappers& Wrappers() const { return wrappers; }
+
+private:
+    TWrappers wrappers;
+    std::map<std::type_index, std::any> indexes;
+};
 
 } // namespace Game::Model::Entities

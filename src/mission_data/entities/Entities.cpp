@@ -2,6 +2,8 @@
 
 #include "platform/Saturating.h"
 
+#include <QRegularExpression>
+
 namespace Game::Model::Entities {
 namespace {
 
@@ -16,6 +18,18 @@ std::vector<UnitAmount> Scaled(const std::vector<UnitAmount>& amounts, double ca
 }
 
 } // namespace
+
+QString ClassName(std::type_index entityClass)
+{
+    static const QRegularExpression arguments("<.*>");
+    return Platform::TypeName(entityClass).remove(arguments).section("::", -1);
+}
+
+void ThrowMissing(std::type_index entityClass, std::optional<Guid> id)
+{
+    const QString which = id ? " with the id " + Platform::ToString(*id) : QString();
+    throw Platform::Error("The mission has no " + ClassName(entityClass) + which + ".");
+}
 
 QString Unit::FontAwesomeIcon() const
 {

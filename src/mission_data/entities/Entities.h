@@ -4,6 +4,10 @@
 #include "platform/Array.h"
 #include "platform/Color.h"
 
+namespace Platform {
+struct EnumNames;
+}
+
 // The six kinds of entity that describe a mission. Each is made from a plain struct of its fields, and edited by making
 // it again:
 //
@@ -156,6 +160,7 @@ private:
 };
 
 enum class ContractTypes { No, Once, Multiple };
+Platform::EnumNames NamesOf(ContractTypes);
 
 struct FunctionFields {
     Guid id;

@@ -15,6 +15,10 @@ public:
 template <class T>
 using EntityList = std::vector<std::shared_ptr<const T>>;
 
+/// "Unit", without namespaces and template arguments.
+QString ClassName(std::type_index entityClass);
+[[noreturn]] void ThrowMissing(std::type_index entityClass, std::optional<Guid> id = {});
+
 /// A cell of any class of entity.
 class IEntityWrapper {
 public:
@@ -28,7 +32,7 @@ public:
     std::shared_ptr<const TEntity> GetEntity() const
     {
         if (IEntity() && !IsOfType<TEntity>())
-            throw Platform::Error("The cell holds no " + Platform::TypeName(typeid(TEntity)) + ".");
+            throw Platform::Error("The cell holds no " + ClassName(typeid(TEntity)) + ".");
         return std::static_pointer_cast<const TEntity>(IEntity());
     }
 
@@ -45,6 +49,8 @@ public:
 template <class T>
 class EntityWrapper final : public IEntityWrapper {
 public:
+    using Held = T;
+
     EntityWrapper() = default;
     explicit EntityWrapper(T entity)
         : entity(std::make_shared<const T>(std::move(entity)))
@@ -92,6 +98,6 @@ EntityList<T> EntitiesIn(const std::vector<Cell<T>>& cells)
 }
 
 /// The name under which files know the cell class of an entity class. `schema` is the namespace of both, with its dot.
-QString CellTypeName(const QString& schema, const QString& entityClass);
+QString CellTypeName(const QString& schema, std::type_index entityClass);
 
 } // namespace Game::Model::Entities

@@ -15,19 +15,19 @@ public:
             Copy(*entity);
     }
 
-    WrapperMap wrappers;
+    NewCells<WrapperMap, EntityWrapper> cells;
 
 private:
-    void Copy(const Map& map) { Add(map); }
-    void Copy(const Unit& unit) { units.Add(Add(unit)); }
-    void Copy(const Group& group) { groups.Add(Add(group)); }
+    void Copy(const Map& map) { cells.Add(map); }
+    void Copy(const Unit& unit) { cells.Add(unit); }
+    void Copy(const Group& group) { cells.Add(group); }
 
     void Copy(const Incident& incident)
     {
         IncidentFields fields = incident.Fields();
-        fields.unit = units.Find(incident.Unit().Id());
+        fields.unit = cells.Of<Unit>().Find(incident.Unit().Id());
         if (fields.unit)
-            Add(Incident(std::move(fields)));
+            cells.Add(Incident(std::move(fields)));
     }
 
     void Copy(const ProductionProcess& process)
@@ -35,41 +35,30 @@ private:
         ProductionProcessFields fields = process.Fields();
         fields.unitInputs = Relink(process.UnitInputs());
         fields.unitOutputs = Relink(process.UnitOutputs());
-        processes.Add(Add(ProductionProcess(std::move(fields))));
+        cells.Add(ProductionProcess(std::move(fields)));
     }
 
     void Copy(const Function& function)
     {
+        const auto& groups = cells.Of<Group>();
         FunctionFields fields = function.Fields();
         const ProductionProcess* process = function.ProductionProcess();
         fields.group = groups.Get(function.Group().Id());
-        fields.productionProcess = process ? processes.Find(process->Id()) : nullptr;
+        fields.productionProcess = process ? cells.Of<ProductionProcess>().Find(process->Id()) : nullptr;
         for (auto* rule : {&fields.requiredFunctions, &fields.preferredNeighbors, &fields.requiredNeighbors})
             *rule = groups.Select(*rule, [](const auto& cell) { return Platform::Required(cell, "group").Id(); });
-        Add(Function(std::move(fields)));
+        cells.Add(Function(std::move(fields)));
     }
 
-    std::vector<UnitAmount> Relink(const std::vector<UnitAmount>& amounts) const
+    std::vector<UnitAmount> Relink(const std::vector<UnitAmount>& amounts)
     {
         std::vector<UnitAmount> kept;
         for (const UnitAmount& amount : amounts) {
-            if (const Cell<Unit> unit = units.Find(amount.Unit().Id()))
+            if (const Cell<Unit> unit = cells.Of<Unit>().Find(amount.Unit().Id()))
                 kept.emplace_back(unit, amount.Amount());
         }
         return kept;
     }
-
-    template <class T>
-    Cell<T> Add(T entity)
-    {
-        Cell<T> cell = MakeCell(std::move(entity));
-        AddCell(wrappers, cell);
-        return cell;
-    }
-
-    CellIndex<EntityWrapper<Unit>> units{"unit"};
-    CellIndex<EntityWrapper<Group>> groups{"group"};
-    CellIndex<EntityWrapper<ProductionProcess>> processes{"production process"};
 };
 
 } // namespace
@@ -83,7 +72,7 @@ WrapperCollection WrapperCollection::Relinked() const
     relinker.CopyAll<Incident>(*this);
     relinker.CopyAll<ProductionProcess>(*this);
     relinker.CopyAll<Function>(*this);
-    return {id, std::move(relinker.wrappers)};
+    return {id, relinker.cells.Wrappers()};
 }
 
 EntityList<IEntity> WrapperCollection::GetEntities() const
@@ -92,12 +81,6 @@ EntityList<IEntity> WrapperCollection::GetEntities() const
     for (const auto& [key, cell] : entityWrappers)
         entities.push_back(Platform::Required(cell, "cell in the entity collection").IEntity());
     return entities;
-}
-
-void WrapperCollection::ThrowMissing(std::type_index type, std::optional<Guid> entityId)
-{
-    const QString which = entityId ? " with the id " + Platform::ToString(*entityId) : QString();
-    throw Platform::Error("The mission has no " + Platform::TypeName(type).section("::", -1) + which + ".");
 }
 
 } // namespace Game::Model::Entities

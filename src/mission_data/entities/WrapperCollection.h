@@ -83,8 +83,6 @@ private:
         return Platform::Required(cell, "cell in the entity collection").IsOfType<T>();
     }
 
-    [[noreturn]] static void ThrowMissing(std::type_index type, std::optional<Guid> entityId = {});
-
     Guid id;
     WrapperMap entityWrappers;
 };

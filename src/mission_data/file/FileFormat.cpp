@@ -26,22 +26,21 @@ struct Platform::JsonForm<Game::Model::Entities::UnitAmount> {
 
 namespace Game::Model::Entities {
 
-static Platform::EnumNames NamesOf(ContractTypes)
+Platform::EnumNames NamesOf(ContractTypes)
 {
     return {{{0, "No"}, {1, "Once"}, {2, "Multiple"}}};
 }
 
-QString CellTypeName(const QString& schema, const QString& entityClass)
+QString CellTypeName(const QString& schema, std::type_index entityClass)
 {
     return QString("%1EntityWrapper`1[[%1%2, Game, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null]]")
-        .arg(schema, entityClass);
+        .arg(schema, ClassName(entityClass));
 }
 
 template <class T>
 void EntityWrapper<T>::Describe(Record<EntityWrapper>& record)
 {
-    record.Named(CellTypeName("Game.Model.Entities.", Platform::TypeName(typeid(T)).section("::", -1)))
-        .Field("entity", &EntityWrapper::entity);
+    record.Named(CellTypeName("Game.Model.Entities.", typeid(T))).Field("entity", &EntityWrapper::entity);
 }
 
 void IEntityWrapper::Describe(Record<IEntityWrapper>& record)

@@ -43,9 +43,14 @@ struct SequenceForm {
 
     static void Read(const JsonValue& json, Collection& collection, JsonReader& reader)
     {
+        reader.ReadCollection(json, collection, [&] { return ReadElements(json, collection, reader); });
+    }
+
+    static std::size_t ReadElements(const JsonValue& json, Collection& collection, JsonReader& reader)
+    {
         const auto* array = reader.Expect<JsonArray>(json);
         if (!array)
-            return;
+            return 0;
         collection = {};
         for (const JsonValue& child : *array) {
             typename Collection::value_type element{};
@@ -57,6 +62,7 @@ struct SequenceForm {
             else
                 collection.push_back(std::move(element));
         }
+        return array->size();
     }
 };
 
@@ -177,6 +183,11 @@ struct JsonForm<OrderedMap<Key, Value>> {
 
     static void Read(const JsonValue& json, OrderedMap<Key, Value>& map, JsonReader& reader)
     {
+        reader.ReadCollection(json, map, [&] { return ReadPairs(json, map, reader); });
+    }
+
+    static std::size_t ReadPairs(const JsonValue& json, OrderedMap<Key, Value>& map, JsonReader& reader)
+    {
         const auto readPair = [&](const JsonValue& keyJson, const JsonValue& valueJson) {
             Key key{};
             Value value{};
@@ -199,6 +210,7 @@ struct JsonForm<OrderedMap<Key, Value>> {
                     readPair(name, value);
             }
         }
+        return map.size();
     }
 };
 

@@ -80,7 +80,7 @@ std::shared_ptr<void> AsDeclared(
 
 } // namespace
 
-void JsonReader::Convert(const JsonValue& json, void* root, const ValueOperations& operations)
+JsonReader::KeptRecords JsonReader::Convert(const JsonValue& json, void* root, const ValueOperations& operations)
 {
     JsonReader reader;
     try {
@@ -91,6 +91,7 @@ void JsonReader::Convert(const JsonValue& json, void* root, const ValueOperation
         reader.ReleaseShared();
         throw;
     }
+    return std::move(reader.kept);
 }
 
 void JsonReader::Report(const QString& problem)
@@ -151,6 +152,31 @@ bool JsonReader::IsReserved(QStringView name)
     return name == u"$ref" || name == u"$id" || name == u"$type" || name == u"$content" || name == u"$version";
 }
 
+std::optional<int> JsonReader::OwnNumber(const JsonValue& json)
+{
+    const JsonValue* id = Open(json).id;
+    return id ? std::optional(ReferenceNumber(*id)) : std::nullopt;
+}
+
+const std::any* JsonReader::EarlierCollection(const JsonValue& json, const std::type_info& type)
+{
+    const JsonValue* reference = Open(json).reference;
+    if (!reference)
+        return nullptr;
+    const int number = ReferenceNumber(*reference);
+    const auto earlier = collections.find(number);
+    if (earlier == collections.end() || earlier->second.value.type() != type)
+        throw JsonError(QString("No earlier collection of this kind has the reference number %1").arg(number));
+
+    // A short text could otherwise fill the memory with copies.
+    constexpr std::size_t MostCopied = 1'000'000;
+    elementsRead += earlier->second.elements;
+    elementsCopied += earlier->second.elements;
+    if (elementsCopied > MostCopied)
+        throw JsonError("The references to collections stand for too many elements");
+    return &earlier->second.value;
+}
+
 void JsonReader::ReadMembers(const JsonValue& content, void* record, const RecordInfo& info)
 {
     const auto* object = content.If<JsonObject>();
@@ -174,16 +200,18 @@ const RecordInfo* JsonReader::ClassNamed(const JsonValue& name, const RecordInfo
         Report(name.Mismatch("a text as \"$type\""));
         return nullptr;
     }
+    const RecordInfo*& known = classesNamed[&declared][*text];
+    if (known)
+        return known;
+
     const QString wanted = WithoutModules(*text);
-    const auto isWanted = [&](const RecordInfo& info) {
-        return info.name == *text || WithoutModules(info.name) == wanted;
-    };
+    const auto isWanted = [&](const RecordInfo& info) { return WithoutModules(info.name) == wanted; };
     for (const RecordInfo::Subtype& subtype : declared.subtypes) {
         if (isWanted(subtype.info()))
-            return &subtype.info();
+            return known = &subtype.info();
     }
     if (isWanted(declared))
-        return &declared;
+        return known = &declared;
     Report(QString("\"%1\" names no kind of %2").arg(text->left(200), declared.name));
     return nullptr;
 }

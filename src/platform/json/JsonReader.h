@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include <optional>
 #include <unordered_map>
 
 namespace Platform {
@@ -13,7 +14,10 @@ namespace Platform {
 /// all reports are thrown together, so the result is whole or there is none.
 class JsonReader {
 public:
-    static void Convert(const JsonValue& json, void* root, const ValueOperations& operations);
+    using KeptRecords = std::vector<std::shared_ptr<void>>;
+
+    /// Returns the records that were given to `Keep`.
+    static KeptRecords Convert(const JsonValue& json, void* root, const ValueOperations& operations);
 
     template <class T>
     void Read(const JsonValue& json, T& value)
@@ -41,6 +45,25 @@ public:
     /// A new or earlier record, as a pointer to its `declared` part.
     std::shared_ptr<void> ReadShared(const JsonValue& json, const RecordInfo& declared);
 
+    /// For a form that refers to a record without owning it.
+    void Keep(std::shared_ptr<void> record) { kept.push_back(std::move(record)); }
+
+    /// A list, set or map, of which `readElements` reads the full form and returns the number of elements. Collections
+    /// are values, so a reference to an earlier one gives a copy.
+    template <class T, class ReadElements>
+    void ReadCollection(const JsonValue& json, T& collection, ReadElements readElements)
+    {
+        if (const std::any* earlier = EarlierCollection(json, typeid(T))) {
+            collection = std::any_cast<const T&>(*earlier);
+            return;
+        }
+        const std::size_t before = elementsRead;
+        const std::size_t elements = readElements();
+        elementsRead += elements;
+        if (const std::optional<int> number = OwnNumber(json))
+            collections[*number] = {collection, elementsRead - before};
+    }
+
     static bool IsReserved(QStringView name);
 
 private:
@@ -49,12 +72,24 @@ private:
         const RecordInfo* info;
     };
 
+    struct Collection {
+        std::any value;
+        std::size_t elements = 0; ///< With those of the collections inside it.
+    };
+
+    static std::optional<int> OwnNumber(const JsonValue& json);
+    const std::any* EarlierCollection(const JsonValue& json, const std::type_info& type);
     void ReadMembers(const JsonValue& content, void* record, const RecordInfo& info);
     const RecordInfo* ClassNamed(const JsonValue& name, const RecordInfo& declared);
     void ReleaseShared();
 
     std::vector<Shared> shared;
     std::unordered_map<int, std::size_t> positionOfNumber;
+    std::unordered_map<int, Collection> collections;
+    std::size_t elementsRead = 0;
+    std::size_t elementsCopied = 0;
+    KeptRecords kept;
+    std::unordered_map<const RecordInfo*, std::unordered_map<QString, const RecordInfo*>> classesNamed;
     const PropertyInfo* currentProperty = nullptr;
     QStringList reports;
 };

@@ -1,0 +1,258 @@
+#include "framework/util/IO.h"
+#include "players/custom_missions/CustomMission.h"
+#include "support/MissionBuilder.h"
+#include "support/TestFolders.h"
+#include "support/Testing.h"
+
+#include <QProcess>
+
+using namespace Testing;
+using namespace Game::Model::Entities;
+using Game::Model::DataSerializeHelper::SerializeContainer;
+
+namespace {
+
+QString TypeOf(const QString& entityClass)
+{
+    return R"("$type":"Game.Model.Entities.EntityWrapper`1[[Game.Model.Entities.)" + entityClass
+        + R"(, Game, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null]]")";
+}
+
+/// The key of an entity in the collection, and its text up to the id.
+QString Entry(int number)
+{
+    return QString(R"("%1":{"entity":{"id":"%1",)").arg(Platform::ToString(NumberedId(number)));
+}
+
+/// One of everything, each class after those it refers to.
+MissionBuilder SmallPort()
+{
+    MissionBuilder mission({.size = 4, .amountDays = 2, .startBudget = 60000, .revenueTarget = 5'000'000'000});
+    const auto ore = mission.AddUnit({.name = "Erz \u00e9", .prefix = "", .profitPerUnit = 3, .amount = {5, 6}});
+    const auto quay = mission.AddGroup({.name = "Quay", .color = {0.1f, 0, 0.5f, 1}});
+    mission.AddIncident({.round = 2, .unit = ore, .description = "a\tb", .demandIncident = -4});
+    const auto smelt = mission.AddProcess({.name = "Smelt", .unitInputs = {{ore, 3}}});
+    const auto plant = mission.AddFunction({.tileSize = 2,
+        .group = quay,
+        .contractType = ContractTypes::Once,
+        .productionProcess = smelt,
+        .capacityOfProductionProcess = 1234.5,
+        .requiredNeighbors = {quay}});
+    mission.AddBuild(plant, {{1, -1}, {0, 0}});
+    mission.AddContract(plant);
+    return mission;
+}
+
+QString With(QString text, const QString& before, const QString& after)
+{
+    EXPECT_THAT(text, Mentions(before));
+    return text.replace(text.indexOf(before), before.size(), after);
+}
+
+SerializeContainer Read(const QString& text)
+{
+    return MissionScene().service.DeserializeData(text, CurrentSchema);
+}
+
+TEST(MissionFile, IsWrittenAndReadBackByteForByteInEveryLocale)
+{
+    const QString expected = R"({"wrapperCollection":{"id":"00000000-0000-0000-0000-000000000000","entityWrappers":{)"
+        + Entry(1) + R"("size":4,"amountDays":2,"startBudget":60000,"revenueTarget":5000000000,"hasMasterplan":false},)"
+        + TypeOf("Map") + "}," //
+        + Entry(2) + R"("name":"Erz \u00e9","prefix":"","suffix":null,"profitPerUnit":3,"fontAwesomeIcon":null,)"
+        + R"("hasImpactOnEnvironment":false,"maxOutput":0,"amount":[5,6],"isInTopFive":true},)" //
+        + TypeOf("Unit") + R"(,"$id":"5"},)" //
+        + Entry(3) + R"("name":"Quay","fontAwesomeIcon":null,"color":{"r":0.1,"g":0.0,"b":0.5,"a":1.0},)"
+        + R"("isPartOfMasterPlan":false},)" + TypeOf("Group") + R"(,"$id":"7"},)" //
+        + Entry(4) + R"("round":2,"unit":{"$ref":"5"},"description":"a\tb","demandIncident":-4,"capacityIncident":0},)"
+        + TypeOf("Incident") + "}," //
+        + Entry(5) + R"("name":"Smelt","fontAwesomeIcon":null,"unitInputs":[{"unit":{"$ref":"5"},"amount":3}],)"
+        + R"("unitOutputs":[]},)" + TypeOf("ProductionProcess") + R"(,"$id":"11"},)" //
+        + Entry(6) + R"("name":null,"description":null,"tileSize":2,"color":{"r":0.0,"g":0.0,"b":0.0,"a":0.0},)"
+        + R"("fontAwesomeIcon":null,"group":{"$ref":"7"},"contractType":"Once","productionProcess":{"$ref":"11"},)"
+        + R"("capacityOfProductionProcess":1234.5,"preparationCost":0,"costToRemove":0,"rentPerRound":0,)"
+        + R"("requiredFunctions":[],"preferredNeighbors":[],"requiredNeighbors":[{"$ref":"7"}]},)" //
+        + TypeOf("Function") + R"(,"$id":"14"}}},)"
+        + R"("buildCollection":{"values":[{"contract":{"functionWrapper":{"$ref":"14"},"$id":"19"},)"
+        + R"("assigned":[{"q":1,"r":-1},{"q":0,"r":0}]}]},)"
+        + R"("contractCollection":{"values":[{"$ref":"19"},{"functionWrapper":{"$ref":"14"}}]}})";
+
+    for (const QLocale& locale : {QLocale("de_DE"), QLocale::c()}) {
+        QLocale::setDefault(locale);
+        EXPECT_EQ(SmallPort().Text(), expected);
+        EXPECT_EQ(Read(expected).ToText(), expected);
+        EXPECT_EQ(Read(SmallPort().Container().ToText(true)).ToText(), expected);
+    }
+}
+
+TEST(MissionFile, ACellIsNumberedBeforeItsEntityAndTypedOnlyInTheCollection)
+{
+    const auto group = MakeCell(Group({.id = NumberedId(1)}));
+    const auto function = MakeCell(Function({.id = NumberedId(2), .group = group}));
+    const auto textOf = [](const WrapperMap& cells) {
+        return SerializeContainer(std::make_shared<WrapperCollection>(Guid(), cells), nullptr, nullptr).ToText();
+    };
+
+    const QString groupFirst = textOf({{group->Id(), group}, {function->Id(), function}});
+    EXPECT_THAT(groupFirst, Mentions("false}," + TypeOf("Group") + R"(,"$id":"3"},)"));
+    EXPECT_THAT(groupFirst, Mentions(R"("group":{"$ref":"3"})"));
+    EXPECT_THAT(groupFirst, Mentions("[]}," + TypeOf("Function") + "}}}"));
+
+    const QString functionFirst = textOf({{function->Id(), function}, {group->Id(), group}});
+    EXPECT_THAT(functionFirst, Mentions(R"("isPartOfMasterPlan":false},"$id":"5"},"contractType")"));
+    EXPECT_THAT(functionFirst, Mentions(R"(001":{"$ref":"5"}}})"));
+}
+
+TEST(MissionFile, WhatMakesNoDifferenceIsForgottenOnReading)
+{
+    const QString text = SmallPort().Text();
+    const std::pair<QString, QString> variants[] = {
+        {", Game, ", ", Elsewhere, "},
+        {R"("hasMasterplan":false})", R"("hasMasterplan":false,"unknown":[1],"$id":"77"})"},
+        {R"("capacityIncident":0)", R"("capacityIncident":7)"},
+        {R"("Smelt","fontAwesomeIcon":null)", R"("Smelt","fontAwesomeIcon":"fire")"},
+        {R"(,"isInTopFive":true)", ""},
+        {R"("requiredFunctions":[],)", ""},
+        {R"({"q":0,"r":0})", R"({"q":0,"r":0},{"q":1,"r":-1})"},
+    };
+    for (const auto& [before, after] : variants)
+        EXPECT_EQ(Read(With(text, before, after)).ToText(), text) << before.toStdString();
+
+    const QString sharedAmount =
+        With(text, R"("amount":3}],"unitOutputs":[])", R"("amount":3,"$id":"13"}],"unitOutputs":[{"$ref":"13"}])");
+    EXPECT_EQ(
+        Read(sharedAmount).WrapperCollection().GetFirstEntityOfType<ProductionProcess>().UnitOutputs()[0].Amount(), 3);
+}
+
+TEST(MissionFile, DamagedTextFailsWithItsReason)
+{
+    const QString text = SmallPort().Text();
+    const std::pair<QString, QString> damages[] = {
+        {"", "wrapperCollection"},
+        {"null", "wrapperCollection"},
+        {"[]", "Expected an object"},
+        {text.chopped(40), "Error while parsing"},
+        {QString(300'000, u'['), "Nested too deeply"},
+        {With(text, R"("contractCollection")", R"("other")"), "contractCollection"},
+        {With(text, R"("group":{"$ref":"7"})", R"("group":{"$ref":"5"})"), "stands where"},
+        {With(text, R"("group":{"$ref":"7"})", R"("group":{"$ref":"99"})"), "reference number 99"},
+        {With(text, R"("group":{"$ref":"7"})", R"("group":null)"), "group of a function"},
+        {With(text, "Entities.Map,", "Entities.v2_0_0.Map,"), "names no kind"},
+        {With(text, "," + TypeOf("Map"), ""), "needs a \"$type\""},
+        {With(text, R"("entityWrappers":{)", R"("entityWrappers":{"00000000000000000000000000000077":null,)"),
+            "Missing cell"},
+        {With(text, R"({"id":"00000000-0000-0000-0000-000000000004")",
+             R"({"id":"00000000-0000-0000-0000-000000000001")"),
+            "Two entities"},
+        {With(text, R"("requiredFunctions":[])", R"("requiredFunctions":[null])"), "Missing group"},
+        {With(text, R"("unitOutputs":[])", R"("unitOutputs":[null])"), "found null"},
+        {With(text, "[5,6]", "[5,null]"), "found null"},
+        {With(text, R"("assigned":[)", R"("assigned":[null,)"), "found null"},
+        {With(text, R"("values":[{"contract")", R"("values":[null,{"contract")"), "Missing build"},
+        {With(text, R"([{"$ref":"19"})", "[null"), "Missing contract"},
+        {With(text, R"("size":4)", R"("size":NaN)"), "whole number"},
+        {With(text, R"("size":4)", R"("size":2147483648)"), "whole number"},
+    };
+    for (const auto& [damaged, reason] : damages)
+        EXPECT_THAT(FailureOf([&] { return Read(damaged); }), Mentions(reason));
+}
+
+TEST(MissionFile, OneBuildListedManyTimesCannotFillTheMemory)
+{
+    QString tiles;
+    for (int q = 0; q < 1000; ++q)
+        tiles += QString(R"({"q":%1,"r":0})").arg(q);
+    const auto listed = [&](int times) {
+        return With(SmallPort().Text(), R"([{"q":1,"r":-1},{"q":0,"r":0}]})",
+            "[" + tiles + R"(],"$id":"18"})" + QString(R"({"$ref":"18"})").repeated(times - 1));
+    };
+
+    EXPECT_EQ(Read(listed(100)).BuildCollection().Values().size(), 100u);
+    EXPECT_THAT(FailureOf([&] { return Read(listed(101)); }), Mentions("more than 100000 tiles"));
+}
+
+TEST(MissionDataService, ALoadInstallsEntitiesThenBuildsThenContracts)
+{
+    MissionScene scene;
+    QStringList seen;
+    const auto note = [&](QString event) {
+        return [&, event] {
+            seen << event + QString(" %1 %2").arg(scene.builds.Values().size()).arg(scene.contracts.Values().size());
+        };
+    };
+    Platform::EventHandles handles;
+    handles += scene.entities.CollectionChangedEvent.Subscribe(note("entities"));
+    handles += scene.builds.ReplaceEvent.Subscribe(note("builds"));
+    handles += scene.contracts.ContractsChangedEvent.Subscribe(note("contracts"));
+    handles += scene.service.OnLoadEvent.Subscribe(note("loaded"));
+    const QString text = SmallPort().Text();
+
+    scene.service.LoadText(text, CurrentSchema);
+
+    EXPECT_THAT(seen, ElementsAre("entities 0 0", "builds 1 0", "contracts 1 2", "loaded 1 2"));
+    const QString saved = scene.service.SerializeData(false);
+    EXPECT_EQ(
+        saved, With(text, Platform::ToString(Guid()), Platform::ToString(scene.entities.WrapperCollection()->Id())));
+
+    seen.clear();
+    const QString unfit[] = {"{", MissionBuilder({.size = 0}).Text(), MissionBuilder({.size = 65}).Text(),
+        With(text, "Entities.Map,", "Entities.Group,")};
+    for (const QString& other : unfit)
+        EXPECT_THROW(scene.service.LoadText(other, CurrentSchema), Platform::Error);
+    EXPECT_THAT(seen, IsEmpty());
+    EXPECT_EQ(scene.service.SerializeData(false), saved);
+    EXPECT_NO_THROW(Read(unfit[3]));
+    EXPECT_NO_THROW(scene.service.LoadText(MissionBuilder({.size = 64}).Text(), CurrentSchema));
+}
+
+TEST(MissionDataService, AMissionSavedAsBuiltInLoadsByItsName)
+{
+    const TestFolders folders;
+    MissionScene scene(folders.Path("content"));
+    SmallPort().InstallInto(scene.service);
+    const QString text = scene.service.SerializeData(false);
+
+    scene.service.Save("Small port", folders.Path("content"));
+    MissionBuilder().InstallInto(scene.service);
+    scene.service.Load("Small port", CurrentSchema);
+
+    EXPECT_EQ(scene.service.SerializeData(false), text);
+    EXPECT_THAT(FailureOf([&] { scene.service.Load("Atlantis", CurrentSchema); }), Mentions("Atlantis"));
+}
+
+TEST(MissionDataService, ACustomMissionIsReadInTheSchemaOfItsOwnVersion)
+{
+    MissionScene scene;
+    Corvane::Framework::CustomMission draft(std::make_shared<Corvane::Framework::CustomMissionState>());
+    draft.State()->createdWithGameVersion = "2.1.3";
+    EXPECT_THAT(FailureOf([&] { scene.service.Load(draft); }), Mentions("wrapperCollection"));
+
+    SmallPort().InstallInto(scene.service);
+    scene.service.Save(draft);
+    MissionBuilder().InstallInto(scene.service);
+    scene.service.Load(draft);
+    EXPECT_EQ(draft.Data(), scene.service.SerializeData(false));
+
+    draft.State()->createdWithGameVersion = "1.1.0";
+    EXPECT_THROW(scene.service.Load(draft), Platform::Error);
+}
+
+TEST(MissionCheck, PrintsTheLiftedMissionOrOneLineOfFailure)
+{
+    const TestFolders folders;
+    const auto lift = [&](const QString& text, const QString& version) {
+        Corvane::Framework::Utilities::IO::WriteAllText(folders.Path("mission"), text);
+        QProcess process;
+        process.start(BuildPath("bin/mission_check"), {"lift", folders.Path("mission"), version});
+        process.waitForFinished();
+        return std::tuple(
+            process.exitCode(), QString(process.readAllStandardOutput()), process.readAllStandardError().count('\n'));
+    };
+    const QString text = SmallPort().Text();
+
+    EXPECT_EQ(lift(SmallPort().Container().ToText(true), "2.1.3"), std::tuple(0, text + "\n", 0));
+    EXPECT_EQ(lift(text, "2.1"), std::tuple(1, "", 1));
+    EXPECT_EQ(lift(R"({"wrapperCollection":1,"buildCollection":2})", "2.1.3"), std::tuple(1, "", 1));
+}
+
+} // namespace
