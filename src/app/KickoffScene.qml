@@ -4,19 +4,23 @@ import Hexharbour.App
 import Hexharbour.Widgets
 
 // What the window shows until the router takes over. It is in English: the translations may be what failed to load.
-Item {
+Rectangle {
     id: scene
 
     required property StartUpStatus status
 
     objectName: "kickoff"
     z: Theme.loadingLayer
+    color: Theme.deepSea
 
     Splash {
         anchors.fill: parent
+        visible: !failure.open
     }
 
     Dialog {
+        id: failure
+
         objectName: "startUpFailure"
         open: scene.status.failure !== ""
         title: "Hexharbour could not start"

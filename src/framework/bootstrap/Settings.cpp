@@ -135,20 +135,20 @@ void MenuConfiguration::Describe(Platform::Record<MenuConfiguration>& record)
 
 void SceneConfiguration::Describe(Platform::Record<SceneConfiguration>& record)
 {
-    record.Field("initializerScene", &SceneConfiguration::initializerScene)
-        .Field("introductionScene", &SceneConfiguration::introductionScene)
-        .Field("loginScene", &SceneConfiguration::loginScene)
-        .Field("loadingScene", &SceneConfiguration::loadingScene)
-        .Field("mainMenuScene", &SceneConfiguration::mainMenuScene)
-        .Field("missionSelectionScene", &SceneConfiguration::missionSelectionScene)
-        .Field("helpScene", &SceneConfiguration::helpScene)
-        .Field("settingsScene", &SceneConfiguration::settingsScene)
-        .Field("gameMenuScene", &SceneConfiguration::gameMenuScene)
-        .Field("menuBackgroundScene", &SceneConfiguration::menuBackgroundScene)
-        .Field("profileScene", &SceneConfiguration::profileScene)
-        .Field("startGameScene", &SceneConfiguration::startGameScene)
-        .Field("achievementsScene", &SceneConfiguration::achievementsScene)
-        .Field("missionEditorScene", &SceneConfiguration::missionEditorScene);
+    record.Field("initializerScene", &SceneConfiguration::initializerScene, SceneAttribute())
+        .Field("introductionScene", &SceneConfiguration::introductionScene, SceneAttribute())
+        .Field("loginScene", &SceneConfiguration::loginScene, SceneAttribute())
+        .Field("loadingScene", &SceneConfiguration::loadingScene, SceneAttribute())
+        .Field("mainMenuScene", &SceneConfiguration::mainMenuScene, SceneAttribute())
+        .Field("missionSelectionScene", &SceneConfiguration::missionSelectionScene, SceneAttribute())
+        .Field("helpScene", &SceneConfiguration::helpScene, SceneAttribute())
+        .Field("settingsScene", &SceneConfiguration::settingsScene, SceneAttribute())
+        .Field("gameMenuScene", &SceneConfiguration::gameMenuScene, SceneAttribute())
+        .Field("menuBackgroundScene", &SceneConfiguration::menuBackgroundScene, SceneAttribute())
+        .Field("profileScene", &SceneConfiguration::profileScene, SceneAttribute())
+        .Field("startGameScene", &SceneConfiguration::startGameScene, SceneAttribute())
+        .Field("achievementsScene", &SceneConfiguration::achievementsScene, SceneAttribute())
+        .Field("missionEditorScene", &SceneConfiguration::missionEditorScene, SceneAttribute());
 }
 
 } // namespace Corvane::Framework

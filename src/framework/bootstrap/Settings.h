@@ -56,6 +56,9 @@ struct MenuConfiguration {
     static void Describe(Platform::Record<MenuConfiguration>& record);
 };
 
+/// Marks a member that names a scene, for tools.
+struct SceneAttribute {};
+
 /// The name of the scene that plays each role.
 struct SceneConfiguration {
     QString initializerScene;

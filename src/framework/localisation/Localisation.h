@@ -21,6 +21,10 @@ struct Localisation : IState {
 
 enum class LocalisedKeyType { Text, Image };
 
+/// Mark a member that holds the key of a text or of an image, for tools.
+struct LocalisationSelectorAttribute {};
+struct LocalisationImageSelectorAttribute {};
+
 struct LocalisationKey : IState {
     Guid id;
     QString key;
