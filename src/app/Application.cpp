@@ -6,6 +6,7 @@
 #include "game/scene/GameScene.h"
 #include "platform/Resources.h"
 #include "platform/quick/Audio.h"
+#include "platform/quick/QualitySettings.h"
 
 #include <QQuickWindow>
 
@@ -55,6 +56,7 @@ void Application::BindEngine()
     services->BindReference(scenes);
     services->Bind<Resources>();
     services->Bind<Clipboard>();
+    services->Bind<QualitySettings>();
     services->Bind<Audio>();
     services->Bind<StartUpStatus>();
 }

@@ -13,6 +13,19 @@ public:
     /// Loads the scene with this mission, and runs its first frame.
     void Enter(const MissionBuilder& mission) { Enter(mission.Text()); }
     void Enter(const QString& missionText);
+    /// Closes the intro, and waits until the master plan or else the board can be used.
+    void SkipIntro();
+    /// Ends the master plan, and waits until the board can be used.
+    void StartPlay();
+    /// All of these, with nothing planned.
+    void Play(const MissionBuilder& mission) { Play(mission.Text()); }
+    void Play(const QString& missionText);
+
+    /// Where a tile is in the window.
+    QPointF PointOf(Coordinates hex);
+    /// With the mouse.
+    void PressHex(Coordinates hex) { Drag({hex}); }
+    void Drag(const std::vector<Coordinates>& hexes);
 
     /// A service of the scene, or else of the whole run.
     template <class T>

@@ -1,28 +1,55 @@
 #include "game/scene/Installers.h"
 
-#include "mission_data/MissionDataService.h"
-#include "platform/Environment.h"
+#include "game/board/BoardView.h"
+#include "game/masterplan/MasterPlanCanvas.h"
+#include "game/masterplan/MasterPlanTiles.h"
+#include "game/masterplan/MasterplanRealisation.h"
+#include "game/scene/GameCommand.h"
+#include "game/scene/GameController.h"
 #include "platform/Resources.h"
+#include "simulation/ModelInstaller.h"
 
 namespace Game {
 
-using namespace Model::States::Function;
+using Platform::Container;
 
 void Installer::InstallBindings(Platform::SceneContext& scene)
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 
-    Platform::Container& container = scene.container;
-    container.Bind<Model::MissionEntities>();
-    container.Bind<Model::MissionDataService>();
-    container.Bind<Build::Factory>();
-    container.Bind<Contract::Factory>();
-    container.Bind<BuildCollection>();
-    container.Bind<ContractCollection>();
+    Container& container = scene.container;
+    Model::InstallBoardModel(container);
+    container.Bind<Model::WaterPointEvents>();
+    container.Bind<Board>();
+    container.Bind<TileOverlays>();
+    container.Bind<PointerEvents>();
+    container.Bind<CameraPosition>();
+    container.Bind<AnimatedTexture>();
+    scene.BindView<BoardView>("board");
 }
 
-void GameInstaller::InstallBindings(Platform::SceneContext&) {}
+void GameInstaller::InstallBindings(Platform::SceneContext& scene)
+{
+    Container& container = scene.container;
+    Model::InstallPlayModel(container);
+    container.Bind<TileGrid>().As<Model::ITileGridView>();
+    container.Bind<MissionLoader>();
+    scene.BindView<GameController>("controller");
 
-void MasterPlanInstaller::InstallBindings(Platform::SceneContext&) {}
+    const auto makeCommand = [](Container& services) {
+        return services.Create<GameCommand>(services.TryResolve<Corvane::Framework::Console::CommandService>());
+    };
+    container.BindMethod<GameCommand>(makeCommand).Eager();
+}
+
+void MasterPlanInstaller::InstallBindings(Platform::SceneContext& scene)
+{
+    Container& container = scene.container;
+    container.Bind<MasterPlan::GridView>().As<Model::IMasterPlanGridView>();
+    container.Bind<MasterPlan::TileAnimations>().Eager();
+    container.Bind<MasterPlan::PlanShares>();
+    scene.BindView<MasterPlan::MasterPlanCanvas>("masterPlan");
+    scene.BindView<MasterplanRealisationCollection>("realisation");
+}
 
 } // namespace Game

@@ -5,7 +5,8 @@
 namespace Game {
 
 /// The board and its model, which the game and the mission editor share. The scene adds a `GameState` and an
-/// `ITileGrid`. It also sets the number format, for the rest of the run.
+/// `ITileGrid`, and its document has a `required property BoardView board` for its `HexBoard`. It also sets the number
+/// format, for the rest of the run.
 struct Installer {
     static void InstallBindings(Platform::SceneContext& scene);
 };
@@ -15,7 +16,7 @@ struct GameInstaller {
     static void InstallBindings(Platform::SceneContext& scene);
 };
 
-/// The board mode of a game, and the grid, the tool and the views of its master plan.
+/// The views of the master plan. They find the mission loaded, so this comes after `GameInstaller`.
 struct MasterPlanInstaller {
     static void InstallBindings(Platform::SceneContext& scene);
 };

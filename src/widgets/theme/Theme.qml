@@ -45,6 +45,8 @@ QtObject {
     readonly property int cardRadius: 16
     readonly property int target: 44
     readonly property int fadeTime: 160
+    readonly property int topBarHeight: 60
+    readonly property int bottomBarHeight: 84
 
     // The z of a scene's root.
     readonly property int backgroundLayer: 0

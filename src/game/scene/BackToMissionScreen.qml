@@ -1,0 +1,11 @@
+import QtQuick
+import Hexharbour.Game
+import Hexharbour.Widgets
+
+SecondaryButton {
+    required property GameController controller
+
+    objectName: "backToMissions"
+    glyph: Icons.back
+    onClicked: controller.BackToMissionScreen()
+}

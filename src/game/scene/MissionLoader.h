@@ -1,0 +1,33 @@
+#pragma once
+
+#include "mission_data/MissionDataService.h"
+#include "players/IGame.h"
+
+namespace Game {
+
+/// Brings the data of the loaded mission into the scene, or the default map when no mission is loaded.
+class MissionLoader {
+public:
+    MissionLoader(Corvane::Framework::IGame& game, Model::MissionDataService& missionDataService,
+        Model::MissionEntities& missionEntities, Model::States::Function::BuildCollection& buildCollection,
+        Model::States::Function::ContractCollection& contractCollection, Platform::Resources& resources);
+
+    /// Returns why the mission cannot be played, or nothing if it can. One that cannot leaves a bare map behind, so
+    /// that the rest of the scene always finds one.
+    std::optional<QString> Load();
+
+private:
+    void ReadData();
+    void LoadBuiltIn(const QString& name);
+    void CheckRounds() const;
+    void InstallBareMap();
+
+    Corvane::Framework::IGame& game;
+    Model::MissionDataService& missionDataService;
+    Model::MissionEntities& missionEntities;
+    Model::States::Function::BuildCollection& buildCollection;
+    Model::States::Function::ContractCollection& contractCollection;
+    Platform::Resources& resources;
+};
+
+} // namespace Game

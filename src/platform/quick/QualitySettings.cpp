@@ -1,0 +1,79 @@
+#include "platform/quick/QualitySettings.h"
+
+#include "platform/Error.h"
+#include "platform/Log.h"
+#include "platform/quick/Stage.h"
+
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QQuickWindow>
+
+namespace Platform {
+namespace {
+
+struct QualityLevel {
+    const char* name;
+    int samples;
+    int waterRate;
+    int waterRateWithoutGpu;
+};
+
+constexpr QualityLevel Levels[] = {{"Low", 0, 0, 0}, {"Medium", 2, 12, 2}, {"High", 4, 30, 5}};
+
+/// To be asked on the thread that renders.
+bool IsDrawnByGpu(const QQuickWindow& window)
+{
+    if (window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
+        return false;
+    const QOpenGLContext* context = QOpenGLContext::currentContext();
+    if (!context)
+        return true;
+    const QByteArray renderer(reinterpret_cast<const char*>(context->functions()->glGetString(GL_RENDERER)));
+    return !renderer.contains("llvmpipe") && !renderer.contains("softpipe");
+}
+
+} // namespace
+
+QualitySettings::QualitySettings(Stage& stage)
+    : level(std::size(Levels) - 1)
+{
+    QQuickWindow* window = &stage.Window();
+    const auto learn = [this](bool isDrawnByGpu) {
+        hasGpu = isDrawnByGpu;
+        Guarded([this] { Changed.Raise(); });
+    };
+    const auto ask = [this, window, learn] {
+        QMetaObject::invokeMethod(&receiver, std::bind_front(learn, IsDrawnByGpu(*window)), Qt::QueuedConnection);
+    };
+    // The main thread waits during this signal, so that this object cannot go meanwhile.
+    QObject::connect(window, &QQuickWindow::beforeSynchronizing, &receiver, ask,
+        Qt::ConnectionType(Qt::DirectConnection | Qt::SingleShotConnection));
+}
+
+QStringList QualitySettings::Names()
+{
+    QStringList names;
+    for (const QualityLevel& each : Levels)
+        names << each.name;
+    return names;
+}
+
+void QualitySettings::SetLevel(int chosen)
+{
+    if (chosen < 0 || chosen >= std::ssize(Levels))
+        throw Error(QString("There is no quality level %1.").arg(chosen));
+    level = chosen;
+    Changed.Raise();
+}
+
+int QualitySettings::Samples() const
+{
+    return Levels[level].samples;
+}
+
+int QualitySettings::WaterRate() const
+{
+    return hasGpu ? Levels[level].waterRate : Levels[level].waterRateWithoutGpu;
+}
+
+} // namespace Platform
