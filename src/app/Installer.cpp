@@ -1,5 +1,6 @@
 #include "app/Installer.h"
 
+#include "app/LifeTimeManagers.h"
 #include "framework/console/CommandService.h"
 #include "framework/database/Connection.h"
 #include "framework/database/ConnectionFactories.h"
@@ -7,11 +8,13 @@
 #include "framework/preferences/ConfigurationService.h"
 #include "framework/preferences/GamePreferenceService.h"
 #include "framework/util/CoroutineCreator.h"
-#include "framework/util/Stopwatch.h"
 #include "framework/util/Timer.h"
 #include "framework/util/TokenSealer.h"
 #include "front_end/routing/RouteEvaluater.h"
 #include "front_end/routing/ScreenRouter.h"
+#include "players/IGame.h"
+#include "players/PlayersInstaller.h"
+#include "players/sessions/ISessionRepository.h"
 #include "remote_api/ApiInstaller.h"
 
 namespace Corvane::Framework {
@@ -93,6 +96,7 @@ void Installer::OnConnectionCreatedCallback(std::shared_ptr<IConnection> connect
     InternalPostDatabaseInstallers(*connection);
     container.ResolveRoots();
 
+    BindNow<MobileLifeTimeManager>();
     OnInstallComplete();
     container.ResolveRoots();
 }
@@ -100,7 +104,7 @@ void Installer::OnConnectionCreatedCallback(std::shared_ptr<IConnection> connect
 void Installer::InternalPostDatabaseInstallers(IConnection& connection)
 {
     InstallStoredSettings();
-    InstallGameModule();
+    InstallPlayers(container);
     if (settings.console)
         InstallConsole();
 
@@ -116,12 +120,6 @@ void Installer::InstallStoredSettings()
     container.Bind<GamePreferenceService>().As<IGamePreferenceService>();
     container.BindMethod<LocalisationService>(MakeLocalisationService).As<ILocalisationService>();
     container.Bind<ConfigurationService>().As<IConfigurationService>();
-}
-
-void Installer::InstallGameModule()
-{
-    container.Bind<SpriteCache>();
-    container.Bind<Utilities::StopwatchFactory>();
 }
 
 void Installer::InstallConsole()

@@ -36,7 +36,6 @@ private:
     void OnConnectionCreatedCallback(std::shared_ptr<IConnection> connection);
     void InternalPostDatabaseInstallers(IConnection& connection);
     void InstallStoredSettings();
-    void InstallGameModule();
     void InstallConsole();
 
     /// For what must exist before the next step: a context declares its tables while the connection is closed.

@@ -1,5 +1,6 @@
 // make_shipped_database CONTENT_FOLDER OUTPUT_FILE: builds the database that a first run starts from.
 
+#include "GameContent.h"
 #include "Translations.h"
 #include "framework/database/Connection.h"
 #include "framework/util/IO.h"
@@ -16,9 +17,12 @@ using namespace Corvane::Framework;
 void Fill(IConnection& connection, const Shipping::Content& content)
 {
     LocalisationContext localisation(connection);
+    GameContext game(connection);
     connection.Open();
 
     Shipping::AddTranslations(localisation, content);
+    Shipping::AddMissions(game, content);
+    Shipping::AddDemoUser(game, content);
 }
 
 /// Works in a folder of its own, so that a failure leaves no half-made file for the build to take as done.

@@ -2,7 +2,7 @@
 
 #include "platform/Event.h"
 #include "players/missions/IReadonlyMission.h"
-#include "players/sessions/SessionEnums.h"
+#include "remote_api/endpoints/SessionEnums.h"
 
 namespace Corvane::Framework {
 

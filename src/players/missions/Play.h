@@ -2,8 +2,8 @@
 
 #include "framework/events/EventAggregator.h"
 #include "framework/util/Stopwatch.h"
-#include "players/sessions/SessionEnums.h"
 #include "players/sessions/SessionOwner.h"
+#include "remote_api/endpoints/SessionEnums.h"
 
 namespace Corvane::Framework {
 

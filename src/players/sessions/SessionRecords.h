@@ -3,7 +3,7 @@
 #include "framework/database/RecordType.h"
 #include "framework/preferences/TypedValue.h"
 #include "platform/DateTime.h"
-#include "players/sessions/SessionEnums.h"
+#include "remote_api/endpoints/SessionEnums.h"
 
 namespace Corvane::Framework {
 

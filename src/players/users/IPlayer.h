@@ -2,7 +2,7 @@
 
 #include "platform/Guid.h"
 #include "players/sessions/ISessionVariables.h"
-#include "players/sessions/SessionEnums.h"
+#include "remote_api/endpoints/SessionEnums.h"
 
 #include <memory>
 #include <vector>

@@ -1,0 +1,102 @@
+#include "app/LifeTimeManagers.h"
+
+#include "front_end/routing/ScreenRouter.h"
+#include "players/IGame.h"
+#include "players/sessions/ISessionRepository.h"
+
+namespace Corvane::Framework {
+
+StandardLifeTimeManager::StandardLifeTimeManager(Platform::FrameLoop& loop,
+    IApplicationSessionRepository& applicationSessionRepository, Time::ITimeService& timeService, IGame& game)
+    : Component(loop)
+    , timeService(timeService)
+    , game(game)
+    , applicationSessionRepository(applicationSessionRepository)
+{
+}
+
+void StandardLifeTimeManager::OnApplicationQuit()
+{
+    EndActiveSessionsOnQuit();
+    Platform::Log::Message("Quiting application");
+}
+
+void StandardLifeTimeManager::DeferredInitialize()
+{
+    const bool isFirstFrame = !std::exchange(secondFrame, true);
+    if (isFirstFrame || intialized)
+        return;
+
+    intialized = true;
+    timeService.Initialize()
+        .For(lifetime)
+        .Then([this] { CleanUp(); })
+        .Catch([](const std::exception& failure) { Platform::Log::Exception(failure); })
+        .Then([this] { TryStartApplicationSession(); })
+        .Done();
+}
+
+void StandardLifeTimeManager::CleanUp()
+{
+    applicationSessionRepository.DeleteInvalidSessions();
+    applicationSessionRepository.DeleteFullySynchronizedSessions();
+    applicationSessionRepository.CloseAllSessions();
+}
+
+void StandardLifeTimeManager::TryStartApplicationSession()
+{
+    // A listener's failure must not keep the game from starting.
+    Platform::Guarded([this] { EventAggregator::Publish(AggregateEvents::ApplicationInitialized(game)); });
+    if (!game.IsRunning())
+        game.Start();
+}
+
+void StandardLifeTimeManager::EndActiveSessionsOnQuit()
+{
+    if (game.IsRunning())
+        game.Quit();
+}
+
+MobileLifeTimeManager::MobileLifeTimeManager(Platform::FrameLoop& loop,
+    IApplicationSessionRepository& applicationSessionRepository, Time::ITimeService& timeService, IGame& game,
+    const ScreenRouter& router)
+    : StandardLifeTimeManager(loop, applicationSessionRepository, timeService, game)
+    , router(router)
+{
+}
+
+void MobileLifeTimeManager::Start()
+{
+    subscriptions += EventAggregator::Subscribe<AggregateEvents::RetainSessionOnFocusLoss>(
+        [this](const auto&) { forceRetainSessionOnMinimise = true; });
+}
+
+void MobileLifeTimeManager::Update()
+{
+    StandardLifeTimeManager::Update();
+    if (!initialized)
+        initialized = timeService.IsInitialized() && game.HasStarted();
+}
+
+void MobileLifeTimeManager::OnApplicationPause(bool isPaused)
+{
+    if (!initialized)
+        return;
+
+    if (isPaused) {
+        if (!MustRetainSession())
+            game.Minimise();
+        return;
+    }
+    const bool wasRetained = std::exchange(forceRetainSessionOnMinimise, false);
+    if (!wasRetained && !game.IsRunning())
+        game.Start();
+}
+
+bool MobileLifeTimeManager::MustRetainSession() const
+{
+    const Screen* screen = router.CurrentScreen();
+    return forceRetainSessionOnMinimise || game.IsMissionLoaded() || (screen && screen->Name() == "MissionEditor");
+}
+
+} // namespace Corvane::Framework

@@ -1,3 +1,0 @@
-#pragma once
-
-#include "remote_api/endpoints/SessionEnums.h"

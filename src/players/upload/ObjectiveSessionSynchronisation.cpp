@@ -1,0 +1,64 @@
+#include "players/upload/ObjectiveSessionSynchronisation.h"
+
+#include "players/IGame.h"
+
+namespace Corvane::Framework {
+
+ObjectiveSessionSynchronisation::ObjectiveSessionSynchronisation(const IGame& game,
+    IObjectiveSessionRepository& repository, const Time::ITimeService& timeService,
+    const API::Endpoint::ObjectiveSessions& api, const UploadTokens& tokens, const Platform::FrameLoop& loop)
+    : SessionUploader(repository, timeService, loop)
+    , game(game)
+    , api(api)
+    , tokens(tokens)
+{
+}
+
+void ObjectiveSessionSynchronisation::Tick()
+{
+    if (isSynching)
+        return;
+    timeAfterLastSync += frame.deltaTime;
+    if (timeAfterLastSync <= MinimalTimeBetweenSynchronise || !timeService.IsInitialized())
+        return;
+
+    std::vector<ObjectiveSession> waiting = repository.GetUnsynchronizedSessions();
+    std::erase_if(waiting, [this](const ObjectiveSession& session) { return refused.contains(session.Id()); });
+    if (!game.IsMissionLoaded() || waiting.size() >= maxObjectiveInBuk)
+        SyncMultiple(waiting);
+}
+
+void ObjectiveSessionSynchronisation::SyncMultiple(const std::vector<ObjectiveSession>& objectiveSessions)
+{
+    if (isSynching)
+        return;
+
+    std::optional<QString> batchToken;
+    std::vector<ObjectiveSession> batch;
+    std::vector<API::ObjectiveSessionDTO> records;
+    for (const ObjectiveSession& session : objectiveSessions) {
+        const auto token =
+            session.HasStarted() && session.CanBeSynchronized() ? tokens.GetToken(session) : std::nullopt;
+        if (!token || (batchToken && token != batchToken))
+            continue;
+        batchToken = token;
+        batch.push_back(session);
+        records.push_back(ToWire(session));
+        if (batch.size() == maxObjectiveInBuk)
+            break;
+    }
+    if (batchToken)
+        Upload(batch, [&] { return api.PutMultiple(*batchToken, records); });
+}
+
+void ObjectiveSessionSynchronisation::OnRefused(const std::vector<ObjectiveSession>& batch, HttpClientErrorCode code)
+{
+    const bool mayPassLater =
+        code == HttpClientErrorCode::RequestTimeOut || code == HttpClientErrorCode::TooManyRequests;
+    if (mayPassLater)
+        return;
+    for (const ObjectiveSession& session : batch)
+        refused.insert(session.Id());
+}
+
+} // namespace Corvane::Framework

@@ -1,0 +1,179 @@
+#include "players/upload/SessionSynchronisation.h"
+
+#include "players/IGame.h"
+
+namespace Corvane::Framework {
+
+using namespace AggregateEvents;
+
+namespace {
+
+template <class Session>
+void RemoveFrom(std::vector<Session>& sessions, const Guid& id)
+{
+    std::erase_if(sessions, [&](const Session& session) { return session.Id() == id; });
+}
+
+/// A copy, because sending a session may take it off its list.
+template <class Session>
+std::optional<Session> FirstOf(const std::vector<Session>& sessions, const auto& predicate)
+{
+    const auto found = std::ranges::find_if(sessions, predicate);
+    return found == sessions.end() ? std::nullopt : std::optional(*found);
+}
+
+} // namespace
+
+template <class Session>
+SessionSynchronisation<Session>::SessionSynchronisation(
+    ISessionRepository<Session>& repository, const Time::ITimeService& timeService, const Platform::FrameLoop& loop)
+    : SessionUploader<Session>(repository, timeService, loop)
+{
+    subscriptions +=
+        EventAggregator::Subscribe<ApplicationInitialized>([this](const auto&) { OnApplicationInitialized(); });
+}
+
+template <class Session>
+void SessionSynchronisation<Session>::Tick()
+{
+    if (this->isSynching || IsOnHold())
+        return;
+    timeBeforeNextSync -= this->frame.unscaledDeltaTime;
+    if (timeBeforeNextSync > 0)
+        return;
+
+    timeBeforeNextSync = MinimalTimeBetweenSynchronise;
+    SyncFirstDue();
+    SyncFirstOfBacklog();
+}
+
+template <class Session>
+void SessionSynchronisation<Session>::OnApplicationInitialized()
+{
+    timeBeforeNextSync = MinimalTimeBetweenSynchronise;
+    outOfSyncSessions = this->repository.GetUnsynchronizedSessions();
+}
+
+template <class Session>
+void SessionSynchronisation<Session>::OnStarted(const Guid& sessionId)
+{
+    const Session session = this->repository.Get(sessionId);
+    watchList.push_back(session);
+    timeBeforeNextSync = MinimalTimeBetweenSynchronise;
+    if (IsWorthSending(session))
+        Sync(session);
+}
+
+template <class Session>
+void SessionSynchronisation<Session>::OnEnded(const Guid& sessionId)
+{
+    RemoveFrom(watchList, sessionId);
+    timeBeforeNextSync = MinimalTimeBetweenSynchronise;
+    Sync(this->repository.Get(sessionId));
+}
+
+template <class Session>
+void SessionSynchronisation<Session>::SyncFirstDue()
+{
+    const auto isDue = [this](const Session& session) {
+        const std::optional<DateTime> sentAt = session.SynchronisedAt();
+        return IsWorthSending(session) && (!sentAt || session.ModifiedAt() - *sentAt >= MinimalTimeBetweenOneSession);
+    };
+    if (const auto session = FirstOf(watchList, isDue))
+        Sync(*session);
+}
+
+template <class Session>
+void SessionSynchronisation<Session>::SyncFirstOfBacklog()
+{
+    if (const auto session = FirstOf(outOfSyncSessions, &Session::CanBeSynchronized)) {
+        RemoveFrom(outOfSyncSessions, session->Id());
+        Sync(*session);
+    }
+}
+
+template <class Session>
+void SessionSynchronisation<Session>::SyncWithToken(const Session& session, const UploadTokens& tokens, const auto& api)
+{
+    if (const std::optional<QString> token = tokens.GetToken(session)) {
+        this->Upload({session}, [&] { return api.PutOne(*token, ToWire(session)); });
+    } else {
+        RemoveFrom(outOfSyncSessions, session.Id());
+        RemoveFrom(watchList, session.Id());
+    }
+}
+
+template class SessionSynchronisation<ApplicationSession>;
+template class SessionSynchronisation<PlayerSession>;
+template class SessionSynchronisation<MissionSession>;
+
+ApplicationSessionSynchronisation::ApplicationSessionSynchronisation(
+    IApplicationSessionRepository& applicationSessionRepository, const Time::ITimeService& timeService,
+    const API::Endpoint::ApplicationSessions& api, const Platform::FrameLoop& loop)
+    : SessionSynchronisation(applicationSessionRepository, timeService, loop)
+    , api(api)
+{
+    subscriptions += EventAggregator::Subscribe<ApplicationStarted>(
+        [this](const auto& event) { OnStarted(event.Game.SessionId()); });
+    subscriptions +=
+        EventAggregator::Subscribe<ApplicationEnded>([this](const auto& event) { OnEnded(event.Game.SessionId()); });
+}
+
+void ApplicationSessionSynchronisation::Sync(const ApplicationSession& session)
+{
+    Upload({session}, [&] { return api.PutOne(ToWire(session)); });
+}
+
+PlayerSessionSynchronisation::PlayerSessionSynchronisation(const IGame& game, IPlayerSessionRepository& repository,
+    const Time::ITimeService& timeService, const API::Endpoint::PlayerSessions& api, const UploadTokens& tokens,
+    const Platform::FrameLoop& loop)
+    : SessionSynchronisation(repository, timeService, loop)
+    , game(game)
+    , api(api)
+    , tokens(tokens)
+{
+    const auto onStarted = [this](const PlayerEvent& event) { OnStarted(event.Player.SessionId()); };
+    subscriptions += EventAggregator::Subscribe<PlayerLoggedIn>(onStarted);
+    subscriptions += EventAggregator::Subscribe<PlayerGroupChanged>(onStarted);
+    subscriptions +=
+        EventAggregator::Subscribe<PlayerLoggedOut>([this](const auto& event) { OnEnded(event.Player.SessionId()); });
+}
+
+void PlayerSessionSynchronisation::Sync(const PlayerSession& session)
+{
+    if (session.CanBeSynchronized())
+        SyncWithToken(session, tokens, api);
+}
+
+bool PlayerSessionSynchronisation::IsOnHold() const
+{
+    return !game.IsPlayerActive();
+}
+
+MissionSessionSynchronisation::MissionSessionSynchronisation(const IGame& game, IMissionSessionRepository& repository,
+    const Time::ITimeService& timeService, const API::Endpoint::MissionSessions& api, const UploadTokens& tokens,
+    const Platform::FrameLoop& loop)
+    : SessionSynchronisation(repository, timeService, loop)
+    , game(game)
+    , api(api)
+    , tokens(tokens)
+{
+    subscriptions +=
+        EventAggregator::Subscribe<MissionStarted>([this](const auto& event) { OnStarted(event.Mission.SessionId()); });
+    subscriptions +=
+        EventAggregator::Subscribe<MissionEnded>([this](const auto& event) { OnEnded(event.Mission.SessionId()); });
+}
+
+void MissionSessionSynchronisation::Sync(const MissionSession& session)
+{
+    const bool isDraft = session.MissionId().isNull();
+    if (session.CanBeSynchronized() && !isDraft)
+        SyncWithToken(session, tokens, api);
+}
+
+bool MissionSessionSynchronisation::IsOnHold() const
+{
+    return !game.IsPlayerActive();
+}
+
+} // namespace Corvane::Framework

@@ -1,0 +1,91 @@
+#include "players/upload/UploadRecords.h"
+
+#include "players/IGame.h"
+#include "players/sessions/SessionFactories.h"
+
+namespace Corvane::Framework {
+namespace {
+
+template <class WireRecord>
+WireRecord CommonPartOf(const auto& session)
+{
+    WireRecord wire;
+    wire.SetSession(
+        session.Id(), session.StartedAt(), session.EndedAt(), session.SessionEndType(), session.CustomData());
+    wire.serialNumber = session.SerialNumber();
+    return wire;
+}
+
+} // namespace
+
+API::ApplicationSessionDTO ToWire(const ApplicationSession& session)
+{
+    auto wire = CommonPartOf<API::ApplicationSessionDTO>(session);
+    wire.playerSessionCount = session.NrOfPlayerSessions();
+    return wire;
+}
+
+API::PlayerSessionDTO ToWire(const PlayerSession& session)
+{
+    auto wire = CommonPartOf<API::PlayerSessionDTO>(session);
+    wire.applicationSessionId = session.ApplicationSessionId();
+    wire.playerId = session.PlayerId();
+    wire.groupId = session.PlayerGroupId();
+    wire.authenticationType = API::ToWireText(session.AuthenticationType());
+    wire.missionSessionCount = session.NrOfMissionSessions();
+    return wire;
+}
+
+API::MissionSessionDTO ToWire(const MissionSession& session)
+{
+    auto wire = CommonPartOf<API::MissionSessionDTO>(session);
+    wire.playerSessionId = session.PlayerSessionId();
+    wire.missionId = session.MissionId();
+    wire.missionResult = API::ToWireText(session.Result());
+    wire.objectiveSessionCount = session.NrOfObjectiveSessions();
+    wire.score = session.SumOfObjectiveScores();
+    wire.objectivesSumOfScores = session.SumOfObjectiveScores();
+    return wire;
+}
+
+API::ObjectiveSessionDTO ToWire(const ObjectiveSession& session)
+{
+    auto wire = CommonPartOf<API::ObjectiveSessionDTO>(session);
+    wire.missionSessionId = session.MissionSessionId();
+    wire.objectiveId = session.ObjectiveId();
+    wire.objectiveResult = API::ToWireText(session.Result());
+    wire.score = session.Score();
+    return wire;
+}
+
+UploadTokens::UploadTokens(const IGame& game, const PlayerSessionFactory& playerSessionFactory)
+    : game(game)
+    , playerSessionFactory(playerSessionFactory)
+{
+}
+
+std::optional<QString> UploadTokens::GetToken(const PlayerSession& session) const
+{
+    QString token = session.AuthenticationToken();
+    if (token.isEmpty() && game.IsPlayerActive())
+        token = game.ActivePlayer()->AuthToken();
+    return token.isEmpty() ? std::nullopt : std::optional(token);
+}
+
+std::optional<QString> UploadTokens::GetToken(const MissionSession& session) const
+{
+    return TokenOfLoginOf(session.State());
+}
+
+std::optional<QString> UploadTokens::GetToken(const ObjectiveSession& session) const
+{
+    return TokenOfLoginOf(session.State()->missionSession.lock());
+}
+
+std::optional<QString> UploadTokens::TokenOfLoginOf(const std::shared_ptr<MissionSessionState>& mission) const
+{
+    const auto login = mission ? mission->playerSession.lock() : nullptr;
+    return login ? GetToken(playerSessionFactory.Create(login)) : std::nullopt;
+}
+
+} // namespace Corvane::Framework
