@@ -97,6 +97,10 @@ JsonReader::KeptRecords JsonReader::Convert(const JsonValue& json, void* root, c
 void JsonReader::Report(const QString& problem)
 {
     reports.append(currentProperty ? QString("%1 in \"%2\"").arg(problem, currentProperty->name) : problem);
+    // Nobody reads further, and a hostile text has millions.
+    constexpr qsizetype MostReports = 100;
+    if (reports.size() == MostReports)
+        throw JsonError(reports.join(",\n"));
 }
 
 const JsonValue& JsonReader::Content(const JsonValue& json)
