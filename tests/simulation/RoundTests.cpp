@@ -1,5 +1,6 @@
 #include "simulation/rounds/Score.h"
 #include "support/HeadlessPort.h"
+#include "support/PlayersFixture.h"
 #include "support/Testing.h"
 
 namespace Testing {
@@ -37,6 +38,40 @@ TEST(Rounds, EndBeforeTheNextBeginsAndTheLastOnlyEnds)
         ElementsAre(
             "end 1 4500", "next 2 4000", "after 2 4000", "end 2 4000", "next 3 3500", "after 3 3500", "end 3 3500"));
     EXPECT_EQ(round.Current(), 4);
+}
+
+TEST(Rounds, HandTheScoreToTheObjectiveThatRunsLast)
+{
+    const struct {
+        int objectives;
+        std::vector<int> running; ///< The number of the objective in each round.
+    } cases[] = {{1, {1, 1, 1}}, {3, {1, 2, 3}}, {2, {1, 2, 2}}, {0, {}}};
+
+    PlayersFixture players;
+    players.Launch();
+    players.LogInAsDemo();
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.objectives);
+        const auto mission = players.LoadMission(players.AddMission(expected.objectives));
+        HeadlessPort port(&players.Game());
+        EXPECT_TRUE(mission->IsRunning());
+        port.BeginPlay(SmokyPort());
+
+        Round& round = port.Get<Round>();
+        std::vector<int> running;
+        for (; round.Current() <= round.MaxRound(); round.GoToNextRound()) {
+            if (const auto& objective = round.CurrentObjective()) {
+                running.push_back(objective->Number());
+                EXPECT_EQ(objective->Score(), port.Get<Score>().Amount());
+            }
+        }
+        EXPECT_EQ(running, expected.running);
+
+        if (round.CurrentObjective())
+            round.CurrentObjective()->Complete();
+        mission->Complete();
+        EXPECT_EQ(mission->AccumulatedObjectiveScore(), running.empty() ? 0 : 3500);
+    }
 }
 
 } // namespace
