@@ -38,6 +38,8 @@ function(hexharbour_qml_room name module)
     cmake_parse_arguments(ARG "" "EXCEPT" "USES;LINKS" ${ARGN})
     hexharbour_room(${name} EXCEPT "${ARG_EXCEPT}" LINKS Qt6::Quick ${ARG_LINKS})
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    # Otherwise an existing build does not run moc on a header that is new to the folder.
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
 
     # The generated registration includes headers by their bare names.
     file(GLOB_RECURSE header_folders *.h)

@@ -1,62 +1,50 @@
 #include "support/GameSceneDriver.h"
 
-#include "framework/util/IO.h"
 #include "game/board/BoardItem.h"
 #include "game/scene/GameController.h"
 #include "game/scene/GameScene.h"
+#include "players/custom_missions/CustomMission.h"
+#include "players/missions/PlayerMission.h"
 
 namespace Testing {
-namespace {
 
 using namespace Corvane::Framework;
 using Game::Model::GameState;
 
-struct GameWithoutMission : IGame {
-    void SetInt(const QString&, int, bool) override {}
-    void SetFloat(const QString&, float, bool) override {}
-    void SetBool(const QString&, bool, bool) override {}
-    void SetString(const QString&, const std::optional<QString>&, bool) override {}
-    int GetInt(const QString&) const override { return 0; }
-    float GetFloat(const QString&) const override { return 0; }
-    bool GetBool(const QString&) const override { return false; }
-    QString GetString(const QString&) const override { return {}; }
-    bool HasStarted() const override { return true; }
-    bool HasEnded() const override { return false; }
-    bool IsRunning() const override { return true; }
-    std::shared_ptr<IPlayer> ActivePlayer() const override { return {}; }
-    bool IsPlayerActive() const override { return false; }
-    std::shared_ptr<IPlayerMission> LoadedMission() const override { return {}; }
-    bool IsMissionLoaded() const override { return false; }
-    std::vector<PlayedMission> PlayedMissions() const override { return {}; }
-    Guid SessionId() const override { return {}; }
-    int NrOfPlayerSessions() const override { return 0; }
-    Guid Id() const override { return {}; }
-    SymanticVersion Version() const override { return CurrentSchema; }
-    int Build() const override { return 0; }
-    QString Name() const override { return {}; }
-    std::shared_ptr<Achievements::PlayerAchievement> FindAchievement(const QString&) override { return {}; }
-    void LoadMission(std::shared_ptr<IPlayerMission>) override {}
-    void UnloadMission(UnloadMissionAction) override {}
-    void Start() override {}
-    void Minimise() override {}
-    void Quit() override {}
-};
-
-} // namespace
-
 GameSceneDriver::GameSceneDriver()
 {
+    players.Launch();
+    players.LogInAsDemo();
+
+    services.Bind<Platform::Resources>();
     BindTranslations(services);
-    services.BindInstance(std::make_shared<Platform::Resources>(folders.Path("content")));
     services.BindInstance(std::make_shared<Platform::Random>(1));
     services.Bind<Platform::QualitySettings>();
-    services.Bind<GameWithoutMission>().As<IGame>();
+    services.BindReference(players.Game());
+    services.BindReference(players.Service<MissionCatalogue>());
     Game::RegisterGameScenes(scenes);
+}
+
+GameSceneDriver::~GameSceneDriver()
+{
+    scenes.UnloadAll();
 }
 
 void GameSceneDriver::Enter(const QString& missionText)
 {
-    Utilities::IO::WriteAllText(folders.Path("content/StandardMissions/Brinkmoor.json"), missionText);
+    CustomMission draft(std::make_shared<CustomMissionState>());
+    draft.State()->id = Guid::createUuid();
+    draft.State()->createdWithGameVersion = CurrentSchema.ToString();
+    draft.SetName("Draft");
+    draft.SetData(missionText);
+    draft.SetScoresForStars(6000, 9000, 12000);
+    draft.AddObjective(CustomObjective(Guid::createUuid(), "Objective", 1));
+    players.Game().LoadMission(players.Service<PlayerMissionFactory>().Create(draft));
+    Enter();
+}
+
+void GameSceneDriver::Enter()
+{
     scenes.LoadScene("Main");
     Step();
 }

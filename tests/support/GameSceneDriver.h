@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/MissionBuilder.h"
+#include "support/PlayersFixture.h"
 #include "support/StageDriver.h"
 
 namespace Testing {
@@ -9,8 +10,11 @@ namespace Testing {
 class GameSceneDriver : public StageDriver {
 public:
     GameSceneDriver();
+    ~GameSceneDriver() override;
 
-    /// Loads the scene with this mission, and runs its first frame.
+    /// Loads the scene with whatever mission `players` has loaded, and runs its first frame.
+    void Enter();
+    /// The same with this mission, as a draft of one objective whose stars come at 6000, 9000 and 12000.
     void Enter(const MissionBuilder& mission) { Enter(mission.Text()); }
     void Enter(const QString& missionText);
     /// Closes the intro, and waits until the master plan or else the board can be used.
@@ -33,6 +37,9 @@ public:
     {
         return Platform::Required(scenes.GetSceneByName("Main"), "game scene").Services().Resolve<T>();
     }
+
+    /// The real game facade, with the demo player logged in.
+    PlayersFixture players;
 };
 
 } // namespace Testing

@@ -6,7 +6,6 @@
 #include "game/masterplan/MasterplanRealisation.h"
 #include "game/scene/GameCommand.h"
 #include "game/scene/GameController.h"
-#include "platform/Resources.h"
 #include "simulation/ModelInstaller.h"
 
 namespace Game {

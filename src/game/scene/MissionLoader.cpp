@@ -1,8 +1,6 @@
 #include "game/scene/MissionLoader.h"
 
 #include "platform/Log.h"
-#include "platform/Resources.h"
-#include "platform/json/JsonForm.h"
 #include "players/missions/IPlayerCustomMission.h"
 
 namespace Game {
@@ -12,8 +10,7 @@ using namespace Corvane::Framework;
 namespace Entities = Model::Entities;
 
 constexpr const char* DefaultMap = "Brinkmoor";
-/// Names the built-in missions that were written by another version than this build's.
-constexpr const char* VersionsResource = "mission_versions";
+constexpr SymanticVersion DefaultMapVersion(1, 1, 0);
 
 /// Its message is meant for the player.
 class UnplayableMission : public Platform::Error {
@@ -25,13 +22,13 @@ public:
 
 MissionLoader::MissionLoader(IGame& game, Model::MissionDataService& missionDataService,
     Model::MissionEntities& missionEntities, Model::States::Function::BuildCollection& buildCollection,
-    Model::States::Function::ContractCollection& contractCollection, Platform::Resources& resources)
+    Model::States::Function::ContractCollection& contractCollection, MissionCatalogue& catalogue)
     : game(game)
     , missionDataService(missionDataService)
     , missionEntities(missionEntities)
     , buildCollection(buildCollection)
     , contractCollection(contractCollection)
-    , resources(resources)
+    , catalogue(catalogue)
 {
 }
 
@@ -56,16 +53,10 @@ void MissionLoader::ReadData()
     const std::shared_ptr<IPlayerMission> mission = game.LoadedMission();
     if (const auto* custom = dynamic_cast<const IPlayerCustomMission*>(mission.get()))
         missionDataService.Load(*custom);
+    else if (mission)
+        missionDataService.Load(mission->Name(), catalogue.DataVersionOf(mission->Id()));
     else
-        LoadBuiltIn(mission ? mission->Name() : DefaultMap);
-}
-
-void MissionLoader::LoadBuiltIn(const QString& name)
-{
-    const auto versions = JsonSerializeExtensions::JsonDeserialize<Platform::OrderedMap<QString, QString>>(
-        resources.Text(VersionsResource).value_or(QString()));
-    const QString* stated = versions.Find(name);
-    missionDataService.Load(name, stated ? SymanticVersion(*stated) : game.Version());
+        missionDataService.Load(DefaultMap, DefaultMapVersion);
 }
 
 void MissionLoader::CheckRounds() const

@@ -2,6 +2,7 @@
 
 #include "mission_data/MissionDataService.h"
 #include "players/IGame.h"
+#include "players/missions/MissionCatalogue.h"
 
 namespace Game {
 
@@ -10,7 +11,8 @@ class MissionLoader {
 public:
     MissionLoader(Corvane::Framework::IGame& game, Model::MissionDataService& missionDataService,
         Model::MissionEntities& missionEntities, Model::States::Function::BuildCollection& buildCollection,
-        Model::States::Function::ContractCollection& contractCollection, Platform::Resources& resources);
+        Model::States::Function::ContractCollection& contractCollection,
+        Corvane::Framework::MissionCatalogue& catalogue);
 
     /// Returns why the mission cannot be played, or nothing if it can. One that cannot leaves a bare map behind, so
     /// that the rest of the scene always finds one.
@@ -18,7 +20,6 @@ public:
 
 private:
     void ReadData();
-    void LoadBuiltIn(const QString& name);
     void CheckRounds() const;
     void InstallBareMap();
 
@@ -27,7 +28,7 @@ private:
     Model::MissionEntities& missionEntities;
     Model::States::Function::BuildCollection& buildCollection;
     Model::States::Function::ContractCollection& contractCollection;
-    Platform::Resources& resources;
+    Corvane::Framework::MissionCatalogue& catalogue;
 };
 
 } // namespace Game
