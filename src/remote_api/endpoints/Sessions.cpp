@@ -1,6 +1,5 @@
 #include "remote_api/endpoints/Sessions.h"
 
-#include "framework/bootstrap/CurrentBundleVersion.h"
 #include "remote_api/jsonapi/DocumentBuilder.h"
 
 namespace Corvane::Framework::API::Endpoint {
@@ -34,10 +33,11 @@ const char* NameOf(Platforms platform)
 
 ApplicationSessions::ApplicationSessions(const GameProperties& gameProperties, const ApiConfig& config,
     IApiService& apiService, IGamePreferenceService& gamePreferenceService, const Platform::Device& device,
-    EndpointWatcher& connectionWatcher)
+    const CurrentBundleVersion& bundle, EndpointWatcher& connectionWatcher)
     : GameEndpoint(config, apiService, gameProperties, connectionWatcher)
     , gamePreferenceService(gamePreferenceService)
     , device(device)
+    , bundle(bundle)
 {
 }
 
@@ -46,7 +46,7 @@ DocumentPromise ApplicationSessions::PutOne(ApplicationSessionDTO session) const
     session.applicationId = gameId;
     session.platform = NameOf(RunningPlatform);
     session.systemInfo.emplace(gamePreferenceService, device);
-    session.applicationVersion = CurrentBundleVersion::OfThisBuild().version;
+    session.applicationVersion = bundle.version;
     RequestBuilder request = NewRequest(HttpMethod::PUT, ApplicationSessionResource);
     return SendDocument(request.One(session.IdAsGuid()).WithPayload(Body(session, true)));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/bootstrap/CurrentBundleVersion.h"
 #include "remote_api/endpoints/BaseEndpoint.h"
 #include "remote_api/endpoints/SessionRecords.h"
 
@@ -13,7 +14,7 @@ class ApplicationSessions : public GameEndpoint {
 public:
     ApplicationSessions(const GameProperties& gameProperties, const ApiConfig& config, IApiService& apiService,
         IGamePreferenceService& gamePreferenceService, const Platform::Device& device,
-        EndpointWatcher& connectionWatcher);
+        const CurrentBundleVersion& bundle, EndpointWatcher& connectionWatcher);
 
     /// Adds the game's id and version, the platform and the device to the record.
     DocumentPromise PutOne(ApplicationSessionDTO session) const;
@@ -21,6 +22,7 @@ public:
 private:
     IGamePreferenceService& gamePreferenceService;
     const Platform::Device& device;
+    const CurrentBundleVersion& bundle;
 };
 
 /// The three levels that are uploaded on behalf of a player.
