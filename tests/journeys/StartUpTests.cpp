@@ -1,10 +1,12 @@
 #include "framework/bootstrap/Settings.h"
 #include "framework/localisation/ILocalisationService.h"
+#include "framework/time/ITimeService.h"
 #include "framework/util/IO.h"
+#include "support/Await.h"
 #include "support/GameDriver.h"
+#include "support/TestBackend.h"
 #include "support/Testing.h"
 
-#include <QMessageAuthenticationCode>
 #include <QProcess>
 
 using namespace Corvane::Framework;
@@ -111,29 +113,45 @@ TEST(StartUp, OnlyOneGameRunsOnADataFolder)
     EXPECT_FALSE(DataFolderLock(game.folders.persistentData).TryAcquire());
 }
 
-QString LinkAskingFor(const QByteArray& language, const QByteArray& key)
+TEST(StartUp, TheClockIsTheServersOrSoonTheDevices)
 {
-    const auto encoded = [](const QByteArray& bytes) {
-        return bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+    using namespace std::chrono_literals;
+    TestBackend backend;
+    backend.clockOffset = 1h;
+    GameDriver game;
+    game.Use(backend);
+    const auto isReady = [&] { return game.Service<Time::ITimeService>().IsInitialized(); };
+    const auto lead = [&] {
+        const DateTime now = game.Service<Time::ITimeService>().GetDateTime(Time::TimeFormat::UTC);
+        return round<std::chrono::hours>(now - game.surroundings.clock->UtcNow());
     };
-    const QByteArray content =
-        encoded(R"({"alg":"HS256"})") + '.' + encoded(R"({"meta":{"language":")" + language + R"("}})");
-    const QByteArray signature = QMessageAuthenticationCode::hash(content, key, QCryptographicHash::Sha256);
-    return "hexharbour://play?widgetInputData=" + content + '.' + encoded(signature);
+    game.Start();
+    RunUntil(game.Service<Platform::FrameLoop>(), isReady);
+    EXPECT_EQ(lead(), 1h);
+
+    backend.Misbehave("/time/", Fault::Hang);
+    game.Start();
+    game.WaitUntil(isReady, "the clock to give up", 1.6);
+    EXPECT_EQ(lead(), 0h);
+}
+
+QString LinkAskingFor(const QString& language)
+{
+    return TestBackend::LaunchAddress({{"meta", QJsonObject{{"language", language}}}});
 }
 
 TEST(StartUp, ALinkChoosesTheLanguageAtTheStartAndFromASecondProcess)
 {
+    TestBackend backend;
     GameDriver game;
-    game.surroundings.settingsFile = game.folders.Path("settings.json");
-    IO::WriteAllText(game.surroundings.settingsFile, R"({"deployment": {"launchTokenKey": "key"}})");
-    game.surroundings.launchAddress = LinkAskingFor("nl", "key");
+    game.Use(backend);
+    game.surroundings.launchAddress = LinkAskingFor("nl");
     game.Start();
     game.Step(5);
     const auto language = [&] { return game.Service<ILocalisationService>().GetCurrentLanguage()->identifier; };
     EXPECT_EQ(language(), "nl");
 
-    const QStringList arguments{"--data-dir", game.folders.persistentData, LinkAskingFor("en", "key")};
+    const QStringList arguments{"--data-dir", game.folders.persistentData, LinkAskingFor("en")};
     ASSERT_EQ(QProcess::execute(BuildPath("bin/hexharbour"), arguments), 0);
     game.WaitUntil([&] { return language() == "en"; }, "the link");
 }

@@ -1,6 +1,9 @@
 #include "support/GameDriver.h"
 
+#include "framework/util/IO.h"
 #include "front_end/routing/ScreenRouter.h"
+#include "remote_api/EndpointWatcher.h"
+#include "support/TestBackend.h"
 
 #include <QQuickWindow>
 
@@ -25,11 +28,21 @@ GameDriver::GameDriver()
     surroundings.folders = folders;
     surroundings.urlOpener = std::make_shared<UrlRecorder>(openedAddresses);
     surroundings.random = Platform::Random(1);
+    KeepRealTimeWhile([this] {
+        const auto* calls = Services({}).TryResolve<Corvane::Framework::EndpointWatcher>();
+        return calls && (calls->IsFetching() || calls->IsSending());
+    });
 }
 
 GameDriver::~GameDriver()
 {
     Platform::Guarded([this] { Quit(); });
+}
+
+void GameDriver::Use(const TestBackend& backend)
+{
+    surroundings.settingsFile = folders.Path("backend.json");
+    Corvane::Framework::Utilities::IO::WriteAllBytes(surroundings.settingsFile, backend.SettingsJson());
 }
 
 void GameDriver::Start()

@@ -6,11 +6,16 @@
 
 namespace Testing {
 
+class TestBackend;
+
 /// The real program in a temporary folder. Change `surroundings` first, then `Start` it.
 class GameDriver : public WindowDriver {
 public:
     GameDriver();
     ~GameDriver() override;
+
+    /// Points the next run at the backend.
+    void Use(const TestBackend& backend);
 
     /// Quits a run that is under way, and starts a new one on the same data.
     void Start();

@@ -12,6 +12,15 @@ using JsonApi::Request;
 namespace Corvane::Framework::API {
 namespace {
 
+namespace HttpRequestExtensions {
+
+void AddHeader(Platform::HttpRequest& request, const std::pair<QString, QString>& header)
+{
+    request.headers.emplace_back(header.first.toUtf8(), header.second.toUtf8());
+}
+
+} // namespace HttpRequestExtensions
+
 NoConnectivityException Offline()
 {
     return NoConnectivityException("The internet is not reachable.");
@@ -151,8 +160,8 @@ Platform::HttpRequest HttpApiService::CreateWebRequest(const Request& request)
     Platform::HttpRequest webRequest = webRequestPool.Take();
     webRequest.method = NameOf(request.httpMethod);
     webRequest.address = QUrl(request.FullUrl());
-    for (const auto& [name, value] : request.headers)
-        webRequest.headers.emplace_back(name.toUtf8(), value.toUtf8());
+    for (const auto& header : request.headers)
+        HttpRequestExtensions::AddHeader(webRequest, header);
     webRequest.body = request.payload.toUtf8();
     return webRequest;
 }
