@@ -10,12 +10,20 @@
 #include "framework/util/CoroutineCreator.h"
 #include "framework/util/Timer.h"
 #include "framework/util/TokenSealer.h"
+#include "front_end/accounts/AuthenticationService.h"
+#include "front_end/accounts/CredentialsService.h"
 #include "front_end/routing/RouteEvaluater.h"
 #include "front_end/routing/ScreenRouter.h"
 #include "players/IGame.h"
 #include "players/PlayersInstaller.h"
 #include "players/sessions/ISessionRepository.h"
+#include "players/users/OrganisationRepository.h"
+#include "players/users/Player.h"
+#include "players/users/UserGroupSubscriptionService.h"
+#include "players/users/UserRepository.h"
 #include "remote_api/ApiInstaller.h"
+#include "remote_api/endpoints/Accounts.h"
+#include "remote_api/endpoints/Authentication.h"
 
 namespace Corvane::Framework {
 namespace {
@@ -79,6 +87,7 @@ void Installer::InternalPreDatabaseInstallers()
     container.Bind<TokenSealer>();
     container.Bind<ScreenRouter>();
     container.Bind<RouteEvaluater>();
+    container.Bind<CredentialsService>().As<ICredentialsService>();
 }
 
 void Installer::CreateDatabaseConnection()
@@ -105,6 +114,7 @@ void Installer::InternalPostDatabaseInstallers(IConnection& connection)
 {
     InstallStoredSettings();
     InstallPlayers(container);
+    container.Bind<AuthenticationService>().As<IAuthenticationService>();
     if (settings.console)
         InstallConsole();
 

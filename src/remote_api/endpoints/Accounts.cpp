@@ -1,5 +1,6 @@
 #include "remote_api/endpoints/Accounts.h"
 
+#include "remote_api/endpoints/Authentication.h"
 #include "remote_api/jsonapi/WireFields.h"
 
 using JsonApi::WireFields;
@@ -68,7 +69,8 @@ void ScoreDTO::Describe(Record<ScoreDTO>& record)
 
 RecordsPromise<OrganisationDTO> Endpoint::Organisations::GetGameSubscriptions(const QString& bearer) const
 {
-    return FetchAll<OrganisationDTO>(GetOfGame(OrganisationResource, bearer));
+    return FetchAll<OrganisationDTO>(
+        GetOfGame(OrganisationResource, bearer).TimeOut(Authentication::AuthenticationTimeOut));
 }
 
 RecordsPromise<UserDTO> Endpoint::Users::Get(const QString& bearer, int pageAmount, int pageNumber) const

@@ -12,7 +12,7 @@ class Organisations : public GameEndpoint {
 public:
     using GameEndpoint::GameEndpoint;
 
-    /// The organisations that are subscribed to this game.
+    /// The organisations that are subscribed to this game. It is a step of a login, with the same time-out.
     RecordsPromise<OrganisationDTO> GetGameSubscriptions(const QString& bearer) const;
 };
 
