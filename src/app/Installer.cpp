@@ -16,6 +16,7 @@
 #include "front_end/routing/ScreenRouter.h"
 #include "players/IGame.h"
 #include "players/PlayersInstaller.h"
+#include "players/custom_missions/CustomMissionService.h"
 #include "players/sessions/ISessionRepository.h"
 #include "players/users/OrganisationRepository.h"
 #include "players/users/Player.h"

@@ -2,16 +2,19 @@
 
 #include "front_end/routing/ScreenRouter.h"
 #include "players/IGame.h"
+#include "players/custom_missions/CustomMissionService.h"
 #include "players/sessions/ISessionRepository.h"
 
 namespace Corvane::Framework {
 
 StandardLifeTimeManager::StandardLifeTimeManager(Platform::FrameLoop& loop,
-    IApplicationSessionRepository& applicationSessionRepository, Time::ITimeService& timeService, IGame& game)
+    IApplicationSessionRepository& applicationSessionRepository, CustomMissionService& customMissionService,
+    Time::ITimeService& timeService, IGame& game)
     : Component(loop)
     , timeService(timeService)
     , game(game)
     , applicationSessionRepository(applicationSessionRepository)
+    , customMissionService(customMissionService)
 {
 }
 
@@ -41,6 +44,7 @@ void StandardLifeTimeManager::CleanUp()
     applicationSessionRepository.DeleteInvalidSessions();
     applicationSessionRepository.DeleteFullySynchronizedSessions();
     applicationSessionRepository.CloseAllSessions();
+    customMissionService.DeleteData(std::chrono::days(30));
 }
 
 void StandardLifeTimeManager::TryStartApplicationSession()
@@ -58,9 +62,9 @@ void StandardLifeTimeManager::EndActiveSessionsOnQuit()
 }
 
 MobileLifeTimeManager::MobileLifeTimeManager(Platform::FrameLoop& loop,
-    IApplicationSessionRepository& applicationSessionRepository, Time::ITimeService& timeService, IGame& game,
-    const ScreenRouter& router)
-    : StandardLifeTimeManager(loop, applicationSessionRepository, timeService, game)
+    IApplicationSessionRepository& applicationSessionRepository, CustomMissionService& customMissionService,
+    Time::ITimeService& timeService, IGame& game, const ScreenRouter& router)
+    : StandardLifeTimeManager(loop, applicationSessionRepository, customMissionService, timeService, game)
     , router(router)
 {
 }

@@ -5,6 +5,7 @@
 
 namespace Corvane::Framework {
 
+class CustomMissionService;
 class IApplicationSessionRepository;
 class IGame;
 class ScreenRouter;
@@ -17,7 +18,7 @@ class ITimeService;
 class StandardLifeTimeManager : public Platform::Component {
 public:
     StandardLifeTimeManager(Platform::FrameLoop& loop, IApplicationSessionRepository& applicationSessionRepository,
-        Time::ITimeService& timeService, IGame& game);
+        CustomMissionService& customMissionService, Time::ITimeService& timeService, IGame& game);
 
 protected:
     void Update() override { DeferredInitialize(); }
@@ -33,6 +34,7 @@ private:
     void EndActiveSessionsOnQuit();
 
     IApplicationSessionRepository& applicationSessionRepository;
+    CustomMissionService& customMissionService;
     bool intialized = false;
     bool secondFrame = false;
     Platform::Lifetime lifetime;
@@ -43,7 +45,8 @@ private:
 class MobileLifeTimeManager : public StandardLifeTimeManager {
 public:
     MobileLifeTimeManager(Platform::FrameLoop& loop, IApplicationSessionRepository& applicationSessionRepository,
-        Time::ITimeService& timeService, IGame& game, const ScreenRouter& router);
+        CustomMissionService& customMissionService, Time::ITimeService& timeService, IGame& game,
+        const ScreenRouter& router);
 
 private:
     void Start() override;

@@ -4,6 +4,7 @@
 #include "framework/bootstrap/Settings.h"
 #include "platform/Device.h"
 #include "players/Exceptions.h"
+#include "players/achievements/AchievementRepository.h"
 #include "players/sessions/ISessionRepository.h"
 #include "players/sessions/SessionFactories.h"
 
@@ -13,12 +14,13 @@ using namespace AggregateEvents;
 
 Game::Game(const GameProperties& gameProperties, const CurrentBundleVersion& bundleVersion,
     const Platform::Device& device, IApplicationSessionRepository& repository,
-    ApplicationSessionFactory& applicationSessionFactory)
+    ApplicationSessionFactory& applicationSessionFactory, Achievements::IAchievementRepository& achievementRepository)
     : SessionOwner(repository, std::nullopt)
     , gameProperties(gameProperties)
     , bundleVersion(bundleVersion)
     , device(device)
     , applicationSessionFactory(applicationSessionFactory)
+    , achievementRepository(achievementRepository)
 {
     subscriptions +=
         EventAggregator::Subscribe<PlayerLoggedIn>([this](const auto& loggedIn) { OnPlayerLoggedIn(loggedIn.Player); });
@@ -57,9 +59,13 @@ QString Game::Name() const
     return device.productName;
 }
 
-std::shared_ptr<Achievements::PlayerAchievement> Game::FindAchievement(const QString&)
+std::shared_ptr<Achievements::PlayerAchievement> Game::FindAchievement(const QString& achievementName)
 {
-    return nullptr;
+    try {
+        return achievementRepository.GetAchievement(achievementName, activePlayer);
+    } catch (const std::exception&) {
+        return nullptr;
+    }
 }
 
 void Game::LoadMission(std::shared_ptr<IPlayerMission> mission)

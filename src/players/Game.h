@@ -16,12 +16,17 @@ class ApplicationSessionFactory;
 class GameProperties;
 class IApplicationSessionRepository;
 
+namespace Achievements {
+class IAchievementRepository;
+}
+
 /// The only place where application sessions start and end. It learns about logins from the bus.
 class Game : public SessionOwner<IGame, ApplicationSession> {
 public:
     Game(const GameProperties& gameProperties, const CurrentBundleVersion& bundleVersion,
         const Platform::Device& device, IApplicationSessionRepository& repository,
-        ApplicationSessionFactory& applicationSessionFactory);
+        ApplicationSessionFactory& applicationSessionFactory,
+        Achievements::IAchievementRepository& achievementRepository);
 
     bool HasStarted() const override { return session && session->HasStarted(); }
     bool HasEnded() const override { return session && session->HasEnded(); }
@@ -60,6 +65,7 @@ private:
     const CurrentBundleVersion& bundleVersion;
     const Platform::Device& device;
     ApplicationSessionFactory& applicationSessionFactory;
+    Achievements::IAchievementRepository& achievementRepository;
     std::shared_ptr<IPlayer> activePlayer;
     std::shared_ptr<IPlayerMission> loadedMission;
     std::vector<std::shared_ptr<IPlayer>> logins;

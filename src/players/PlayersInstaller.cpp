@@ -2,11 +2,17 @@
 
 #include "framework/bootstrap/CurrentBundleVersion.h"
 #include "framework/bootstrap/Settings.h"
+#include "framework/bootstrap/VersionService.h"
 #include "framework/preferences/IGamePreferenceService.h"
+#include "framework/time/ITimeService.h"
 #include "framework/util/MissionSettings.h"
 #include "framework/util/SpriteCache.h"
 #include "framework/util/TokenSealer.h"
 #include "players/Game.h"
+#include "players/achievements/AchievementContext.h"
+#include "players/achievements/SynchronisationService.h"
+#include "players/custom_missions/CustomMissionRepository.h"
+#include "players/custom_missions/CustomMissionService.h"
 #include "players/missions/MissionCatalogue.h"
 #include "players/missions/MissionObjective.h"
 #include "players/missions/MissionRepository.h"
@@ -22,6 +28,7 @@
 #include "players/users/UserGroupSubscriptionService.h"
 #include "players/users/UserRepository.h"
 #include "remote_api/endpoints/Accounts.h"
+#include "remote_api/endpoints/CustomMissions.h"
 
 namespace Corvane::Framework {
 namespace {
@@ -32,6 +39,7 @@ void InstallRepositories(Platform::Container& container)
     container.Bind<UserRepository>().As<IUserRepository>();
     container.Bind<OrganisationRepository>().As<IOrganisationRepository>();
     container.Bind<MissionRepository>().As<IMissionRepository>();
+    container.Bind<CustomMissionRepository>().As<ICustomMissionRepository>();
     container.Bind<ApplicationSessionRepository>().As<IApplicationSessionRepository>();
     container.Bind<PlayerSessionRepository>().As<IPlayerSessionRepository>();
     container.Bind<MissionSessionRepository>().As<IMissionSessionRepository>();
@@ -50,6 +58,7 @@ void InstallGameModule(Platform::Container& container)
     container.Bind<Game>().As<IGame>().Eager();
 
     container.Bind<ScoreService>().As<IScoreService>().Eager();
+    container.Bind<CustomMissionService>();
     container.Bind<PlayerFactory>();
     container.Bind<PlayerMissionFactory>();
     container.Bind<MissionObjectiveFactory>();
@@ -68,6 +77,18 @@ void InstallUploaders(Platform::Container& container)
     container.Bind<ObjectiveSessionSynchronisation>();
 }
 
+void InstallAchievementModule(Platform::Container& container)
+{
+    using namespace Achievements;
+    container.BindInstance<AchievementContext>(container.Create<AchievementContext>());
+    container.Bind<Achievements::API::Achievement>();
+    container.Bind<Achievements::API::Progress>();
+    container.Bind<PlayerAchievementFactory>();
+    container.Bind<AchievementProgressFactory>();
+    container.Bind<AchievementRepository>().As<IAchievementRepository>();
+    container.Bind<SynchronisationService>().Eager();
+}
+
 } // namespace
 
 void InstallPlayers(Platform::Container& container)
@@ -76,6 +97,7 @@ void InstallPlayers(Platform::Container& container)
     InstallGameModule(container);
     if (container.Resolve<FrameworkConfiguration>().sendData)
         InstallUploaders(container);
+    InstallAchievementModule(container);
 }
 
 } // namespace Corvane::Framework

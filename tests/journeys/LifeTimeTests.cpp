@@ -1,5 +1,6 @@
 #include "app/FullscreenService.h"
 #include "players/IGame.h"
+#include "players/custom_missions/ICustomMissionRepository.h"
 #include "players/missions/MissionRepository.h"
 #include "players/missions/PlayerMission.h"
 #include "players/sessions/ISessionRepository.h"
@@ -48,6 +49,27 @@ TEST_F(LifeTime, EachRunIsASessionThatEndsWithIt)
     EXPECT_EQ(endOf(leftOpen.Id()), SessionEndType::Abnormal);
     EXPECT_EQ(endOf(Game().SessionId()), SessionEndType::None);
     EXPECT_EQ(initialised, 2);
+}
+
+TEST_F(LifeTime, StartUpDropsMissionDataThatWasDownloadedOver30DaysAgo)
+{
+    Start();
+    const auto download = [&](int daysAgo) {
+        CustomMission mission(std::make_shared<CustomMissionState>());
+        mission.State()->id = Guid::createUuid();
+        mission.SetData("{}");
+        mission.Publish("ABC123", Guid::createUuid());
+        mission.State()->dataFetchedAt = driver.Service<Platform::IClock>().UtcNow() - std::chrono::days(daysAgo);
+        driver.Service<ICustomMissionRepository>().Insert(mission);
+        return mission.Id();
+    };
+    const Guid recent = download(29);
+    const Guid old = download(31);
+
+    Start();
+
+    EXPECT_EQ(driver.Service<ICustomMissionRepository>().Get(recent).Data(), "{}");
+    EXPECT_EQ(driver.Service<ICustomMissionRepository>().Get(old).Data(), std::nullopt);
 }
 
 TEST_F(LifeTime, AFailingListenerIsToldOnceAndTheGameStartsAllTheSame)

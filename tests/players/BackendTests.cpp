@@ -1,10 +1,6 @@
-#include "PlayersTesting.h"
+#include "OnlineDevice.h"
 #include "players/scores/IScoreService.h"
 #include "players/sessions/ISessionRepository.h"
-#include "players/users/OrganisationRepository.h"
-#include "players/users/UserRepository.h"
-#include "support/Await.h"
-#include "support/TestBackend.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -13,26 +9,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-struct Online : testing::Test, PlayersFixture {
-    using PlayersFixture::Run;
-
-    Online()
-    {
-        settings.Override(backend.SettingsJson());
-        Launch();
-        Settle();
-        auto school = Organisation::Create(backend.organisationId, "School");
-        school.AddOrUpdateGroup(backend.groupId, "Class");
-        Service<IOrganisationRepository>().Insert(school);
-    }
-
-    std::shared_ptr<IPlayer> LogIn(const TestBackend::Account& account)
-    {
-        User user = Service<IUserRepository>().InsertOrUpdate(account.id, account.emailAddress, {}, "", account.token);
-        user.SetGroupId(backend.groupId);
-        return PlayersFixture::LogIn(user);
-    }
-
+struct Online : OnlineGame {
     /// A mission with that many objectives, of which the backend knows all but the objectives.
     void PlayRounds(int count)
     {
@@ -57,8 +34,6 @@ struct Online : testing::Test, PlayersFixture {
 
     QJsonObject Uploaded(const QString& type) const { return Only(backend.All(type)).attributes; }
 
-    TestBackend backend;
-    TestBackend::Account ada = backend.AddPlayer();
     TestBackend::Account bob = backend.AddPlayer("bob@harbour.test");
 };
 using Uploads = Online;
@@ -183,13 +158,16 @@ TEST_F(Uploads, NothingIsSentUnlessSwitchedOnNorAskedForADemoPlayer)
 {
     settings.production.sendData = false;
     Relaunch();
-    const std::size_t before = backend.Requests().size();
+    const std::size_t before = backend.Requests("PUT").size();
 
     LogInAsDemo();
     PlayRounds(1);
     Run(10);
 
-    EXPECT_EQ(backend.Requests().size(), before);
+    EXPECT_EQ(backend.Requests("PUT").size(), before);
+    EXPECT_THAT(backend.Requests("highscores"), IsEmpty());
+    // Achievements are synchronised whatever the switch says, and this backend does not know the demo player.
+    EXPECT_THAT(TakeLogged(), ElementsAre(Mentions("No organisation membership found.")));
 }
 
 TEST_F(BackendScores, OnlyRaiseThoseOfWhoeverAsked)
@@ -217,7 +195,8 @@ TEST_F(BackendScores, ARunMayEndWithAnswersPending)
 {
     backend.Misbehave("/", Fault::Hang);
     LogIn(ada);
-    RunUntil(loop, [&] { return backend.HangingCount() == 2; });
+    // The player session, and the membership for both the scores and the achievements.
+    RunUntil(loop, [&] { return backend.HangingCount() == 3; });
     Game().Quit();
     Kill();
 

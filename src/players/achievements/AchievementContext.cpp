@@ -47,6 +47,23 @@ AchievementContext::AchievementContext(IConnection& connection)
     FinishConstruction();
 }
 
+void AchievementContext::ReplaceAchievements(const DbSet<Achievement>::Entities& definitions)
+{
+    // A save inserts before it deletes, so it could not give an identifier to a definition with another id.
+    const QString table = achievements.MetaData().TableName();
+    const auto stored = achievements.All();
+    const auto transaction = Connection().OpenedBox().Cube();
+    for (const auto& old : stored)
+        transaction->Bind(table, old->id).Delete();
+    for (const auto& definition : definitions)
+        transaction->Bind(table).Insert(&achievements.EntityType(), definition.get());
+    if (const auto result = transaction->Commit(); result != Platform::CommitResult::OK)
+        throw Platform::DatabaseError("The achievements were not replaced: " + Platform::ToString(result));
+
+    for (const auto& old : stored)
+        achievements.Detach(old);
+}
+
 void AchievementContext::AddProgress(std::shared_ptr<AchievementProgress> record)
 {
     achievementProgress.Add(record);

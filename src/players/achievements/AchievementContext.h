@@ -48,6 +48,9 @@ class AchievementContext : public DocumentContext {
 public:
     explicit AchievementContext(IConnection& connection);
 
+    /// Stores these in place of all there are, or else throws and keeps those. Pending progress is not saved with them.
+    void ReplaceAchievements(const DbSet<Achievement>::Entities& definitions);
+
     /// Adds the record without saving it.
     void AddProgress(std::shared_ptr<AchievementProgress> record);
     /// Unlike a query, it includes what was added and is not saved yet.

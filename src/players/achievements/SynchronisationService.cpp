@@ -29,15 +29,15 @@ bool MeansAlreadyExists(const std::exception& failure)
     });
 }
 
-Achievement DefinitionFrom(const API::AchievementDTO& received)
+std::shared_ptr<Achievement> DefinitionFrom(const API::AchievementDTO& received)
 {
-    Achievement definition;
-    definition.id = received.IdAsGuid();
-    definition.identifier = received.identifier;
-    definition.displayName = received.displayName;
-    definition.description = received.description;
-    definition.target = received.target;
-    definition.addedAt = received.addedAt;
+    auto definition = std::make_shared<Achievement>();
+    definition->id = received.IdAsGuid();
+    definition->identifier = received.identifier;
+    definition->displayName = received.displayName;
+    definition->description = received.description;
+    definition->target = received.target;
+    definition->addedAt = received.addedAt;
     return definition;
 }
 
@@ -96,24 +96,10 @@ void SynchronisationService::FetchAndStoreServerAchievements()
 
 void SynchronisationService::StoreAchievements(const JsonApi::Records<API::AchievementDTO>& received)
 {
-    std::vector<Achievement> definitions;
+    DbSet<Achievement>::Entities definitions;
     for (const auto& record : received)
         definitions.push_back(DefinitionFrom(*record));
-
-    context.SaveAtOnce([&] {
-        for (const auto& stored : context.achievements.All()) {
-            if (std::ranges::count(definitions, stored->id, &Achievement::id) == 0)
-                context.achievements.Remove(stored);
-        }
-        for (const Achievement& definition : definitions) {
-            if (const auto stored = context.achievements.Find(definition.id)) {
-                *stored = definition;
-                context.achievements.Update(stored);
-            } else {
-                context.achievements.Add(std::make_shared<Achievement>(definition));
-            }
-        }
-    });
+    context.ReplaceAchievements(definitions);
 }
 
 void SynchronisationService::FetchAndStoreServerProgress(const IPlayer& player)

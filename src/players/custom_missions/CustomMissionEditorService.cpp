@@ -1,10 +1,7 @@
 #include "players/custom_missions/CustomMissionEditorService.h"
 
-#include "framework/time/ITimeService.h"
 #include "platform/Attempt.h"
-#include "players/IGame.h"
 #include "players/custom_missions/PackedMission.h"
-#include "remote_api/endpoints/CustomMissions.h"
 
 // What waits for an answer holds a copy of the service, which is nothing but references to services of the whole run.
 

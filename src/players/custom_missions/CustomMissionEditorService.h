@@ -1,21 +1,12 @@
 #pragma once
 
+#include "framework/time/ITimeService.h"
 #include "platform/Environment.h"
-#include "platform/Promise.h"
+#include "players/IGame.h"
 #include "players/custom_missions/ICustomMissionRepository.h"
+#include "remote_api/endpoints/CustomMissions.h"
 
 namespace Corvane::Framework {
-
-class IGame;
-
-namespace API {
-class CustomMission;
-struct CustomMissionDTO;
-} // namespace API
-
-namespace Time {
-class ITimeService;
-}
 
 /// Makes, stores, deletes and publishes the active player's drafts. It lives with the editor's scene, but a call to the
 /// backend is seen through also when the editor closes before the answer.

@@ -50,31 +50,21 @@ void CustomMissionRepository::UpdateRange(const std::vector<CustomMission>& miss
 
 void CustomMissionRepository::Delete(const CustomMission& mission)
 {
-    Update(mission);
-    BaseMissionRepository::Delete(mission);
+    Remove(mission, [] {});
+    Deleted.Raise(mission);
 }
 
 void CustomMissionRepository::Replace(const CustomMission& draft, const CustomMission& successor)
 {
-    Update(draft);
-    const SharedRecord& added = successor.State();
-    const auto draftObjectives = draft.State()->objectives;
-    try {
-        context.SaveAtOnce([&] {
-            // Adding a mission would add its objectives, also those that are stored. An update tells them apart.
-            auto objectives = std::exchange(added->objectives, {});
-            set.Add(added);
-            added->objectives = std::move(objectives);
-            HandOverObjectives(*draft.State(), *added);
-            set.Update(added);
-            RemoveRecord(draft.State());
-        });
-    } catch (...) {
-        draft.State()->objectives = draftObjectives;
-        for (const auto& objective : draftObjectives)
-            objective->mission = draft.State();
-        throw;
-    }
+    Remove(draft, [&] {
+        // Adding a mission would add all its objectives, also those that are stored. An update tells them apart.
+        const SharedRecord& added = successor.State();
+        auto objectives = std::exchange(added->objectives, {});
+        set.Add(added);
+        added->objectives = std::move(objectives);
+        HandOverObjectives(*draft.State(), *added);
+        set.Update(added);
+    });
     Deleted.Raise(draft);
     Inserted.Raise(successor);
 }
@@ -125,10 +115,26 @@ void CustomMissionRepository::DeletePromotions(const Guid& organisationId)
     context.SaveAtOnce([&] { context.customMissionPromotions.RemoveRange(PromotionsTo(organisationId)); });
 }
 
-void CustomMissionRepository::RemoveRecord(const SharedRecord& mission)
+void CustomMissionRepository::Remove(const CustomMission& mission, const std::function<void()>& inTheSameSave)
 {
-    context.customMissionPromotions.RemoveRange(mission->promotions);
-    BaseMissionRepository::RemoveRecord(mission);
+    // So that objectives which were taken off its list go too.
+    Update(mission);
+
+    const SharedRecord& record = mission.State();
+    const CustomMissionState before = *record;
+    try {
+        context.SaveAtOnce([&] {
+            inTheSameSave();
+            context.customMissionPromotions.RemoveRange(record->promotions);
+            RemoveRecord(record);
+        });
+    } catch (...) {
+        // A failed save does not refill the lists, and the next update would delete what they lack.
+        *record = before;
+        for (const auto& objective : record->objectives)
+            objective->mission = record;
+        throw;
+    }
 }
 
 DbSet<CustomMissionPromotionState>::Entities CustomMissionRepository::PromotionsTo(const Guid& organisationId) const

@@ -12,7 +12,7 @@ public:
     CustomMissionRepository(GameContext& context, const Platform::IClock& clock);
 
     void UpdateRange(const std::vector<CustomMission>& missions) override;
-    /// Updates it first, so that objectives which were taken off its list go too.
+    /// Raises `Updated` before `Deleted`.
     void Delete(const CustomMission& mission) override;
     void Replace(const CustomMission& draft, const CustomMission& successor) override;
 
@@ -27,7 +27,7 @@ public:
     void DeletePromotions(const Guid& organisationId) override;
 
 private:
-    void RemoveRecord(const SharedRecord& mission) override;
+    void Remove(const CustomMission& mission, const std::function<void()>& inTheSameSave);
     DbSet<CustomMissionPromotionState>::Entities PromotionsTo(const Guid& organisationId) const;
 
     GameContext& context;
