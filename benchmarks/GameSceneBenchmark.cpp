@@ -1,7 +1,6 @@
 // The game scene at 1280x720 on a full board of size 12. It draws with the software backend, unless another platform
 // is named: "-platform xcb" under Xvfb measures emulated OpenGL.
 
-#include "game/scene/GameController.h"
 #include "simulation/board/BoardShape.h"
 #include "simulation/rounds/Round.h"
 #include "support/GameSceneDriver.h"
@@ -106,14 +105,16 @@ void RoundChanges(benchmark::State& state)
         state, [](GameSceneDriver& game) { game.Service<Round>().GoToNextRound(); }, lockAll);
 }
 
+/// On the default map, because the play log keeps something of every mission.
 void EnterAndLeave(benchmark::State& state)
 {
     GameSceneDriver game;
-    const QString mission = FullBoard();
     const auto visit = [&] {
-        game.Play(mission);
+        game.Enter();
+        game.SkipIntro();
         DrawFrame(game);
-        game.Service<Game::GameController>().BackToMissionScreen();
+        game.StartPlay();
+        DrawFrame(game);
         game.scenes.UnloadAll();
         game.scenes.UnloadUnusedAssets();
         game.Step();

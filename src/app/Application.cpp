@@ -56,7 +56,7 @@ void Application::BindEngine()
     services->BindReference(scenes);
     services->Bind<Resources>();
     services->Bind<Clipboard>();
-    services->Bind<QualitySettings>();
+    services->Bind<QualitySettings>().Eager();
     services->Bind<Audio>();
     services->Bind<StartUpStatus>();
 }

@@ -1,5 +1,7 @@
 #include "game/board/BoardItem.h"
 #include "game/board/TileGrid.h"
+#include "game/scene/Installers.h"
+#include "mission_data/MissionDataService.h"
 #include "simulation/board/BoardShape.h"
 #include "support/GameSceneDriver.h"
 #include "support/Testing.h"
@@ -57,6 +59,43 @@ TEST(Projection, EveryPlayableHexOfEverySizeIsSeenBetweenTheBarsAndFoundByItsRay
             }
         }
     }
+}
+
+TEST(HexBoard, ServesASceneThatStartsWithoutAMapAndBuildsOnTheRing)
+{
+    struct Grid : ITileGrid {
+        const HexSet& Coordinates() const override { return playable; }
+        std::vector<Game::Coordinates> AllCoordinates() const override { return {}; }
+        void Spawn(int) override {}
+
+        HexSet playable;
+    };
+    GameSceneDriver game;
+    const QString document = "import Hexharbour.Game\n"
+                             "Item { id: root; required property BoardView board\n"
+                             "HexBoard { anchors.fill: parent; view: root.board } }";
+    game.Show(document, [](Platform::SceneContext& scene) {
+        Game::Installer::InstallBindings(scene);
+        scene.container.BindInstance(std::make_shared<GameState>(GameState::State::MapEditor));
+        scene.container.Bind<Grid>().As<ITileGrid>();
+    });
+    Platform::Container& scene = game.scenes.GetSceneByName("Shown")->Services();
+    int splashes = 0;
+    const auto splash = scene.Resolve<WaterPointEvents>().OnPointDownEvent.Subscribe([&] { ++splashes; });
+    game.MouseDown({300, 300});
+    game.MouseUp({300, 300});
+    EXPECT_EQ(splashes, 1);
+
+    MissionBuilder mission;
+    const auto wood = mission.AddFunction({.color = {0, 1, 0, 1}, .group = mission.AddGroup({})});
+    mission.InstallInto(scene.Resolve<MissionDataService>());
+    scene.Resolve<Game::Board>().SetWaterLevel(-0.5f);
+    scene.Resolve<Game::Board>().Add(Game::Tile::Template::TileInactive, {4, -2});
+    scene.Resolve<BuildingFunction>().Start(std::make_shared<States::Function::Contract>(wood));
+    game.PressHex({4, -2});
+
+    EXPECT_EQ(game.stage.Window().grabWindow().pixelColor(game.PointOf({4, -2}).toPoint()), Qt::green);
+    EXPECT_EQ(splashes, 1);
 }
 
 class GameBoard : public testing::Test {

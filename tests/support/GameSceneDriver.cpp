@@ -51,15 +51,13 @@ void GameSceneDriver::Enter()
 
 void GameSceneDriver::SkipIntro()
 {
-    const auto isOver = [this] {
-        Service<Game::GameController>().SkipIntro();
-        return Service<GameState>().CurrentState() != GameState::State::Intro;
-    };
-    WaitUntil(isOver, "the end of the intro");
+    // The welcome must be showing by then: closing it would not cancel its delay.
+    Wait(2);
+    Service<Game::GameController>().SkipIntro();
     if (Service<GameState>().CurrentState() == GameState::State::Game)
         StartPlay();
     else
-        Wait(3);
+        Wait(1.1);
 }
 
 void GameSceneDriver::StartPlay()

@@ -38,7 +38,6 @@ void BoardItem::updatePolish()
     Guarded([this] {
         const std::optional<BoardPicture> picture = view->Picture(size(), freeArea);
         drawing = picture ? picture->Draw(size().toSize(), *style, glyphs) : Drawing();
-        isAntialiased = view->Samples() > 0;
         update();
     });
 }
@@ -49,7 +48,8 @@ QSGNode* BoardItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
         delete node;
         return nullptr;
     }
-    return UpdateNode(node, drawing, *window(), isAntialiased);
+    return view->HasGpu() ? ShowAsTriangles(node, drawing, *window())
+                          : ShowAsImage(node, drawing, *window(), view->Samples() > 0);
 }
 
 void BoardItem::mousePressEvent(QMouseEvent* event)

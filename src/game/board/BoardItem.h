@@ -43,7 +43,6 @@ private:
     QRectF freeArea;
     GlyphCache glyphs;
     Drawing drawing;
-    bool isAntialiased = true;
     std::optional<QPointF> dragPoint; ///< Only while the pointer is down.
 };
 

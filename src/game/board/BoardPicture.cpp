@@ -11,6 +11,7 @@ constexpr float BlockHeight = 0.55f;
 constexpr float BankShare = 0.7f; ///< How far terrain in the water rises towards the quay's surface.
 constexpr float TileReach = 1.6f; ///< Nothing that is drawn for a tile lies further from its centre.
 constexpr QVector3D BadgeOffset(0.42f, 0, -0.42f);
+constexpr int TowardsPlayer = 5; ///< Of `Coordinates::Directions`.
 constexpr float BadgeSize = 0.58f;
 
 /// How high the build on a tile rises above it.
@@ -50,6 +51,13 @@ public:
             for (const QVector3D point : {before, (before + 2 * corner + after) / 4, after})
                 points.push_back({point, true});
         }
+    }
+
+    /// Any convex shape, as x and z.
+    explicit Outline(std::initializer_list<QPointF> corners)
+    {
+        for (const QPointF corner : corners)
+            points.push_back({QVector3D(corner.x(), 0, corner.y()), true});
     }
 
     QVarLengthArray<Point, 18> points;
@@ -108,6 +116,7 @@ public:
     }
 
     void DrawShallows(int mapSize);
+    void DrawBoat(Coordinates hex);
     void DrawTile(const Tile& tile, const TileLook& look);
     std::vector<Drawing::Sheet> Finish() { return std::move(layers); }
 
@@ -132,6 +141,7 @@ private:
     };
 
     void DrawQuay(const Tile& tile, bool isPaved);
+    void DrawFenders(QVector3D centre, float height);
     void DrawPaint(QVector3D centre, const PlanPaint& paint);
     void DrawTint(QVector3D centre, const TileLook::FunctionGroup& group);
     void DrawTerrain(const Tile& tile, const TileLook::Function& function);
@@ -166,6 +176,32 @@ void Painter::DrawShallows(int mapSize)
         const bool isCovered = tile && tile->IsQuay() && tile->body.isNull() && StepsFromQuay(hex, mapSize - 2) == 0;
         if (steps < std::ssize(AlphaAtSteps) && !isCovered && projection.Shows(centre, TileReach))
             Fill(Shallows, centre, cell, Faded(style.shallows, AlphaAtSteps[steps] * (0.88f + 0.24f * Grain(hex))));
+    }
+}
+
+void Painter::DrawBoat(Coordinates hex)
+{
+    constexpr float Freeboard = 0.24f;
+    const QVector3D centre = PositionOf(hex, board.WaterLevel());
+    if (!projection.Shows(centre, TileReach))
+        return;
+
+    const Outline hull({{-0.85, -0.16}, {-0.75, -0.25}, {0.45, -0.25}, {0.75, -0.15}, {0.95, 0}, {0.75, 0.15},
+        {0.45, 0.25}, {-0.75, 0.25}, {-0.85, 0.16}});
+    const QVector3D deck = Lifted(centre, Freeboard);
+    Fill(Foam, centre, hull, Faded(style.foam, 0.6f), 1.2f);
+    Walls(BankWalls, deck, Freeboard, hull, style.navy);
+    Fill(BankRims, deck, hull, Qt::white);
+    Fill(BankRims, deck, hull, style.quay, 0.88f);
+
+    const Outline box({{-0.13, -0.16}, {0.13, -0.16}, {0.13, 0.16}, {-0.13, 0.16}});
+    const std::tuple<float, float, QColor> load[] = {{0.38f, 0.18f, Mix(style.danger, style.accent, 0.4f)},
+        {0.09f, 0.18f, style.shallows}, {-0.2f, 0.18f, Mix(style.navy, style.shallows, 0.35f)},
+        {-0.56f, 0.4f, Qt::white}};
+    for (const auto& [x, height, color] : load) {
+        const QVector3D top = deck + QVector3D(x, height, 0);
+        Walls(BankRims, top, height, box, Mix(color, style.navy, 0.35f));
+        Fill(Banks, top, box, color);
     }
 }
 
@@ -209,12 +245,23 @@ void Painter::DrawQuay(const Tile& tile, bool isPaved)
         const Outline edge(-0.1f, joins);
         Fill(Foam, Lifted(centre, -height), Outline(-0.24f, joins, 0.3f), style.foam);
         Walls(QuayWalls, centre, height, edge, Mix(style.quay, Qt::black, 0.12f));
+        if (!joins[TowardsPlayer])
+            DrawFenders(centre, height);
         Fill(Kerbs, centre, edge, Mix(style.sand, Qt::white, 0.55f));
     }
     Fill(Quay, centre, Outline(-0.02f, joins, 0.1f), Mix(style.sand, style.quay, 0.42f));
     if (isPaved) {
         const QColor paving = Mix(style.sand, Qt::white, 0.2f * Grain(tile.coordinates));
         Fill(Paving, centre, Outline(0.035f, {}, 0), paving);
+    }
+}
+
+void Painter::DrawFenders(QVector3D centre, float height)
+{
+    const Outline fender({{-0.06, 0}, {0.06, 0}, {0, 0.01}});
+    for (const float x : {-0.22f, 0.22f}) {
+        const QVector3D top = centre + QVector3D(x, -0.15f * height, -HexApothem - 0.13f);
+        Walls(QuayWalls, top, 0.6f * height, fender, Mix(style.navy, style.quay, 0.3f));
     }
 }
 
@@ -333,6 +380,22 @@ void Painter::Glyph(
         {glyphs.Image({glyph, pixels, ink.rgba(), disc.rgba()}, style.glyphFamily), topLeft.toPoint()});
 }
 
+/// Where a boat can lie to the right (1) or the left (-1) of the quay, clear of any terrain.
+std::optional<Coordinates> FreeAnchorage(const BoardPicture& picture, int side)
+{
+    const auto isOpenWater = [&](Coordinates hex) {
+        const Tile* tile = picture.board.Find(hex);
+        return !tile || picture.overlays.LookOf(*tile).Empty();
+    };
+    const int column = picture.mapSize + 1;
+    for (const int rowsUp : {column / 4, -column / 4}) {
+        const Coordinates hex(side * column, side * (-(column + 1) / 2 - rowsUp));
+        if (std::ranges::all_of(Coordinates::Field(hex, 1), isOpenWater))
+            return hex;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 Drawing BoardPicture::Draw(QSize size, const BoardStyle& style, GlyphCache& glyphs) const
@@ -350,6 +413,10 @@ Drawing BoardPicture::Draw(QSize size, const BoardStyle& style, GlyphCache& glyp
 
     Painter painter(*this, style, glyphs);
     painter.DrawShallows(mapSize);
+    for (const int side : {1, -1}) {
+        if (const std::optional<Coordinates> anchorage = FreeAnchorage(*this, side))
+            painter.DrawBoat(*anchorage);
+    }
     for (const Tile* tile : shown)
         painter.DrawTile(*tile, overlays.LookOf(*tile));
     return {size, painter.Finish()};

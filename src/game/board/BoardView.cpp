@@ -15,7 +15,7 @@ BoardView::BoardView(Board& board, TileOverlays& overlays, CameraPosition& camer
 {
     for (const auto* event : {&board.ChangedEvent, &overlays.ChangedEvent, &camera.MovedEvent, &quality.Changed})
         subscriptions += event->Subscribe([this] { Q_EMIT pictureChanged(); });
-    subscriptions += quality.Changed.Subscribe([this] { Q_EMIT samplesChanged(); });
+    subscriptions += quality.Changed.Subscribe([this] { Q_EMIT qualityChanged(); });
     subscriptions += tileGrid.SpawnEvent.Subscribe([&board] { board.Settle(); });
 }
 

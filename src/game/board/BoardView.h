@@ -13,7 +13,8 @@ class BoardView : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("")
     Q_PROPERTY(Game::AnimatedTexture* water READ Water CONSTANT)
-    Q_PROPERTY(int samples READ Samples NOTIFY samplesChanged)
+    Q_PROPERTY(bool hasGpu READ HasGpu NOTIFY qualityChanged)
+    Q_PROPERTY(int samples READ Samples NOTIFY qualityChanged)
 
 public:
     BoardView(Board& board, TileOverlays& overlays, CameraPosition& camera, PointerEvents& pointer,
@@ -24,11 +25,12 @@ public:
     std::optional<BoardPicture> Picture(QSizeF size, QRectF freeArea) const;
     PointerEvents& Pointer() const { return pointer; }
     AnimatedTexture* Water() const { return &water; }
+    bool HasGpu() const { return quality.HasGpu(); }
     int Samples() const { return quality.Samples(); }
 
 Q_SIGNALS:
     void pictureChanged();
-    void samplesChanged();
+    void qualityChanged();
 
 private:
     Board& board;

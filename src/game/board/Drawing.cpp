@@ -1,5 +1,7 @@
 #include "game/board/Drawing.h"
 
+#include "game/board/Rasteriser.h"
+
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
@@ -7,11 +9,6 @@
 
 namespace Game {
 namespace {
-
-QRect BoundsOf(const Drawing::Polygon& polygon)
-{
-    return polygon.points.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
-}
 
 QImage RenderGlyph(const GlyphCache::Key& key, const QString& fontFamily)
 {
@@ -121,18 +118,14 @@ private:
     Textures textures;
 };
 
-void PaintSheet(QPainter& painter, const Drawing::Sheet& sheet, QRect dirty)
+/// The node itself if it is of that kind, and otherwise a new one in its place.
+template <class Node>
+Node* Reused(QSGNode* node)
 {
-    for (const Drawing::Polygon& polygon : sheet.polygons) {
-        if (BoundsOf(polygon).intersects(dirty)) {
-            painter.setBrush(QColor::fromRgba(polygon.color));
-            painter.drawConvexPolygon(polygon.points);
-        }
-    }
-    for (const Drawing::Stamp& stamp : sheet.stamps) {
-        if (stamp.Rect().intersects(dirty))
-            painter.drawImage(stamp.topLeft, stamp.image);
-    }
+    if (auto* same = dynamic_cast<Node*>(node))
+        return same;
+    delete node;
+    return new Node;
 }
 
 } // namespace
@@ -148,63 +141,18 @@ const QImage& GlyphCache::Image(const Key& key, const QString& fontFamily)
     return images[key] = RenderGlyph(key, fontFamily);
 }
 
-const QImage& Rasteriser::Paint(const Drawing& drawing, bool isAntialiased)
+QSGNode* ShowAsTriangles(QSGNode* node, const Drawing& drawing, QQuickWindow& window)
 {
-    std::vector<Trace> next = TracesOf(drawing);
-    QRect dirty = Difference(next);
-    traces = std::move(next);
-    if (std::exchange(wasAntialiased, isAntialiased) != isAntialiased || image.size() != drawing.size) {
-        image = QImage(drawing.size, QImage::Format_ARGB32_Premultiplied);
-        dirty = image.rect();
-    }
-
-    QPainter painter(&image);
-    painter.setClipRect(dirty);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(dirty, Qt::transparent);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter.setRenderHint(QPainter::Antialiasing, isAntialiased);
-    painter.setPen(Qt::NoPen);
-    for (const Drawing::Sheet& sheet : drawing.sheets)
-        PaintSheet(painter, sheet, dirty);
-    return image;
-}
-
-std::vector<Rasteriser::Trace> Rasteriser::TracesOf(const Drawing& drawing)
-{
-    std::vector<Trace> all;
-    for (const auto& [polygons, stamps] : drawing.sheets) {
-        for (const Drawing::Polygon& polygon : polygons) {
-            const std::size_t shape = qHashBits(polygon.points.constData(), polygon.points.size() * sizeof(QPointF));
-            all.push_back({qHashMulti(0, shape, polygon.color), BoundsOf(polygon)});
-        }
-        for (const Drawing::Stamp& stamp : stamps)
-            all.push_back({qHashMulti(0, stamp.image.cacheKey(), stamp.topLeft.x(), stamp.topLeft.y()), stamp.Rect()});
-    }
-    std::ranges::sort(all, {}, &Trace::hash);
-    return all;
-}
-
-QRect Rasteriser::Difference(const std::vector<Trace>& next) const
-{
-    std::vector<Trace> changed;
-    std::ranges::set_symmetric_difference(traces, next, std::back_inserter(changed), {}, &Trace::hash, &Trace::hash);
-    QRect dirty;
-    for (const Trace& trace : changed)
-        dirty |= trace.bounds;
-    return dirty;
-}
-
-QSGNode* UpdateNode(QSGNode* node, const Drawing& drawing, QQuickWindow& window, bool isAntialiased)
-{
-    if (window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
-        auto* painted = node ? static_cast<PaintedNode*>(node) : new PaintedNode;
-        painted->Show(drawing, window, isAntialiased);
-        return painted;
-    }
-    auto* mesh = node ? static_cast<MeshNode*>(node) : new MeshNode;
+    MeshNode* mesh = Reused<MeshNode>(node);
     mesh->Show(drawing, window);
     return mesh;
+}
+
+QSGNode* ShowAsImage(QSGNode* node, const Drawing& drawing, QQuickWindow& window, bool isAntialiased)
+{
+    PaintedNode* painted = Reused<PaintedNode>(node);
+    painted->Show(drawing, window, isAntialiased);
+    return painted;
 }
 
 } // namespace Game

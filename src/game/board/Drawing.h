@@ -11,7 +11,7 @@ class QSGNode;
 
 namespace Game {
 
-/// A picture in pixels, back to front, that either backend can show.
+/// A picture in pixels, back to front, with or without a graphics processor to show it.
 struct Drawing {
     struct Polygon {
         QPolygonF points; ///< Convex.
@@ -19,7 +19,7 @@ struct Drawing {
     };
 
     struct Stamp {
-        QImage image;
+        QImage image; ///< Premultiplied, 32 bits.
         QPoint topLeft;
 
         QRect Rect() const { return {topLeft, image.size()}; }
@@ -53,27 +53,9 @@ private:
     std::map<Key, QImage> images;
 };
 
-/// Keeps an image of the latest drawing, and repaints only where that differs from the one before.
-class Rasteriser {
-public:
-    const QImage& Paint(const Drawing& drawing, bool isAntialiased);
-
-private:
-    struct Trace {
-        std::size_t hash;
-        QRect bounds;
-    };
-
-    static std::vector<Trace> TracesOf(const Drawing& drawing);
-    QRect Difference(const std::vector<Trace>& next) const;
-
-    QImage image;
-    std::vector<Trace> traces; ///< Sorted by hash.
-    bool wasAntialiased = false;
-};
-
-/// Shows the drawing through `node`, which is null at first and otherwise what this returned before: as triangles, or
-/// as an image under the software backend, which skips those.
-QSGNode* UpdateNode(QSGNode* node, const Drawing& drawing, QQuickWindow& window, bool isAntialiased);
+/// Both show the drawing through `node`, which is null at first and otherwise what one of them returned before.
+/// Triangles need a graphics processor: emulating one is slow, and the software backend skips them.
+QSGNode* ShowAsTriangles(QSGNode* node, const Drawing& drawing, QQuickWindow& window);
+QSGNode* ShowAsImage(QSGNode* node, const Drawing& drawing, QQuickWindow& window, bool isAntialiased);
 
 } // namespace Game

@@ -35,7 +35,7 @@ Rectangle {
             source: "qrc:/content/pictures/board/waves.svg"
             sourceSize: Qt.size(period / Screen.devicePixelRatio, period / Screen.devicePixelRatio)
             fillMode: Image.Tile
-            smooth: GraphicsInfo.api !== GraphicsInfo.Software
+            smooth: root.view.hasGpu
         }
 
         BoardItem {
@@ -61,7 +61,7 @@ Rectangle {
             }
 
             // Triangles go into a multisampled texture, which is kept while only the water moves.
-            layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
+            layer.enabled: root.view.hasGpu
             layer.samples: root.view.samples
             layer.textureSize: Qt.size(width / Screen.devicePixelRatio, height / Screen.devicePixelRatio)
         }

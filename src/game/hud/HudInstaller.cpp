@@ -1,11 +1,12 @@
 #include "game/hud/HudInstaller.h"
 
-#include "simulation/Views.h"
+#include "game/popups/IPopupManager.h"
 
 namespace Game {
 namespace {
 
-struct NoPopups : Model::IPopups, Model::ISideMenu {
+struct NoPopups : Popups::IPopupManager, Model::ISideMenu {
+    void Show(Popups::PopupTypes, std::function<void()> backCall, float, bool) override { backCall(); }
     void ShowLoading() override {}
     void HideAll() override {}
     void ShowSelectedFunction() override {}
@@ -15,7 +16,7 @@ struct NoPopups : Model::IPopups, Model::ISideMenu {
 
 void InstallHud(Platform::SceneContext& scene)
 {
-    scene.container.Bind<NoPopups>().As<Model::IPopups>().As<Model::ISideMenu>();
+    scene.container.Bind<NoPopups>().As<Popups::IPopupManager>().As<Model::IPopups>().As<Model::ISideMenu>();
 }
 
 } // namespace Game

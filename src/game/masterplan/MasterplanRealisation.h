@@ -1,11 +1,12 @@
 #pragma once
 
 #include "game/masterplan/PlanShares.h"
+#include "platform/Log.h"
 #include "widgets/RowModel.h"
 
 namespace Game {
 
-/// The report on how far the master plan was realised, as it stood when the debriefing was last shown.
+/// The report on how far the master plan was realised, as it stood when it was last shown.
 class MasterplanRealisationCollection : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(MasterplanRealisationModel)
@@ -13,13 +14,21 @@ class MasterplanRealisationCollection : public QObject {
     Q_PROPERTY(Widgets::Rows* rows READ Rows CONSTANT)
 
 public:
-    explicit MasterplanRealisationCollection(MasterPlan::PlanShares& shares) { rows.Set(shares.Rows()); }
+    explicit MasterplanRealisationCollection(MasterPlan::PlanShares& shares)
+        : shares(shares)
+    {
+    }
 
     Widgets::Rows* Rows() { return &rows; }
 
+    Q_INVOKABLE void Refresh()
+    {
+        Platform::Guarded([this] { rows.Set(shares.Rows()); });
+    }
+
 private:
+    MasterPlan::PlanShares& shares;
     Widgets::RowModel<MasterPlan::GroupRow> rows;
-    Platform::EventHandle shown;
 };
 
 } // namespace Game

@@ -20,6 +20,8 @@ ColumnLayout {
 
     objectName: "realisation"
     spacing: Theme.smallGap
+    onVisibleChanged: if (visible) view.Refresh()
+    Component.onCompleted: view.Refresh()
 
     RowLayout {
         spacing: Theme.gap

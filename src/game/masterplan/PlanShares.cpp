@@ -2,12 +2,14 @@
 
 #include "game/board/Colors.h"
 
+#include <QLocale>
+
 namespace Game::MasterPlan {
 namespace {
 
 QString ProcentText(float procent)
 {
-    return QString::number(std::lround(procent)) + u'%';
+    return QLocale().toString(qRound(procent)) + u'%';
 }
 
 } // namespace

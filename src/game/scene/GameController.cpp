@@ -6,17 +6,28 @@
 namespace Game {
 namespace {
 
+using Popups::PopupTypes;
 using State = Model::GameState::State;
+
+struct IntroPage {
+    PopupTypes type;
+    float delay = 0;
+};
+
+constexpr IntroPage Intro[] = {{PopupTypes::Welcome, 1.8f}, {PopupTypes::IntroLara, 0.2f},
+    {PopupTypes::StartingInstructions}, {PopupTypes::ContractManager}, {PopupTypes::YourFirstContract},
+    {PopupTypes::BuildingTheFunctions}};
 
 } // namespace
 
 GameController::GameController(Corvane::Framework::IGame& game, MissionLoader& loader,
     Model::MasterPlanGrid& masterPlanGrid, Model::MissionEntities& missionEntities, Model::ITileGrid& tileGrid,
-    Model::GameState& gameState, TileGrid& tileGridView, Board& board)
+    Model::GameState& gameState, Popups::IPopupManager& popupManager, TileGrid& tileGridView, Board& board)
     : game(game)
     , missionEntities(missionEntities)
     , tileGrid(tileGrid)
     , gameState(gameState)
+    , popupManager(popupManager)
     , tileGridView(tileGridView)
     , board(board)
     , failure(loader.Load().value_or(QString()))
@@ -38,14 +49,22 @@ void GameController::Initialize()
         ShowIntro(0);
 }
 
-void GameController::ShowIntro(std::size_t)
+void GameController::ShowIntro(std::size_t page)
 {
-    gameState.Set(HasMasterplan() ? State::MasterPlan : State::Game);
+    if (page == std::size(Intro) || isIntroSkipped) {
+        gameState.Set(HasMasterplan() ? State::MasterPlan : State::Game);
+        return;
+    }
+    const auto showNext = [this, page] { ShowIntro(page + 1); };
+    popupManager.Show(Intro[page].type, showNext, Intro[page].delay, false);
 }
 
 void GameController::SkipIntro()
 {
+    if (gameState.CurrentState() != State::Intro)
+        return;
     isIntroSkipped = true;
+    Platform::Guarded([this] { popupManager.HideAll(); });
 }
 
 void GameController::GameState_Changed(State newState)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/board/TileGrid.h"
+#include "game/popups/IPopupManager.h"
 #include "game/scene/MissionLoader.h"
 #include "platform/Container.h"
 #include "simulation/board/GameState.h"
@@ -24,7 +25,7 @@ class GameController : public QObject, public Platform::IInitializable {
 public:
     GameController(Corvane::Framework::IGame& game, MissionLoader& loader, Model::MasterPlanGrid& masterPlanGrid,
         Model::MissionEntities& missionEntities, Model::ITileGrid& tileGrid, Model::GameState& gameState,
-        TileGrid& tileGridView, Board& board);
+        Popups::IPopupManager& popupManager, TileGrid& tileGridView, Board& board);
 
     void Initialize() override;
 
@@ -50,6 +51,7 @@ private:
     Model::MissionEntities& missionEntities;
     Model::ITileGrid& tileGrid;
     Model::GameState& gameState;
+    Popups::IPopupManager& popupManager;
     TileGrid& tileGridView;
     Board& board;
     QString failure;

@@ -19,6 +19,8 @@ public:
     int Level() const { return level; }
     void SetLevel(int chosen);
 
+    /// False for the software backend and for emulated OpenGL, and until the window has drawn a frame.
+    bool HasGpu() const { return hasGpu; }
     /// Samples for each pixel of the board; 0 leaves its edges jagged.
     int Samples() const;
     /// How often a second the water moves, which is seldom without a graphics processor; at 0 it lies still.
