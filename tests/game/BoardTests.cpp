@@ -73,7 +73,7 @@ TEST(HexBoard, ServesASceneThatStartsWithoutAMapAndBuildsOnTheRing)
     GameSceneDriver game;
     const QString document = "import Hexharbour.Game\n"
                              "Item { id: root; required property BoardView board\n"
-                             "HexBoard { anchors.fill: parent; view: root.board } }";
+                             "HexBoard { anchors.fill: parent; anchors.topMargin: 90; view: root.board } }";
     game.Show(document, [](Platform::SceneContext& scene) {
         Game::Installer::InstallBindings(scene);
         scene.container.BindInstance(std::make_shared<GameState>(GameState::State::MapEditor));

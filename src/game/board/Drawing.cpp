@@ -30,7 +30,8 @@ QImage RenderGlyph(const GlyphCache::Key& key, const QString& fontFamily)
     return image;
 }
 
-class PaintedNode : public QSGNode {
+/// Not a plain node: the software backend would forget where the item lies when its child is replaced.
+class PaintedNode : public QSGTransformNode {
 public:
     void Show(const Drawing& drawing, QQuickWindow& window, bool isAntialiased)
     {
