@@ -33,7 +33,8 @@ Rectangle {
             width: parent.width + period
             height: parent.height + period
             source: "qrc:/content/pictures/board/waves.svg"
-            sourceSize: Qt.size(period / Screen.devicePixelRatio, period / Screen.devicePixelRatio)
+            sourceSize.width: period
+            sourceSize.height: period
             fillMode: Image.Tile
             smooth: root.view.hasGpu
         }
@@ -63,7 +64,8 @@ Rectangle {
             // Triangles go into a multisampled texture, which is kept while only the water moves.
             layer.enabled: root.view.hasGpu
             layer.samples: root.view.samples
-            layer.textureSize: Qt.size(width / Screen.devicePixelRatio, height / Screen.devicePixelRatio)
+            layer.textureSize.width: width / Screen.devicePixelRatio
+            layer.textureSize.height: height / Screen.devicePixelRatio
         }
     }
 }
