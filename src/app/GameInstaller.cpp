@@ -1,7 +1,7 @@
 #include "app/GameInstaller.h"
 
 #include "framework/bootstrap/Monitor.h"
-#include "front_end/app_router/ApplicationRouter.h"
+#include "front_end/menus/MenuScenes.h"
 #include "platform/quick/SceneManager.h"
 
 using namespace Corvane::Framework;
@@ -17,5 +17,5 @@ void GameInstaller::PostDatabaseConnection(IConnection&)
 void GameInstaller::OnInstallComplete()
 {
     if (container.Resolve<Platform::SceneManager>().ActiveSceneName() == KickoffScene)
-        container.Bind<Controllers::ApplicationRouter>();
+        InstallNavigation(container);
 }

@@ -71,6 +71,45 @@ void GameDriver::WaitForScreen(const QString& name)
     WaitUntil(hasArrived, "the screen " + name);
 }
 
+void GameDriver::EnterAsGuest()
+{
+    WaitForScreen("Introduction");
+    Press("introduction/guest");
+    WaitForScreen("StartGame");
+}
+
+void GameDriver::OpenMenu(const QString& button)
+{
+    Press("menuBar/" + button);
+    WaitUntil([&] { return !Service<Corvane::Framework::ScreenRouter>().IsBusy(); }, "the screen of " + button);
+}
+
+void GameDriver::OpenMission(int number)
+{
+    OpenMenu("missions");
+    if (!IsShown("standardTab"))
+        Press("customTab/otherTab");
+    Press(QString("standardTab/mission%1").arg(number));
+    WaitForMission();
+}
+
+void GameDriver::WaitForMission()
+{
+    const auto hasArrived = [&] {
+        const auto* router = Services({}).TryResolve<Corvane::Framework::ScreenRouter>();
+        return router && router->IsInitialized() && !router->IsBusy() && IsShown("pauseMenu");
+    };
+    WaitUntil(hasArrived, "a mission");
+}
+
+void GameDriver::OpenCustomMissions()
+{
+    OpenMenu("missions");
+    if (!IsShown("customTab"))
+        Press("standardTab/otherTab");
+    WaitUntil([&] { return Obstacle("customTab/editor").isEmpty(); }, "the custom missions");
+}
+
 Platform::Container& GameDriver::Services(const QString& scene)
 {
     Platform::Container& root = Platform::Required(application, "running game").Services();

@@ -25,6 +25,17 @@ public:
     /// Waits until the router is idle on the screen with that name.
     void WaitForScreen(const QString& name);
 
+    /// From the start of a run to the start screen, by the introduction's guest button.
+    void EnterAsGuest();
+    /// Presses a button of the menu bar, such as "missions" or "settings", and waits for its screen.
+    void OpenMenu(const QString& button);
+    /// From any screen with the menu bar into the shipped mission whose tile has that number.
+    void OpenMission(int number);
+    /// Waits until the router is idle on the loaded mission's screen.
+    void WaitForMission();
+    /// From any screen with the menu bar to the custom tab of the mission selection.
+    void OpenCustomMissions();
+
     /// A service of the whole run, or of the loaded scene with that name.
     template <class T>
     T& Service(const QString& scene = {})

@@ -1,27 +1,363 @@
 #include "front_end/app_router/ApplicationRouter.h"
 
+#include "framework/bootstrap/Settings.h"
+#include "framework/preferences/IGamePreferenceService.h"
+#include "framework/time/ITimeService.h"
+#include "front_end/accounts/CredentialsService.h"
+#include "front_end/accounts/IAuthenticationService.h"
+#include "front_end/app_router/MissionAssetsLoader.h"
+#include "front_end/app_router/RouteConditions.h"
+#include "players/custom_missions/ICustomMissionRepository.h"
+#include "players/missions/IPlayerCustomMission.h"
+#include "players/missions/MissionRepository.h"
+#include "players/missions/PlayerMission.h"
+#include "remote_api/EndpointWatcher.h"
+#include "remote_api/launch/IExternalDataListener.h"
+
 namespace Corvane::Framework::Controllers {
 namespace {
 
-constexpr float minimalLoadingTime = 0.5f;
+namespace Names = ScreenNames;
+
+constexpr float TransitionTime = 0.1f;
+
+void WriteDefaultPreferences(IGamePreferenceService& preferenceService, ICredentialsService& credentialsService)
+{
+    GamePreferences& preferences = preferenceService.GetGamePreferences();
+    for (const QString& key : {ApplicationRouter::MusicSettingKey, ApplicationRouter::SoundEffectsKey}) {
+        if (!preferences.BoolExists(key))
+            preferences.SetBool(key, true);
+    }
+    credentialsService.TryFindDemoUser(); // Puts the demo credentials into the preferences if they lack them.
+    preferenceService.UpdateGamePreferences();
+}
+
+bool IsCustom(const IPlayerMission& mission)
+{
+    return dynamic_cast<const IPlayerCustomMission*>(&mission) != nullptr;
+}
 
 } // namespace
 
-ApplicationRouter::ApplicationRouter(Platform::FrameLoop& loop, ScreenRouter& router)
+ApplicationRouter::ApplicationRouter(Platform::FrameLoop& loop, IGame& game, IMissionRepository& missionRepository,
+    ICustomMissionRepository& customMissionRepository, const PlayerMissionFactory& playerMissionFactory,
+    IExternalDataListener& externalDataHandler, IAuthenticationService& authenticationService,
+    Time::ITimeService& timeService, ScreenRouter& router, const SceneConfiguration& sceneConfiguration,
+    const MenuConfiguration& configuration, EndpointWatcher& endpointWatcher,
+    const Utilities::MissionSettingsAssets& settingsAssets, AddressableContent& addressableContent,
+    IGamePreferenceService& preferenceService, ICredentialsService& credentialsService)
     : Component(loop)
+    , game(game)
+    , missionRepository(missionRepository)
+    , customMissionRepository(customMissionRepository)
+    , playerMissionFactory(playerMissionFactory)
+    , externalDataHandler(externalDataHandler)
+    , authenticationService(authenticationService)
+    , timeService(timeService)
     , router(router)
+    , sceneConfiguration(sceneConfiguration)
+    , configuration(configuration)
+    , endpointWatcher(endpointWatcher)
+    , settingsAssets(settingsAssets)
+    , addressableContent(addressableContent)
+    , noPlayerActive(std::make_shared<Conditions::NoActivePlayer>(game))
 {
+    WriteDefaultPreferences(preferenceService, credentialsService);
+}
+
+const QString& ApplicationRouter::EntryScreenName() const
+{
+    return configuration.enableIntroductionScreen ? Names::Introduction : Names::Login;
+}
+
+Mission ApplicationRouter::CreateMission(const Guid& id) const
+{
+    const auto state = std::make_shared<MissionState>();
+    state->id = id;
+    state->name = Platform::ToString(id);
+    state->number = static_cast<int>(missionRepository.All().size()) + 1;
+    state->titleKey = "DownloadableMission.Title";
+    state->mainSceneName = "LoadData";
+    return Mission(state);
 }
 
 void ApplicationRouter::Start()
 {
-    const Scene loading("Loading", SceneType::AlwaysOneInstance);
-    router.LoadingScreen().AddScene(loading);
-    const Screen& startup = router.CreateScreen("Startup").AddScene(loading);
-    const Screen& introduction =
-        router.CreateScreen("Introduction").AddScene({"Introduction", SceneType::SingleInstance});
-    router.AddRoute(std::make_shared<Route>(startup, introduction, true, minimalLoadingTime));
-    router.Start(startup, [this, &introduction] { router.Route(introduction); });
+    ConfigureRouter();
+    router.Start(ScreenNamed(Names::Startup), [this] { OnScreenRouterInitialized(); });
+    subscriptions += EventAggregator::Subscribe<AggregateEvents::MissionUnloaded>(
+        [this](const auto& message) { OnMissionUnloaded(message.Action); });
+}
+
+// The table
+
+void ApplicationRouter::ConfigureRouter()
+{
+    CreateScreens();
+    AddAccountRoutes();
+    AddMenuRoutes();
+    for (const Mission& mission : missionRepository.All())
+        AddMissionRoute(mission);
+    AddLaunchRoutes();
+    router.SetFallbackScreen(ScreenNamed(Names::StartGame));
+}
+
+void ApplicationRouter::CreateScreens()
+{
+    const SceneConfiguration& scenes = sceneConfiguration;
+    const QString& background = scenes.menuBackgroundScene;
+    const Scene backgroundScene(background, SceneType::SingleInstance);
+    const Scene loadingScene(scenes.loadingScene, SceneType::AlwaysOneInstance);
+    router.LoadingScreen().AddScene(backgroundScene).AddScene(loadingScene);
+    router.CreateScreen(Names::Startup)
+        .AddScene({scenes.initializerScene, SceneType::AlwaysOneInstance})
+        .AddScene(backgroundScene)
+        .AddScene(loadingScene);
+
+    const std::pair<QString, QStringList> screens[] = {
+        {Names::Introduction, {background, scenes.introductionScene}},
+        {Names::Login, {background, scenes.loginScene}},
+        {Names::SelectGroupProfile, {background, scenes.profileScene}},
+        {Names::EditProfile, {background, scenes.mainMenuScene, scenes.profileScene}},
+        {Names::StartGame, {background, scenes.mainMenuScene, scenes.startGameScene}},
+        {Names::SelectMission, {background, scenes.mainMenuScene, scenes.missionSelectionScene}},
+        {Names::Help, {background, scenes.mainMenuScene, scenes.helpScene}},
+        {Names::Settings, {background, scenes.mainMenuScene, scenes.settingsScene}},
+        {Names::Achievements, {background, scenes.mainMenuScene, scenes.achievementsScene}},
+        {Names::MissionEditorName, {scenes.missionEditorScene}},
+        {Names::RestartMissionTransition, {background}},
+        {Names::NextMissionTransition, {background}},
+        {Names::ExternalDataTransition, {background}},
+    };
+    for (const auto& [name, sceneNames] : screens) {
+        Screen& screen = router.CreateScreen(name);
+        for (const QString& sceneName : sceneNames)
+            screen.AddScene({sceneName, SceneType::SingleInstance});
+    }
+}
+
+void ApplicationRouter::AddAccountRoutes()
+{
+    const Condition withGroup = std::make_shared<Conditions::ActivePlayerWithGroup>(game);
+    const Condition withoutGroup = std::make_shared<Conditions::ActivePlayerWithoutGroup>(game);
+
+    for (const QString& first : {Names::Introduction, Names::Login, Names::StartGame})
+        AddLoadingRoute(Names::Startup, first);
+    AddPlainRoute(Names::Introduction, Names::Login);
+    AddPlainRoute(Names::Login, Names::Introduction);
+    for (const QString& entry : {Names::Login, Names::Introduction}) {
+        AddPlainRoute(entry, Names::StartGame).OnCondition(withGroup);
+        AddPlainRoute(entry, Names::SelectGroupProfile).OnCondition(withoutGroup);
+    }
+    AddPlainRoute(Names::SelectGroupProfile, Names::StartGame).OnCondition(withGroup);
+    AddPlainRoute(Names::SelectGroupProfile, EntryScreenName()).OnCondition(noPlayerActive);
+}
+
+void ApplicationRouter::AddMenuRoutes()
+{
+    const QStringList menus{
+        Names::StartGame, Names::EditProfile, Names::SelectMission, Names::Help, Names::Settings, Names::Achievements};
+    for (const QString& from : menus) {
+        for (const QString& to : menus) {
+            if (to != from)
+                AddPlainRoute(from, to);
+        }
+        AddPlainRoute(from, EntryScreenName()).OnCondition(noPlayerActive);
+    }
+
+    AddLoadingRoute(Names::SelectMission, Names::MissionEditorName);
+    AddLoadingRoute(Names::MissionEditorName, Names::SelectMission);
+    for (const QString& transition : {Names::ExternalDataTransition, Names::NextMissionTransition}) {
+        AddLoadingRoute(transition, Names::StartGame);
+        AddPlainRoute(transition, EntryScreenName());
+    }
+}
+
+const Screen& ApplicationRouter::AddMissionRoute(const IReadonlyMission& mission)
+{
+    if (const auto known = missionScreens.find(mission.Id()); known != missionScreens.end())
+        return *known->second;
+
+    const QString name = mission.Name() + " (" + Platform::ToString(mission.Id()) + ")";
+    const Screen& screen = router.CreateScreen(name)
+                               .AddScene({sceneConfiguration.gameMenuScene, SceneType::SingleInstance})
+                               .AddScene({mission.Scene(), SceneType::SingleInstance});
+    missionScreens[mission.Id()] = &screen;
+
+    const Condition isLoaded = std::make_shared<Conditions::MissionIsLoaded>(mission);
+    const auto loader = std::make_shared<MissionAssetsLoader>(mission, settingsAssets, addressableContent);
+    for (const QString& from : {Names::SelectMission, Names::MissionEditorName, Names::RestartMissionTransition,
+             Names::NextMissionTransition, Names::ExternalDataTransition})
+        AddLoadingRoute(from, name, minimalLoadingTime, loader).OnCondition(isLoaded);
+
+    const auto endSingleMission = [this] { handlingSingleMission = false; };
+    AddLoadingRoute(name, Names::SelectMission).AfterRouteDo(endSingleMission);
+    AddLoadingRoute(name, Names::MissionEditorName);
+    AddPlainRoute(name, EntryScreenName()).OnCondition(noPlayerActive).AfterRouteDo(endSingleMission);
+    AddLoadingRoute(name, Names::RestartMissionTransition, TransitionTime).AfterRouteDo([this] { LoadSameMission(); });
+    AddLoadingRoute(name, Names::NextMissionTransition, TransitionTime).AfterRouteDo([this] { LoadNextMission(); });
+    return screen;
+}
+
+void ApplicationRouter::AddLaunchRoutes()
+{
+    for (const Screen* screen : router.Screens()) {
+        if (screen->Name() == Names::ExternalDataTransition)
+            continue;
+        AddLoadingRoute(screen->Name(), Names::ExternalDataTransition)
+            .BeforeRouteDo([this] { DropRunningMission(); })
+            .AfterRouteDo([this] { FollowLaunchData(); });
+    }
+}
+
+Route& ApplicationRouter::AddPlainRoute(const QString& from, const QString& to)
+{
+    return Add(std::make_shared<Route>(ScreenNamed(from), ScreenNamed(to)));
+}
+
+Route& ApplicationRouter::AddLoadingRoute(
+    const QString& from, const QString& to, float minimumTime, std::shared_ptr<IBetweenRouteLoader> loader)
+{
+    return Add(std::make_shared<Route>(ScreenNamed(from), ScreenNamed(to), true, minimumTime, std::move(loader)));
+}
+
+Route& ApplicationRouter::Add(std::shared_ptr<Route> route)
+{
+    router.AddRoute(route);
+    return *route;
+}
+
+const Screen& ApplicationRouter::ScreenNamed(const QString& name) const
+{
+    return Platform::Required(router.GetScreen(name), "screen");
+}
+
+// After the start and after a mission
+
+void ApplicationRouter::OnScreenRouterInitialized()
+{
+    if (timeService.IsInitialized())
+        MakeFirstDecision();
+    else
+        waitingForClock = timeService.OnTimeServiceInitialized.Subscribe([this] { MakeFirstDecision(); });
+}
+
+void ApplicationRouter::MakeFirstDecision()
+{
+    waitingForClock.Dispose();
+    subscriptions += externalDataHandler.SunburstJwtDataReceived.Subscribe(
+        std::bind_front(&ApplicationRouter::OnSunburstJwtDataReceived, this));
+
+    if (const auto& data = externalDataHandler.LastReceivedData())
+        OnSunburstJwtDataReceived(externalDataHandler.LastRecievedMeta().value_or(API::JwtMetaDTO()), *data);
+    else if (game.IsPlayerActive() && game.ActivePlayer()->Group().IsSet())
+        router.Route(Names::StartGame);
+    else
+        router.Route(EntryScreenName());
+}
+
+void ApplicationRouter::OnMissionUnloaded(UnloadMissionAction action)
+{
+    switch (action) {
+    case UnloadMissionAction::None:
+        return;
+    case UnloadMissionAction::GotoMissionSelection:
+        return router.Route(Names::SelectMission);
+    case UnloadMissionAction::MissionEditor:
+        return router.Route(Names::MissionEditorName);
+    case UnloadMissionAction::RestartMission:
+        return RestartMission();
+    case UnloadMissionAction::NextMission:
+        return router.Route(Names::NextMissionTransition);
+    }
+    throw Platform::Error("Case not implemented");
+}
+
+void ApplicationRouter::RestartMission()
+{
+    router.Route(Names::RestartMissionTransition);
+}
+
+std::shared_ptr<IPlayerMission> ApplicationRouter::LastPlayedMission() const
+{
+    const std::vector<PlayedMission> played = game.PlayedMissions();
+    if (played.empty())
+        throw Platform::Error("No mission has been played.");
+    return played.back().Mission;
+}
+
+void ApplicationRouter::LoadSameMission()
+{
+    const auto last = LastPlayedMission();
+    if (IsCustom(*last))
+        game.LoadMission(playerMissionFactory.Create(customMissionRepository.Get(last->Id())));
+    else
+        game.LoadMission(playerMissionFactory.Create(missionRepository.Get(last->Id())));
+}
+
+void ApplicationRouter::LoadNextMission()
+{
+    if (const auto last = LastPlayedMission(); !IsCustom(*last)) {
+        const int number = missionRepository.Get(last->Id()).Number();
+        for (const Mission& mission : missionRepository.All()) {
+            if (mission.Enabled() && mission.Number() > number)
+                return game.LoadMission(playerMissionFactory.Create(mission));
+        }
+    }
+    router.Route(Names::StartGame);
+}
+
+// Launch links
+
+void ApplicationRouter::OnSunburstJwtDataReceived(const API::JwtMetaDTO& meta, const API::SunburstJwtData& data)
+{
+    // The token is no part of the JSON form.
+    Platform::Log::Message("referrer: " + meta.referrer.value_or("") + ", language: " + meta.language.value_or("")
+        + ", data: " + JsonSerializeExtensions::JsonSerialize(data));
+    router.Route(Names::ExternalDataTransition);
+}
+
+void ApplicationRouter::DropRunningMission()
+{
+    if (const auto mission = game.LoadedMission(); mission && mission->IsRunning()) {
+        mission->Abort();
+        game.UnloadMission(UnloadMissionAction::None);
+    }
+}
+
+void ApplicationRouter::FollowLaunchData()
+{
+    if (!game.IsRunning())
+        game.Start();
+    if (game.IsPlayerActive())
+        game.ActivePlayer()->Logout(SessionEndType::Standard);
+
+    const auto& data = externalDataHandler.LastReceivedData();
+    if (!AuthenticateWithToken(data))
+        return router.Route(EntryScreenName());
+
+    const std::optional<Guid> missionId = data->mission ? Platform::ParseGuid(data->mission->id) : std::nullopt;
+    if (!missionId || !missionRepository.Exists(*missionId))
+        return router.Route(Names::StartGame);
+
+    // The login may have asked for the player's scores and achievements, and the mission builds on those.
+    if (endpointWatcher.IsFetching()) {
+        waitingForFetches =
+            endpointWatcher.FireWhenNoMoreFetching.Subscribe([this, missionId] { PlaySingleMission(*missionId); });
+    } else {
+        PlaySingleMission(*missionId);
+    }
+}
+
+bool ApplicationRouter::AuthenticateWithToken(const std::optional<API::SunburstJwtData>& data)
+{
+    return data && Platform::Guarded([&] { authenticationService.WithJsonWebtoken(*data).Done(); });
+}
+
+void ApplicationRouter::PlaySingleMission(const Guid& missionId)
+{
+    handlingSingleMission = true;
+    game.LoadMission(playerMissionFactory.Create(missionRepository.Get(missionId)));
 }
 
 } // namespace Corvane::Framework::Controllers

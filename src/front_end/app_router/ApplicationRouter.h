@@ -1,18 +1,122 @@
 #pragma once
 
+#include "framework/events/AggregateEvents.h"
+#include "front_end/app_router/ScreenNames.h"
 #include "front_end/routing/ScreenRouter.h"
+#include "players/missions/Mission.h"
+
+namespace Corvane::Framework {
+
+class EndpointWatcher;
+class IAuthenticationService;
+class ICredentialsService;
+class ICustomMissionRepository;
+class IExternalDataListener;
+class IGamePreferenceService;
+class IMissionRepository;
+class PlayerMissionFactory;
+struct MenuConfiguration;
+struct SceneConfiguration;
+
+namespace API {
+struct JwtMetaDTO;
+struct SunburstJwtData;
+} // namespace API
+namespace Time {
+class ITimeService;
+}
+namespace Utilities {
+class MissionSettingsAssets;
+}
+
+} // namespace Corvane::Framework
 
 namespace Corvane::Framework::Controllers {
 
-/// The application's table of screens and routes.
+class AddressableContent;
+
+/// The table of screens and routes, and the moves that no button makes: after the start, after a mission, and on a
+/// launch link. Nobody routes into or out of a mission; loading or unloading it does.
 class ApplicationRouter : public Platform::Component {
 public:
-    ApplicationRouter(Platform::FrameLoop& loop, ScreenRouter& router);
+    static inline const QString MusicSettingKey = "Music";
+    static inline const QString SoundEffectsKey = "SoundEffects";
+
+    ApplicationRouter(Platform::FrameLoop& loop, IGame& game, IMissionRepository& missionRepository,
+        ICustomMissionRepository& customMissionRepository, const PlayerMissionFactory& playerMissionFactory,
+        IExternalDataListener& externalDataHandler, IAuthenticationService& authenticationService,
+        Time::ITimeService& timeService, ScreenRouter& router, const SceneConfiguration& sceneConfiguration,
+        const MenuConfiguration& configuration, EndpointWatcher& endpointWatcher,
+        const Utilities::MissionSettingsAssets& settingsAssets, AddressableContent& addressableContent,
+        IGamePreferenceService& preferenceService, ICredentialsService& credentialsService);
+
+    /// The mission's screen, which is made on the first call for its id. A custom mission needs one before it is
+    /// loaded.
+    const Screen& AddMissionRoute(const IReadonlyMission& mission);
+
+    /// Plays the last played mission again.
+    void RestartMission();
+
+    /// Whether the mission was started by a launch link.
+    bool IsSingleMissionGame() const { return handlingSingleMission; }
+
+    /// Where one stands while nobody is logged in.
+    const QString& EntryScreenName() const;
+
+    /// A placeholder that is not stored.
+    Mission CreateMission(const Guid& id) const;
 
 private:
+    using Condition = std::shared_ptr<IRouteCondition>;
+
     void Start() override;
 
+    void ConfigureRouter();
+    void CreateScreens();
+    void AddAccountRoutes();
+    void AddMenuRoutes();
+    void AddLaunchRoutes();
+    Route& AddPlainRoute(const QString& from, const QString& to);
+    Route& AddLoadingRoute(const QString& from, const QString& to, float minimumTime = minimalLoadingTime,
+        std::shared_ptr<IBetweenRouteLoader> loader = nullptr);
+    Route& Add(std::shared_ptr<Route> route);
+    const Screen& ScreenNamed(const QString& name) const;
+
+    void OnScreenRouterInitialized();
+    void MakeFirstDecision();
+    void OnMissionUnloaded(UnloadMissionAction action);
+    std::shared_ptr<IPlayerMission> LastPlayedMission() const;
+    void LoadSameMission();
+    void LoadNextMission();
+
+    void OnSunburstJwtDataReceived(const API::JwtMetaDTO& meta, const API::SunburstJwtData& data);
+    void DropRunningMission();
+    void FollowLaunchData();
+    bool AuthenticateWithToken(const std::optional<API::SunburstJwtData>& data);
+    void PlaySingleMission(const Guid& missionId);
+
+    static constexpr float minimalLoadingTime = 0.5f;
+
+    IGame& game;
+    IMissionRepository& missionRepository;
+    ICustomMissionRepository& customMissionRepository;
+    const PlayerMissionFactory& playerMissionFactory;
+    IExternalDataListener& externalDataHandler;
+    IAuthenticationService& authenticationService;
+    Time::ITimeService& timeService;
     ScreenRouter& router;
+    const SceneConfiguration& sceneConfiguration;
+    const MenuConfiguration& configuration;
+    EndpointWatcher& endpointWatcher;
+    const Utilities::MissionSettingsAssets& settingsAssets;
+    AddressableContent& addressableContent;
+
+    bool handlingSingleMission = false;
+    Condition noPlayerActive;
+    std::map<Guid, const Screen*> missionScreens;
+    Platform::EventHandle waitingForClock;
+    Platform::EventHandle waitingForFetches;
+    Platform::EventHandles subscriptions;
 };
 
 } // namespace Corvane::Framework::Controllers

@@ -41,6 +41,16 @@ void Clipboard::SetText(const QString& text)
     QGuiApplication::clipboard()->setText(text);
 }
 
+bool IUrlOpener::OpenWebAddress(const QString& text)
+{
+    const QUrl address(text);
+    const bool isOfTheWeb = address.scheme() == "http" || address.scheme() == "https";
+    if (!isOfTheWeb || address.host().isEmpty())
+        return false;
+    OpenURL(address);
+    return true;
+}
+
 void DesktopUrlOpener::OpenURL(const QUrl& address)
 {
     if (!QDesktopServices::openUrl(address))

@@ -27,6 +27,9 @@ class IUrlOpener {
 public:
     virtual ~IUrlOpener() = default;
     virtual void OpenURL(const QUrl& address) = 0;
+
+    /// For an address from outside: opens it only if it is an http or https one, and returns whether it did.
+    bool OpenWebAddress(const QString& text);
 };
 
 class DesktopUrlOpener : public IUrlOpener {

@@ -29,6 +29,14 @@ QtObject {
     readonly property color success: "#2A7431"
     readonly property color star: "#F5B81F"
 
+    // People, Profit and Planet, in that order.
+    readonly property color people: "#7A4FB5"
+    readonly property color profit: "#9A6700"
+    readonly property color planet: "#2A7431"
+    readonly property var indicatorColors: [people, profit, planet]
+    readonly property color caution: "#B07A00"
+    readonly property color cautionWell: "#FDF1D3"
+
     readonly property string textFamily: "Inter"
     readonly property string glyphFamily: "FontAwesome"
     readonly property font captionFont: Qt.font({ family: textFamily, pixelSize: 13 })
@@ -36,6 +44,7 @@ QtObject {
     readonly property font strongFont: Qt.font({ family: textFamily, pixelSize: 15, weight: Font.DemiBold })
     readonly property font headingFont: Qt.font({ family: textFamily, pixelSize: 19, weight: Font.Bold })
     readonly property font titleFont: Qt.font({ family: textFamily, pixelSize: 26, weight: Font.Bold })
+    readonly property font brandFont: Qt.font({ family: textFamily, pixelSize: 38, weight: Font.ExtraBold })
     readonly property font displayFont: Qt.font({ family: textFamily, pixelSize: 46, weight: Font.ExtraBold })
 
     readonly property int smallGap: 6
@@ -44,6 +53,8 @@ QtObject {
     readonly property int radius: 10
     readonly property int cardRadius: 16
     readonly property int target: 44
+    readonly property int largeTarget: 56
+    readonly property int missionTileWidth: 232
     readonly property int fadeTime: 160
     readonly property int topBarHeight: 60
     readonly property int bottomBarHeight: 84

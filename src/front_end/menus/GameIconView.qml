@@ -1,0 +1,10 @@
+import QtQuick
+import Hexharbour.Widgets
+
+// The game's emblem, which a language may have its own drawing of.
+LocalizedImage {
+    key: "Game.Icon"
+    visible: source.toString() !== ""
+    width: 200
+    height: width
+}

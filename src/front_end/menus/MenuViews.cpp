@@ -1,0 +1,101 @@
+#include "front_end/menus/MenuViews.h"
+
+#include "front_end/accounts/LoginController.h"
+#include "front_end/app_router/ScreenNames.h"
+#include "front_end/routing/ScreenRouter.h"
+#include "platform/Environment.h"
+#include "platform/Resources.h"
+#include "platform/quick/Desktop.h"
+
+using Platform::Guarded;
+
+namespace Corvane::Framework {
+
+BackgroundSwitcherController::BackgroundSwitcherController(Platform::FrameLoop& loop,
+    const MenuConfiguration& configuration, const Platform::Resources& resources, Platform::Random& random)
+    : Component(loop)
+    , random(random)
+{
+    for (const QString& name : configuration.backgrounds) {
+        if (const auto picture = resources.Picture(name))
+            backgrounds << *picture;
+        else
+            Platform::Log::Warning(QString("There is no background \"%1\".").arg(name));
+    }
+    imageSwapOne = PickOtherThan({});
+}
+
+void BackgroundSwitcherController::Update()
+{
+    timer += Loop().Time().deltaTime;
+    if (timer >= timePerImage) {
+        if (activeImage == 1)
+            imageSwapTwo = PickOtherThan(imageSwapOne);
+        else
+            imageSwapOne = PickOtherThan(imageSwapTwo);
+        activeImage = activeImage == 1 ? 2 : 1;
+        alpha = timer = 0;
+    }
+    if (alpha < 1) {
+        alpha = std::min(timer, 1.0f);
+        Q_EMIT changed();
+    }
+}
+
+/// The same one only when there is no other.
+QUrl BackgroundSwitcherController::PickOtherThan(const QUrl& outgoing)
+{
+    QList<QUrl> others = backgrounds;
+    others.removeAll(outgoing);
+    return others.isEmpty() ? outgoing : others[random.Range(0, static_cast<int>(others.size()))];
+}
+
+IntroductionButtonController::IntroductionButtonController(
+    ScreenRouter& router, Login::LoginController& loginController)
+    : router(router)
+    , loginController(loginController)
+    , loginStart(loginController.LoginStart.Subscribe([this] {
+        hasLoginStarted = true;
+        Q_EMIT changed();
+    }))
+{
+}
+
+void IntroductionButtonController::OnClickLogin()
+{
+    Guarded([this] { router.Route(ScreenNames::Login); });
+}
+
+void IntroductionButtonController::OnClickAnonymous()
+{
+    Guarded([this] { loginController.LoginAsDemo(); });
+}
+
+OpenIntroductionHyperlinks::OpenIntroductionHyperlinks(
+    const DeploymentConfiguration& deployment, Platform::IUrlOpener& urlOpener)
+    : deployment(deployment)
+    , urlOpener(urlOpener)
+{
+}
+
+bool OpenIntroductionHyperlinks::HasIntroductionLink() const
+{
+    return !deployment.introductionLink.isEmpty();
+}
+
+bool OpenIntroductionHyperlinks::HasContactLink() const
+{
+    return !deployment.contactLink.isEmpty();
+}
+
+void OpenIntroductionHyperlinks::Open(const QString& linkId)
+{
+    Guarded([&] {
+        if (linkId == "id_1")
+            urlOpener.OpenWebAddress(deployment.introductionLink);
+        else if (linkId == "id_2")
+            urlOpener.OpenWebAddress(deployment.contactLink);
+    });
+}
+
+} // namespace Corvane::Framework

@@ -1,0 +1,113 @@
+import QtQuick
+import Hexharbour.FrontEnd
+import Hexharbour.Widgets
+
+MenuPage {
+    id: scene
+
+    required property MissionSelectionScreenController tabs
+    required property MissionSelectionController missions
+    required property SelectCustomMissionController customMissions
+    required property StartMissionEditorController editor
+    required property StartMissionByCodeController byCode
+
+    objectName: "missionSelection"
+
+    MissionTab {
+        objectName: "standardTab"
+        opacity: scene.tabs.normalAlpha
+        takesInput: scene.tabs.normalTakesInput
+        titleKey: "Missions.Title"
+        otherTabKey: "Missions.Custom"
+        otherTabGlyph: Icons.custom
+        offersOtherTab: scene.missions.offersCustomMissions
+        onOtherTabChosen: scene.tabs.GotoCustom()
+
+        MissionRow {
+            id: standardRow
+
+            position: scene.missions.posToSet
+            scrollSensitivity: 5 * count
+            model: scene.missions.tiles
+
+            delegate: MissionTile {
+                required property SelectMissionController modelData
+
+                tile: modelData
+                height: standardRow.cardHeight
+                onActiveFocusChanged: standardRow.reveal(this)
+            }
+        }
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: standardRow.bottom
+            anchors.topMargin: Theme.smallGap
+            width: dots.width + 2 * Theme.padding
+            height: 32
+            radius: height / 2
+            color: Theme.navy
+            visible: standardRow.count > 0
+
+            Row {
+                id: dots
+
+                anchors.centerIn: parent
+                height: parent.height
+                spacing: Theme.gap
+
+                Repeater {
+                    model: scene.missions.tiles
+
+                    MissionMiniature {
+                        required property SelectMissionController modelData
+
+                        tile: modelData
+                    }
+                }
+            }
+        }
+    }
+
+    MissionTab {
+        objectName: "customTab"
+        opacity: scene.tabs.customAlpha
+        takesInput: scene.tabs.customTakesInput
+        titleKey: "Missions.Custom"
+        otherTabKey: "Missions.Standard"
+        otherTabGlyph: Icons.anchor
+        offersOtherTab: scene.customMissions.offersNormalMissions
+        onOtherTabChosen: scene.tabs.GotoNormal()
+
+        MissionRow {
+            id: customRow
+
+            position: scene.customMissions.posToSet
+            scrollSensitivity: 5 * (count + 4)
+            model: scene.customMissions.promoted
+
+            header: Row {
+                leftPadding: customRow.spacerWidth
+                rightPadding: customRow.count > 0 ? spacing : 0
+                spacing: customRow.spacing
+
+                EditorTile {
+                    height: customRow.cardHeight
+                    controller: scene.editor
+                }
+                CodeTile {
+                    height: customRow.cardHeight
+                    controller: scene.byCode
+                }
+            }
+            delegate: PromotedTile {
+                required property int index
+                required property CustomMissionController modelData
+
+                objectName: "promoted" + index
+                tile: modelData
+                height: customRow.cardHeight
+                onActiveFocusChanged: customRow.reveal(this)
+            }
+        }
+    }
+}

@@ -1,0 +1,101 @@
+import QtQuick
+import QtQuick.Layouts
+import Hexharbour.FrontEnd
+import Hexharbour.Widgets
+
+TileFrame {
+    id: card
+
+    required property SelectMissionController tile
+    readonly property bool isOpen: tile.lock === SelectMissionController.Open
+
+    objectName: "mission" + tile.number
+    text: Translations.text(tile.titleKey)
+    picture: tile.icon
+    dimming: 1 - tile.brightness
+    enabled: tile.interactable
+    onClicked: tile.StartMission()
+
+    overlay: [
+        HexBadge {
+            x: 4
+            y: 6
+            width: 38
+            height: 38
+            color: card.isOpen ? Theme.navy : Theme.muted
+
+            Label {
+                anchors.centerIn: parent
+                text: card.tile.number
+                font: Theme.headingFont
+                color: Theme.white
+            }
+        },
+        // Pulses on a mission that has stars still to give.
+        Rectangle {
+            objectName: "blinker"
+            anchors.fill: parent
+            visible: card.isOpen && card.tile.stars === 0
+            radius: Theme.radius
+            color: "transparent"
+            border.color: Theme.accent
+            border.width: 3
+
+            SequentialAnimation on opacity {
+                running: card.visible && card.isOpen && card.tile.stars === 0
+                loops: Animation.Infinite
+
+                NumberAnimation { from: 0.15; to: 1; duration: 1100; easing.type: Easing.InOutSine }
+                NumberAnimation { from: 1; to: 0.15; duration: 1100; easing.type: Easing.InOutSine }
+            }
+        },
+        Padlock {
+            anchors.centerIn: parent
+            visible: !card.isOpen
+            opening: card.tile.lock === SelectMissionController.Opening
+            progress: card.tile.brightness
+        },
+        LocalizedText {
+            x: 8
+            y: card.height - height - 24
+            width: parent.width - 16
+            visible: card.tile.lock === SelectMissionController.Closed
+            key: "Missions.Locked"
+            font: Theme.captionFont
+            color: Theme.muted
+        }
+    ]
+
+    Row {
+        objectName: "duration"
+        visible: card.tile.durationKey !== ""
+        spacing: Theme.smallGap
+
+        Glyph {
+            height: duration.height
+            text: Icons.clock
+            color: Theme.muted
+            size: 15
+        }
+        LocalizedText {
+            id: duration
+
+            key: card.tile.durationKey
+            color: Theme.muted
+        }
+    }
+    Item {
+        Layout.fillHeight: true
+    }
+    ScoreLine {
+        stars: card.tile.stars
+        score: card.tile.highScore
+    }
+    TileAction {
+        Layout.fillWidth: true
+        visible: card.tile.highScore === "" && card.tile.lock !== SelectMissionController.Closed
+        color: Theme.accent
+        key: "Missions.Play"
+        glyph: Icons.play
+    }
+}
