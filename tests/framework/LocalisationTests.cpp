@@ -159,6 +159,14 @@ TEST_F(Translations, ImportsSkipUnknownLanguagesAndDeletesLeaveNoOrphans)
     EXPECT_THAT(Stored(), ElementsAre("p.a en new", "p.a nl nieuw", "p.b en bee"));
 }
 
+TEST_F(Translations, KeysCanBeDeletedWhileTheyAreWalked)
+{
+    service.JsonImport({{{"a", {{"en", "one"}}}, {"b", {{"nl", "twee"}}}}}, true, "", true);
+    for (const auto& key : service.Keys())
+        service.DeleteKey(key, true);
+    EXPECT_THAT(Stored(), IsEmpty());
+}
+
 TEST(TranslationBundle, MergingSkipsKeysThatItHolds)
 {
     API::LocalisationDTO bundle{{{"a", {}}}};

@@ -51,6 +51,9 @@ TEST_F(SettingsFile, AFaultNamesTheFileAndTheValueButNoSecret)
         {R"({"scenes": {"helpScene": 3}})", "\"helpScene\""},
         {R"({"menuConfiguration": {"loginTypes": "Fax"}})", "\"loginTypes\""},
         {R"({"deployment": {"demoToken" "SECRET"}})", "deployment.json"},
+        {R"({"production": {"apiUrl": "example.org/SECRET"}})", "\"apiUrl\""},
+        {R"({"production": {}}}, "deployment": {"demoToken": "SECRET"}})", "deployment.json"},
+        {R"({"production": {}} {"deployment": {"demoToken": "SECRET"}})", "closing brace"},
         {R"(["SECRET"])", "deployment.json"},
     };
     for (const auto& [json, named] : cases) {

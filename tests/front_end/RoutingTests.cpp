@@ -185,6 +185,16 @@ TEST_F(Routing, AScreenThatFailsIsLeftAgain)
     EXPECT_THAT(TakeLogged(), ElementsAre("installer", "after"));
 }
 
+TEST_F(Routing, AFirstScreenThatFailsDoesNotHoldUpTheNext)
+{
+    const Screen& broken = MakeScreen("broken", {"Q", "Misspelt"});
+    Connect(broken, c);
+    router.Start(broken, [this] { router.Route(c); });
+    Settle();
+    EXPECT_EQ(Shown(), "R");
+    EXPECT_THAT(TakeLogged(), ElementsAre(Mentions("Misspelt")));
+}
+
 /// Has a routine, a promise and a subscription under way, and asks to leave from its own handler.
 struct Busybody : Component {
     Busybody(FrameLoop& loop, ScreenRouter& router, Event<>& bell, Promise<>& answer, QStringList& notes)

@@ -1,5 +1,6 @@
 #include "framework/bootstrap/Settings.h"
 
+#include "framework/util/ExtensionMethods.h"
 #include "framework/util/IO.h"
 #include "platform/Resources.h"
 #include "platform/json/JsonForm.h"
@@ -40,6 +41,23 @@ JsonValue ParseWithoutQuoting(const QString& json)
     }
 }
 
+/// The parser stops after one value, so a brace too many would drop the rest of the file. In a list it reads on.
+JsonValue ParseWhole(const QString& json)
+{
+    const JsonValue value = ParseWithoutQuoting(json);
+    if (ParseWithoutQuoting(u'[' + json + "\n]").As<Platform::JsonArray>().size() > 1)
+        throw Error("There is text after the closing brace.");
+    return value;
+}
+
+/// A mistyped address would pass for a backend that is down.
+void RequireWebAddress(const QString& apiUrl)
+{
+    const QUrl address(apiUrl);
+    if (address.host().isEmpty() || (address.scheme() != "http" && address.scheme() != "https"))
+        throw Error("The setting \"apiUrl\" is not an http:// or https:// address.");
+}
+
 } // namespace
 
 QString FrameworkConfiguration::ApiUrl() const
@@ -74,7 +92,7 @@ Settings Settings::Load(const Platform::Resources& resources, const QString& ove
 
 void Settings::Override(const QString& json)
 {
-    const JsonValue given = ParseWithoutQuoting(json);
+    const JsonValue given = ParseWhole(json);
     JsonObject known = Platform::ToJson(*this).As<JsonObject>();
     known.Add("scenes", Platform::ToJson(large));
     RequireKnownNames(given, known);
@@ -84,6 +102,8 @@ void Settings::Override(const QString& json)
             Platform::FromJson(*scenes, *sizeClass);
     }
     Platform::FromJson(given, *this);
+    if (!production.apiUrl.isEmpty())
+        RequireWebAddress(production.apiUrl);
 }
 
 void Settings::Describe(Platform::Record<Settings>& record)
@@ -127,7 +147,7 @@ void MenuConfiguration::Describe(Platform::Record<MenuConfiguration>& record)
         .Field("enableCustomMissions", &MenuConfiguration::enableCustomMissions)
         .Field("defaultCustomMissionIcon", &MenuConfiguration::defaultCustomMissionIcon)
         .Field("backgrounds", &MenuConfiguration::backgrounds)
-        .Field("loginTypes", &MenuConfiguration::loginTypes)
+        .Field("loginTypes", &MenuConfiguration::loginTypes, EnumFlagsAttribute())
         .Field("loginTokenValidTimeInHours", &MenuConfiguration::loginTokenValidTimeInHours)
         .Field("loginWithEmail", &MenuConfiguration::loginWithEmail)
         .Field("enableIntroductionScreen", &MenuConfiguration::enableIntroductionScreen);

@@ -30,7 +30,7 @@ public:
     /// Ordered by identifier.
     virtual std::vector<std::shared_ptr<Localisation>> Languages() = 0;
     /// Ordered by key.
-    virtual const std::vector<std::shared_ptr<LocalisationKey>>& Keys() = 0;
+    virtual std::vector<std::shared_ptr<LocalisationKey>> Keys() = 0;
     /// The default language stands in for an unknown one.
     virtual std::shared_ptr<Localisation> GetLanguageByIdentifier(const QString& languageIdentifier) = 0;
 

@@ -209,7 +209,7 @@ std::optional<Sprite> LocalisationService::GetSprite(const Localisation& localis
     return loadedSprites.value(*name);
 }
 
-const std::vector<std::shared_ptr<LocalisationKey>>& LocalisationService::Keys()
+const std::vector<std::shared_ptr<LocalisationKey>>& LocalisationService::CachedKeys()
 {
     if (!cachedKeys)
         cachedKeys = context.localisationKeys.SelectWhere(" order by Key");
@@ -218,7 +218,7 @@ const std::vector<std::shared_ptr<LocalisationKey>>& LocalisationService::Keys()
 
 std::shared_ptr<LocalisationKey> LocalisationService::GetTranslationKey(const QString& keyName)
 {
-    const auto& keys = Keys();
+    const auto& keys = CachedKeys();
     const auto found = std::ranges::find_if(keys, [&](const auto& key) { return IsNamed(*key, keyName); });
     return found == keys.end() ? nullptr : *found;
 }

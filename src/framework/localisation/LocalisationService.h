@@ -43,7 +43,7 @@ public:
     std::optional<Sprite> GetSprite(const QString& languageIdentifier, const QString& key) override;
     std::optional<Sprite> GetSprite(const Localisation& localisation, const QString& key);
 
-    const std::vector<std::shared_ptr<LocalisationKey>>& Keys() override;
+    std::vector<std::shared_ptr<LocalisationKey>> Keys() override { return CachedKeys(); }
     bool KeyExists(const QString& key) override { return GetTranslationKey(key) != nullptr; }
     std::shared_ptr<LocalisationKey> GetTranslationKey(const QString& keyName);
     std::shared_ptr<LocalisationKey> CreateKey(
@@ -60,6 +60,8 @@ public:
         const API::LocalisationDTO& dto, bool addUnknownKeys, const QString& prefix, bool quickAndDirty) override;
 
 private:
+    /// Valid until the next change.
+    const std::vector<std::shared_ptr<LocalisationKey>>& CachedKeys();
     std::shared_ptr<Localisation> FirstLanguage(const QString& query, const Platform::QueryArguments& arguments);
     std::shared_ptr<LocalisedAsset> FindWithFallback(const Localisation& localisation, const QString& key);
     void ImportText(const LocalisationKey& key, const QString& languageIdentifier, const QString& text, bool isCareful);

@@ -4,6 +4,19 @@
 #include "platform/OrderedMap.h"
 #include "platform/Routine.h"
 
+/// Marks a member whose enumeration is a set of flags, for tools.
+struct EnumFlagsAttribute {};
+
+namespace StringBuilderMethods {
+
+/// Unlike `QString::clear`, it keeps the room that the text has taken.
+inline void Clear(QString& value)
+{
+    value.resize(0);
+}
+
+} // namespace StringBuilderMethods
+
 namespace ExtensionMethods {
 
 /// Calls the action once a frame while the condition holds, and then the callback.

@@ -10,11 +10,23 @@ inline QString EnsureValidJson(const QString& serializedState)
     return serializedState.isEmpty() ? "{}" : serializedState;
 }
 
+/// For a value whose type is known only at run time.
+inline QString JsonSerialize(const void* value, const Platform::ValueOperations& type, bool prettifyJson = false)
+{
+    using enum Platform::JsonStyle;
+    return Platform::PrintJson(Platform::JsonWriter::Convert(value, type), prettifyJson ? Pretty : Compact);
+}
+
+/// The same the other way, into a value that the caller has just constructed.
+inline void JsonDeserialize(const QString& serializedState, void* value, const Platform::ValueOperations& type)
+{
+    Platform::JsonReader::Convert(Platform::ParseJson(EnsureValidJson(serializedState)), value, type);
+}
+
 template <class T>
 QString JsonSerialize(const T& value, bool prettifyJson = false)
 {
-    using Platform::JsonStyle;
-    return Platform::PrintJson(Platform::ToJson(value), prettifyJson ? JsonStyle::Pretty : JsonStyle::Compact);
+    return JsonSerialize(&value, Platform::OperationsOf<T>(), prettifyJson);
 }
 
 /// An empty text gives a newly constructed `T`.
@@ -22,7 +34,7 @@ template <class T>
 T JsonDeserialize(const QString& serializedState)
 {
     T value{};
-    Platform::FromJson(Platform::ParseJson(EnsureValidJson(serializedState)), value);
+    JsonDeserialize(serializedState, &value, Platform::OperationsOf<T>());
     return value;
 }
 

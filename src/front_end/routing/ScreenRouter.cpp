@@ -23,14 +23,14 @@ Routine WaitFor(const Utilities::Timer& timer)
 }
 
 /// Logs the failure of a routine instead of passing it on.
-Routine Attempt(Routine routine, bool& hasSucceeded)
+Routine Attempt(Routine routine, bool* hasFailed = nullptr)
 {
     try {
         co_await routine;
-        hasSucceeded = true;
     } catch (...) {
         Log::Exception(std::current_exception());
-        hasSucceeded = false;
+        if (hasFailed)
+            *hasFailed = true;
     }
 }
 
@@ -140,7 +140,7 @@ Routine ScreenRouter::ShowFirstScreen(ScreenRouterInitialized onScreenRouterInit
 
     const auto timer = timerFactory.Create();
     timer->Start(FirstScreenSeconds);
-    co_await Load(first.Scenes());
+    co_await Attempt(Load(first.Scenes()));
     for (const QString& name : others)
         engine.UnloadSceneAsync(name).Done();
     co_await WaitFor(*timer);
@@ -175,9 +175,9 @@ Routine ScreenRouter::RouteDirect(std::shared_ptr<Framework::Route> route)
         Guarded([this] { ShowLoadingScreen(); });
     previousScreen = std::exchange(currentScreen, &route->To());
 
-    bool hasArrived = false;
-    co_await Attempt(CarryOut(*route, OperationsTo(route->To())), hasArrived);
-    if (!hasArrived) {
+    bool hasFailed = false;
+    co_await Attempt(CarryOut(*route, OperationsTo(route->To())), &hasFailed);
+    if (hasFailed) {
         if (!isRecovery)
             PlanRecovery(fallbackScreen && fallbackScreen != currentScreen ? fallbackScreen : previousScreen);
         co_return;
