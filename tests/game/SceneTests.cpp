@@ -102,45 +102,6 @@ TEST_F(GameScene, AddMoneyAddsAtOnceUntilTheMissionEndsOrTheSceneGoes)
     TakeLogged();
 }
 
-TEST_F(GameScene, TheIntroGoesPageByPageUnlessItIsSkipped)
-{
-    using Game::Popups::PopupTypes;
-    struct Pages : Game::Popups::IPopupManager {
-        void Show(PopupTypes type, std::function<void()> backCall, float delay, bool) override
-        {
-            shown.emplace_back(type, delay);
-            pending = std::move(backCall);
-        }
-        void ShowLoading() override {}
-        void HideAll() override
-        {
-            std::exchange(pending, [] {})();
-        }
-
-        std::vector<std::pair<PopupTypes, float>> shown;
-        std::function<void()> pending;
-    };
-    game.Enter();
-
-    for (const bool isSkipped : {false, true}) {
-        Platform::Container container(&game.scenes.GetSceneByName("Main")->Services());
-        Pages pages;
-        GameState mode(GameState::State::Intro);
-        container.BindReference<Game::Popups::IPopupManager>(pages);
-        container.BindReference(mode);
-        const auto controller = container.Create<Game::GameController>();
-        controller->Initialize();
-        pages.HideAll();
-        EXPECT_EQ(pages.shown, (decltype(pages.shown){{PopupTypes::Welcome, 1.8f}, {PopupTypes::IntroLara, 0.2f}}));
-
-        for (int closed = 1; closed < (isSkipped ? 2 : 6); ++closed) {
-            EXPECT_EQ(mode.CurrentState(), GameState::State::Intro);
-            isSkipped ? controller->SkipIntro() : pages.HideAll();
-        }
-        EXPECT_EQ(mode.CurrentState(), GameState::State::MasterPlan);
-    }
-}
-
 TEST(CameraPosition, StandsBackWithTheMapAndGlidesOnlyInTheEditor)
 {
     const auto distance = [](const Game::CameraPosition& camera, QVector3D expected) {

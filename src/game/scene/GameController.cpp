@@ -22,7 +22,7 @@ constexpr IntroPage Intro[] = {{PopupTypes::Welcome, 1.8f}, {PopupTypes::IntroLa
 
 GameController::GameController(Corvane::Framework::IGame& game, MissionLoader& loader,
     Model::MasterPlanGrid& masterPlanGrid, Model::MissionEntities& missionEntities, Model::ITileGrid& tileGrid,
-    Model::GameState& gameState, Popups::IPopupManager& popupManager, TileGrid& tileGridView, Board& board)
+    Model::GameState& gameState, Popups::PopupManager& popupManager, TileGrid& tileGridView, Board& board)
     : game(game)
     , missionEntities(missionEntities)
     , tileGrid(tileGrid)
@@ -56,7 +56,7 @@ void GameController::ShowIntro(std::size_t page)
         return;
     }
     const auto showNext = [this, page] { ShowIntro(page + 1); };
-    popupManager.Show(Intro[page].type, showNext, Intro[page].delay, false);
+    popupManager.Show(Intro[page].type, showNext, Intro[page].delay);
 }
 
 void GameController::SkipIntro()
@@ -64,7 +64,8 @@ void GameController::SkipIntro()
     if (gameState.CurrentState() != State::Intro)
         return;
     isIntroSkipped = true;
-    Platform::Guarded([this] { popupManager.HideAll(); });
+    if (popupManager.IsOpen())
+        popupManager.Exit();
 }
 
 void GameController::GameState_Changed(State newState)

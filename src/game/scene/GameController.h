@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/board/TileGrid.h"
-#include "game/popups/IPopupManager.h"
+#include "game/popups/PopupManager.h"
 #include "game/scene/MissionLoader.h"
 #include "platform/Container.h"
 #include "simulation/board/GameState.h"
@@ -25,7 +25,7 @@ class GameController : public QObject, public Platform::IInitializable {
 public:
     GameController(Corvane::Framework::IGame& game, MissionLoader& loader, Model::MasterPlanGrid& masterPlanGrid,
         Model::MissionEntities& missionEntities, Model::ITileGrid& tileGrid, Model::GameState& gameState,
-        Popups::IPopupManager& popupManager, TileGrid& tileGridView, Board& board);
+        Popups::PopupManager& popupManager, TileGrid& tileGridView, Board& board);
 
     void Initialize() override;
 
@@ -51,7 +51,7 @@ private:
     Model::MissionEntities& missionEntities;
     Model::ITileGrid& tileGrid;
     Model::GameState& gameState;
-    Popups::IPopupManager& popupManager;
+    Popups::PopupManager& popupManager;
     TileGrid& tileGridView;
     Board& board;
     QString failure;

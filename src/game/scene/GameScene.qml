@@ -10,6 +10,26 @@ Item {
     required property GameController controller
     required property MasterPlanCanvasModel masterPlan
     required property MasterplanRealisationModel realisation
+    required property PopupManager popups
+    required property MenuPopupManager menu
+    required property TopBarModel topBar
+    required property BudgetModel budget
+    required property ResourcesModel indicators
+    required property ScoreView score
+    required property IncidentModel incident
+    required property NextRoundModel nextRound
+    required property OffersModel offers
+    required property ContractsModel contracts
+    required property BuildingModel building
+    required property SelectedFunctionModel selection
+    required property CommunicationModel communication
+    required property UnitListModel demand
+    required property UnitListModel capacity
+    required property Briefing briefing
+    required property DashboardModel dashboard
+    required property GameProgressModel progress
+    required property StarView stars
+    required property ScoreEndAnimation finalScore
 
     objectName: "gameScene"
     z: Theme.contentLayer
@@ -26,8 +46,78 @@ Item {
         view: scene.masterPlan
     }
 
-    Hud {
-        anchors.fill: parent
+    TopBottomBar {
+        isBuilding: scene.building.isBuilding
+        isCovered: scene.popups.isOpen
+
+        BottomBar {
+            controller: scene.controller
+            menu: scene.menu
+            contracts: scene.contracts
+            nextRound: scene.nextRound
+        }
+        IncidentMessage {
+            view: scene.incident
+        }
+        OffersPanel {
+            menu: scene.menu
+            view: scene.offers
+            openContracts: scene.contracts.amount
+        }
+        ConstructionPanel {
+            menu: scene.menu
+            view: scene.contracts
+        }
+        CommunicationPanel {
+            menu: scene.menu
+            view: scene.communication
+            demand: scene.demand
+            capacity: scene.capacity
+            budget: scene.budget
+        }
+        SelectedFunctionPanel {
+            menu: scene.menu
+            view: scene.selection
+        }
+        TopBar {
+            view: scene.topBar
+            controller: scene.controller
+            budget: scene.budget
+            indicators: scene.indicators
+            score: scene.score
+        }
+    }
+
+    BuildingBar {
+        view: scene.building
+    }
+
+    Scrim {
+        shown: scene.popups.isOpen
+    }
+    IntroPopups {
+        popups: scene.popups
+        controller: scene.controller
+        briefing: scene.briefing
+        incident: scene.incident
+    }
+    LoadingPopup {
+        popups: scene.popups
+        controller: scene.controller
+    }
+    DashboardPopup {
+        popups: scene.popups
+        view: scene.dashboard
+        incident: scene.incident
+    }
+    DebriefingPopup {
+        popups: scene.popups
+        controller: scene.controller
+        nextRound: scene.nextRound
+        finalScore: scene.finalScore
+        stars: scene.stars
+        progress: scene.progress
+        realisation: scene.realisation
     }
 
     Dialog {

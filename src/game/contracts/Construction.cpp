@@ -1,0 +1,185 @@
+#include "game/contracts/Construction.h"
+
+namespace Game {
+namespace {
+
+using Model::BuildPtr;
+using Model::ContractPtr;
+
+constexpr auto TooExpensive = "Your budget is too low.";
+
+} // namespace
+
+namespace Construction {
+
+Contracts::Contracts(Model::ContractCollection& contractCollection, Model::BuildCollection& buildCollection,
+    Model::Budget& budget, Model::ConstructionRules& rules, Menu::PopupManager& popupManager,
+    FunctionDetails::Factory& detailsFactory)
+    : contractCollection(contractCollection)
+    , rules(rules)
+    , popupManager(popupManager)
+    , detailsFactory(detailsFactory)
+    , contracts(contractCollection.OpenContracts())
+{
+    subscriptions += contractCollection.AddContractEvent.Subscribe([this](const ContractPtr& contract) {
+        AddContract(contract);
+        Q_EMIT contractAdded();
+    });
+    subscriptions +=
+        contractCollection.RemoveContractEvent.Subscribe([this](const auto& gone) { RemoveContract(gone); });
+    subscriptions +=
+        buildCollection.AddEvent.Subscribe([this](const BuildPtr& build) { RemoveContract(build->Contract()); });
+    subscriptions +=
+        buildCollection.RemoveEvent.Subscribe([this](const BuildPtr& build) { AddContract(build->Contract()); });
+    subscriptions += budget.BudgetChangedEvent.Subscribe([this](Model::Money) { Refresh(); });
+    subscriptions += popupManager.OnShow(Menu::PopupTypes::Construction).Subscribe([this] { Refresh(); });
+}
+
+void Contracts::StartBuild(int row)
+{
+    Platform::Guarded([&] {
+        const ContractPtr contract = contracts.at(row);
+        if (!rules.CanStartBuild(contract->Function()))
+            return;
+        popupManager.HideAll();
+        rules.StartBuild(contract);
+    });
+}
+
+void Contracts::RemoveContract(int row)
+{
+    Platform::Guarded([&] { contractCollection.Remove(contracts.at(row)); });
+}
+
+void Contracts::AddContract(const ContractPtr& contract)
+{
+    contracts.push_back(contract);
+    Refresh();
+}
+
+void Contracts::RemoveContract(const ContractPtr& contract)
+{
+    std::erase(contracts, contract);
+    Refresh();
+}
+
+void Contracts::Refresh()
+{
+    std::vector<Contract> next;
+    for (const ContractPtr& contract : contracts) {
+        if (details.size() == next.size())
+            details.push_back(detailsFactory.Create());
+        FunctionDetails& shown = *details[next.size()];
+        shown.SetDetails(contract->Function());
+        const bool canStart = rules.CanStartBuild(contract->Function());
+        next.push_back(
+            {&shown, canStart, canStart || !shown.LockReason().isEmpty() ? shown.LockReason() : TooExpensive});
+    }
+    rows.Set(std::move(next));
+    Q_EMIT changed();
+}
+
+} // namespace Construction
+
+namespace Interface {
+
+Building::Building(Model::BuildingFunction& buildingFunction, Model::ConstructionRules& rules,
+    Construction::FunctionDetails::Factory& detailsFactory)
+    : buildingFunction(buildingFunction)
+    , rules(rules)
+    , details(detailsFactory.Create())
+{
+    subscriptions += buildingFunction.StartEvent.Subscribe([this](const BuildPtr& build) {
+        details->SetDetails(build->Function());
+        isBuilding = true;
+        ShowProgress();
+    });
+    subscriptions += buildingFunction.ChangeEvent.Subscribe([this](Model::Coordinates) { ShowProgress(); });
+    subscriptions += buildingFunction.EndBuildingEvent.Subscribe([this](const BuildPtr&, bool) {
+        isBuilding = false;
+        Q_EMIT changed();
+    });
+}
+
+void Building::Accept()
+{
+    if (canAccept)
+        End(Model::EndType::Accept);
+}
+
+void Building::Stop()
+{
+    End(Model::EndType::Cancel);
+}
+
+void Building::End(Model::EndType endType)
+{
+    if (buildingFunction.IsBuilding())
+        Platform::Guarded([&] { buildingFunction.End(endType); });
+}
+
+void Building::ShowProgress()
+{
+    canAccept = rules.CanAccept();
+    advice = AdviceOn(Platform::Required(buildingFunction.CurrentBuild(), "build under construction"));
+    Q_EMIT changed();
+}
+
+QString Building::AdviceOn(const Model::Build& build) const
+{
+    if (canAccept)
+        return "Ready to build. To move it, press one of its hexes.";
+    const int toGo = build.Function().TileSize() - build.Assigned().Count();
+    const QString neighbours = Construction::NamesOf(build.Function().RequiredNeighbors());
+    if (toGo <= 0)
+        return "It must touch " + neighbours + ". Press one of its hexes to take it back.";
+    const QString hexes =
+        QString(toGo == 1 ? "%1 %2 hex" : "%1 %2 hexes").arg(toGo).arg(build.Assigned().empty() ? "marked" : "more");
+    return "Press " + hexes + (neighbours.isEmpty() ? "." : ". It must touch " + neighbours + ".");
+}
+
+} // namespace Interface
+
+SelectedFunctionContract::SelectedFunctionContract(Model::SelectFunction& selectFunction,
+    Model::ConstructionRules& rules, Model::BuildCollection& buildCollection, Menu::PopupManager& popupManager,
+    Construction::FunctionDetails::Factory& detailsFactory)
+    : selectFunction(selectFunction)
+    , rules(rules)
+    , buildCollection(buildCollection)
+    , popupManager(popupManager)
+    , details(detailsFactory.Create())
+    , selected(selectFunction.SelectEvent.Subscribe([this] { SetDetails(*this->selectFunction.Build()); }))
+{
+}
+
+void SelectedFunctionContract::RemoveBuild()
+{
+    if (!std::exchange(canRemove, false))
+        return;
+    Platform::Guarded([this] {
+        rules.Demolish(*selectFunction.Build());
+        popupManager.HideAll();
+    });
+}
+
+void SelectedFunctionContract::SetDetails(const Model::Build& build)
+{
+    details->SetDetails(build);
+    canRemove = rules.CanDemolish(build.Function());
+    reason = canRemove ? "" : build.Function().HasContract() ? TooExpensive : "This is a fixed part of the port.";
+    standstill = StandstillOf(build);
+    Q_EMIT changed();
+}
+
+QString SelectedFunctionContract::StandstillOf(const Model::Build& build) const
+{
+    if (!build.IsLocked() || !build.Function().HasContract())
+        return {};
+    if (!details->LockReason().isEmpty())
+        return "It stands still. " + details->LockReason();
+    if (!buildCollection.HasRequiredNeighbors(build))
+        return "It stands still. It must touch " + Construction::NamesOf(build.Function().RequiredNeighbors()) + ".";
+    return "It starts working next round.";
+}
+
+} // namespace Game

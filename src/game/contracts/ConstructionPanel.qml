@@ -1,0 +1,51 @@
+import QtQuick
+import QtQuick.Layouts
+import Hexharbour.Game
+import Hexharbour.Widgets
+
+MenuPopup {
+    id: panel
+
+    required property ContractsModel view
+
+    objectName: "construction"
+    type: MenuPopupManager.Construction
+    title: "Construction"
+    implicitWidth: 700
+    implicitHeight: Math.max(190, list.implicitHeight + 76)
+
+    ColumnLayout {
+        anchors.centerIn: parent
+        visible: panel.view.amount === 0
+        spacing: Theme.gap
+
+        Label {
+            text: "There is nothing to build yet. Accept an offer first."
+            color: Theme.muted
+        }
+        SecondaryButton {
+            objectName: "toOffers"
+            Layout.alignment: Qt.AlignHCenter
+            text: "See the offers"
+            onClicked: panel.menu.Show(MenuPopupManager.Offers)
+        }
+    }
+
+    ScrollColumn {
+        id: list
+
+        anchors.fill: parent
+        anchors.rightMargin: -Theme.gap
+        visible: panel.view.amount > 0
+
+        Repeater {
+            model: panel.view.rows
+
+            Contract {
+                Layout.fillWidth: true
+                onBuild: panel.view.StartBuild(index)
+                onRemove: panel.view.RemoveContract(index)
+            }
+        }
+    }
+}

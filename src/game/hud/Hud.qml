@@ -1,4 +1,0 @@
-import QtQuick
-
-// Everything that lies over the board.
-Item {}

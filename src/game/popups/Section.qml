@@ -1,0 +1,22 @@
+import QtQuick
+import QtQuick.Layouts
+import Hexharbour.Game
+import Hexharbour.Widgets
+
+// A few lines under a caption. They take its width.
+Column {
+    property alias caption: label.text
+
+    Layout.fillWidth: true
+    Layout.alignment: Qt.AlignTop
+    Layout.preferredWidth: 1
+    spacing: 4
+
+    Label {
+        id: label
+
+        width: parent.width
+        font: Theme.captionFont
+        color: Theme.muted
+    }
+}

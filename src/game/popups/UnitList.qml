@@ -1,0 +1,24 @@
+import QtQuick
+import Hexharbour.Game
+import Hexharbour.Widgets
+
+Section {
+    id: list
+
+    required property UnitListModel view
+
+    Repeater {
+        model: list.view.rows
+
+        UnitLine {
+            required property string icon
+            required property string name
+            required property string amount
+
+            width: list.width
+            unitIcon: icon
+            label: name
+            value: amount
+        }
+    }
+}

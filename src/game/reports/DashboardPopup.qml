@@ -1,0 +1,79 @@
+import QtQuick
+import QtQuick.Layouts
+import Hexharbour.Game
+import Hexharbour.Widgets
+
+FullScreenPopup {
+    id: popup
+
+    required property DashboardModel view
+    required property IncidentModel incident
+
+    objectName: "dashboard"
+    type: PopupManager.Dashboard
+    title: "Report on round " + view.played
+    implicitWidth: 936
+    implicitHeight: 490
+    tabs: [
+        MenuButton { objectName: "overviewTab"; pages: pages; page: 0; text: "Overview" },
+        MenuButton { objectName: "reportTab"; pages: pages; page: 1; text: "Full report" }
+    ]
+
+    Pages {
+        id: pages
+
+        width: parent.width
+        height: footer.y - Theme.gap
+
+        Page {
+            number: 0
+
+            ScrollColumn {
+                anchors.fill: parent
+                anchors.topMargin: Theme.smallGap
+
+                RowLayout {
+                    spacing: Theme.padding + Theme.gap
+
+                    DashboardMoney { view: popup.view }
+                    DashboardIndicators { view: popup.view }
+                    CapacityIssues { view: popup.view }
+                }
+            }
+        }
+        Page {
+            number: 1
+
+            ScrollColumn {
+                anchors.fill: parent
+
+                RichLabel {
+                    objectName: "dashboardView"
+                    Layout.fillWidth: true
+                    markup: popup.view.dashboardView
+                }
+            }
+        }
+    }
+
+    RowLayout {
+        id: footer
+
+        anchors.bottom: parent.bottom
+        width: parent.width
+        spacing: Theme.gap
+
+        Incident {
+            Layout.fillWidth: true
+            view: popup.incident
+        }
+        PrimaryButton {
+            objectName: "continue"
+            Layout.alignment: Qt.AlignRight | Qt.AlignBottom
+            focus: true
+            glyph: Icons.forward
+            text: "On to round " + (popup.view.played + 1)
+            onClicked: popup.exit()
+        }
+    }
+}

@@ -1,0 +1,315 @@
+#include "framework/util/IO.h"
+#include "game/popups/PopupManager.h"
+#include "simulation/economy/Budget.h"
+#include "simulation/rounds/KPIHelper.h"
+#include "support/GameSceneDriver.h"
+
+#include "support/Testing.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+
+using namespace Testing;
+using Entities::ContractTypes;
+using Game::Model::KPIHelper;
+using Game::Popups::PopupManager;
+
+namespace {
+
+/// A coal terminal that must touch the pier, a plant that burns its coke, and an office. A storm strikes in round 2.
+struct CoalPort {
+    explicit CoalPort(bool hasMasterplan = false, const QString& odd = {})
+        : mission(
+            {.size = 4, .amountDays = 3, .startBudget = 6000, .revenueTarget = 4000, .hasMasterplan = hasMasterplan})
+    {
+        const auto coal = mission.AddUnit({.name = "Coal" + odd,
+            .prefix = odd,
+            .suffix = "t",
+            .profitPerUnit = 2,
+            .fontAwesomeIcon = "\uf1b2",
+            .amount = {1000, 1500, 1800}});
+        const auto coke = mission.AddUnit({.name = "Coke",
+            .suffix = "t",
+            .profitPerUnit = 1,
+            .fontAwesomeIcon = "\uf06d",
+            .hasImpactOnEnvironment = true,
+            .maxOutput = 1000,
+            .amount = {0, 0, 0}});
+        const auto bulk = mission.AddGroup({.name = "Bulk" + odd,
+            .fontAwesomeIcon = "\uf1b3",
+            .color = {0.75f, 0.3f, 0.25f, 1},
+            .isPartOfMasterPlan = true});
+        const auto city = mission.AddGroup(
+            {.name = "city", .fontAwesomeIcon = "\uf1ad", .color = {0.45f, 0.3f, 0.7f, 1}, .isPartOfMasterPlan = true});
+        const auto water =
+            mission.AddGroup({.name = "Water", .fontAwesomeIcon = "\uf13d", .color = {0.2f, 0.4f, 0.7f, 1}});
+
+        terminal = mission.AddFunction({.name = "Coal terminal" + odd,
+            .description = "Unloads coal from seagoing ships and turns it into coke." + odd,
+            .tileSize = 2,
+            .color = {0.75f, 0.3f, 0.25f, 1},
+            .fontAwesomeIcon = "\uf21a",
+            .group = bulk,
+            .contractType = ContractTypes::Multiple,
+            .productionProcess = mission.AddProcess({.unitInputs = {{coal, 1200}}, .unitOutputs = {{coke, 400}}}),
+            .capacityOfProductionProcess = 1,
+            .preparationCost = 2500,
+            .costToRemove = 300,
+            .rentPerRound = 100,
+            .preferredNeighbors = {city},
+            .requiredNeighbors = {water}});
+        office = mission.AddFunction({.name = "Office",
+            .tileSize = 1,
+            .color = {0.45f, 0.3f, 0.7f, 1},
+            .fontAwesomeIcon = "\uf1ad",
+            .group = city,
+            .contractType = ContractTypes::Once,
+            .preparationCost = 1000,
+            .costToRemove = 150,
+            .rentPerRound = 250,
+            .requiredFunctions = {bulk}});
+        mission.AddBuild(mission.AddFunction({.name = "Pier",
+                             .tileSize = 1,
+                             .color = {0.2f, 0.4f, 0.7f, 1},
+                             .fontAwesomeIcon = "\uf13d",
+                             .group = water}),
+            {{-2, 0}});
+        mission.AddIncident({.round = 2,
+            .unit = coal,
+            .description = "A storm keeps the colliers at sea." + odd,
+            .demandIncident = -500});
+    }
+
+    MissionBuilder mission;
+    Cell<Entities::Function> terminal;
+    Cell<Entities::Function> office;
+};
+
+struct Play : testing::Test, GameSceneDriver {
+    void AcceptOffer(int group)
+    {
+        Press("offersButton");
+        Press(QString("offers/group%1").arg(group));
+        Press("offers/accept");
+    }
+
+    void StartBuilding()
+    {
+        Press("constructionButton");
+        Press("contract0/build");
+    }
+
+    /// The amount on a line of the dashboard's budget.
+    std::int64_t DashboardLine(int line)
+    {
+        static const QRegularExpression notOfTheAmount("<.*?>|[€.]|,-");
+        return PropertyOf(QString("money/line%1").arg(line), "markup").toString().remove(notOfTheAmount).toLongLong();
+    }
+
+    QJsonObject Replay(const QString& missionText, const QString& moves)
+    {
+        Corvane::Framework::Utilities::IO::WriteAllText(folders.Path("mission"), missionText);
+        Corvane::Framework::Utilities::IO::WriteAllText(folders.Path("moves"), moves);
+        QProcess check;
+        check.start(BuildPath("bin/mission_check"),
+            {"play", folders.Path("mission"), CurrentSchema.ToString(), folders.Path("moves")});
+        EXPECT_TRUE(check.waitForFinished());
+        return QJsonDocument::fromJson(check.readAll()).object();
+    }
+};
+
+TEST_F(Play, TheIntroLeadsThroughEveryLessonToTheBoard)
+{
+    Enter(CoalPort().mission);
+    Wait(1.7);
+    EXPECT_FALSE(IsShown("welcome"));
+
+    for (const QString popup : {"welcome", "introLara", "startingInstructions", "contractManager", "yourFirstContract",
+             "buildingTheFunctions"}) {
+        WaitFor(popup);
+        Screenshots("intro-" + popup);
+        EXPECT_NE(Obstacle("pause"), "");
+        Key(Qt::Key_Return);
+    }
+    Screenshots("intro-market");
+    Press("buildingTheFunctions/next");
+    WaitFor("loading");
+    WaitUntil([this] { return Obstacle("nextRound").isEmpty(); });
+    EXPECT_EQ(Obstacle("dashboardButton"), "disabled");
+    Screenshots("hud");
+}
+
+TEST_F(Play, AMissionPlayedByClicksEndsAsItsReplayDoes)
+{
+    const CoalPort port(true);
+    const QString terminal = Platform::ToString(port.terminal->Entity().Id());
+    const QString office = Platform::ToString(port.office->Entity().Id());
+    const QJsonObject expected = Replay(port.mission.Text(),
+        "build " + terminal + " -1,0 0,0\nbuild " + office + " 1,0\nnext\nnext\ndemolish 1,0\nnext\n");
+    const auto balanceAfter = [&](int round) { return expected["rounds"][round - 1]["balance"].toInteger(); };
+
+    Enter(port.mission);
+    Press("welcome/skip");
+    Press("masterPlan/group0");
+    Drag({{-1, 0}, {0, 0}, {1, 0}, {1, 1}});
+    Press("masterPlan/group1");
+    PressHex({1, 0});
+    Press("masterPlan/eraser");
+    PressHex({1, 1});
+    Screenshots("master-plan");
+    Press("masterPlan/continue");
+
+    AcceptOffer(0);
+    Screenshots("offers");
+    Press("offers/group1");
+    EXPECT_EQ(Obstacle("offers/accept"), "disabled");
+    EXPECT_EQ(TextOf("offers/reason"), "The port first needs Bulk.");
+    Press("constructionButton");
+    Screenshots("construction");
+
+    StartBuilding();
+    PressHex({-1, 0});
+    Screenshots("building");
+    EXPECT_EQ(Obstacle("buildingBar/accept"), "disabled");
+    EXPECT_THAT(TextOf("advice"), Mentions("must touch Water"));
+    EXPECT_EQ(Obstacle("nextRound"), "hidden");
+    Press("buildingBar/stop");
+
+    StartBuilding();
+    Drag({{-1, 0}, {0, 0}});
+    Press("buildingBar/accept");
+    AcceptOffer(1);
+    StartBuilding();
+    PressHex({1, 0}); // While the bar is still fading in.
+    Press("buildingBar/accept");
+
+    for (const int round : {1, 2}) {
+        Press("nextRound");
+        Screenshots(QString("dashboard%1").arg(round));
+        EXPECT_EQ(IsShown("dashboard/incidentNotice"), round == 1);
+        EXPECT_EQ(IsShown("incidentMarker"), round == 1);
+        EXPECT_EQ(DashboardLine(0) + DashboardLine(1) + DashboardLine(2) + DashboardLine(3) + DashboardLine(4),
+            balanceAfter(round));
+        EXPECT_EQ(DashboardLine(6), balanceAfter(round));
+        EXPECT_EQ(TextOf("budget"), KPIHelper::FormatMoney(balanceAfter(round)));
+        Press("dashboard/continue");
+    }
+
+    Press("communicationButton");
+    Screenshots("communication");
+    Press("figuresTab");
+    Screenshots("communication-figures");
+    EXPECT_THAT(AllText("capacity"), Mentions("Coal\n1320"));
+    Press("communication/close");
+    Wait(0.5);
+    PressHex({0, 0});
+    Screenshots("selection");
+    EXPECT_EQ(TextOf("moneyStuff"), "€100,-\n€2.640,-\n€2.640,-\n€300,-");
+    PressHex({1, 0});
+    Press("demolish");
+
+    EXPECT_EQ(TextOf("nextRound"), "Finish!");
+    Press("nextRound");
+    Wait(1.5);
+    Screenshots("debriefing");
+    EXPECT_EQ(TextOf("finalScore").toInt(), expected["finalScore"].toInt());
+    EXPECT_EQ(Service<Game::Model::Budget>().GetBudget(3), balanceAfter(3));
+    Press("masterPlanTab");
+    Screenshots("debriefing-plan");
+    EXPECT_THAT(AllText("realisation"), Mentions("Bulk"));
+}
+
+TEST_F(Play, TheFullReportSaysEverythingInItsFixedForm)
+{
+    CoalPort port;
+    port.mission.AddBuild(port.terminal, {{-1, 0}, {0, 0}});
+    GameSceneDriver::Play(port.mission);
+    Press("nextRound");
+    Press("reportTab");
+    Screenshots("dashboard-report");
+
+    const QString report = PropertyOf("dashboardView", "markup").toString();
+    EXPECT_THAT(report, Mentions("Budget\nStart of round budget: <#4D4D4D>€6.000,-</color>\n\n\nDevelopment: "));
+    EXPECT_THAT(
+        report, Mentions("\n\n\nTop 5 capacity issues\nCoal  (surplus): 20%\nCoke  (shortage): 100%\n\n\nPeople\n"));
+    EXPECT_THAT(report, Mentions("Profit\nPrevious round revenue: <#4D4D4D>€0,-</color> / €4.000,-\n"));
+    Press("overviewTab");
+    Wait(0.5);
+    EXPECT_THAT(AllText("capacityIssues"), Mentions("1. Coke\nInput shortage: 100,0%"));
+    EXPECT_THAT(AllText("capacityIssues"), Mentions("2. Coal\nOutput shortage: 20,0%"));
+}
+
+TEST_F(Play, AContractCanBeBuiltOnlyWithinTheBudgetAndDroppedForFree)
+{
+    GameSceneDriver::Play(CoalPort().mission);
+    AcceptOffer(0);
+    Press("offers/accept");
+    Press("constructionButton");
+    auto& budget = Service<Game::Model::Budget>();
+    using Transfer = Game::Model::Budget::TypeOfTranfer;
+
+    budget.AddBudget(Transfer::FunctionRemove, -3501);
+    Wait(0.5);
+    EXPECT_EQ(Obstacle("contract1/build"), "disabled");
+    budget.AddBudget(Transfer::FunctionRent, 1);
+    EXPECT_EQ(Obstacle("contract1/build"), "");
+
+    Press("contract1/drop");
+    EXPECT_EQ(TextOf("constructionButton/amount"), "1");
+    EXPECT_EQ(TextOf("budget"), "€2.500,-");
+}
+
+TEST_F(Play, NothingCanBePressedThroughAPopupThatIsFadingIn)
+{
+    GameSceneDriver::Play(CoalPort().mission);
+    Press("nextRound");
+    EXPECT_NE(Obstacle("dashboardButton"), "");
+    Wait(0.5);
+    Key(Qt::Key_Escape);
+    Press("dashboardButton");
+    Press("dashboard/close");
+    Press("nextRound");
+    EXPECT_EQ(TextOf("currentRound"), "Round 3");
+}
+
+TEST_F(Play, TheTextsOfAMissionAreNeverMarkup)
+{
+    const QString odd = "<b>x</b><img src=y>";
+    GameSceneDriver::Play(CoalPort(false, odd).mission);
+    const auto expectLiteral = [&](const QString& panel) {
+        Wait(0.5);
+        EXPECT_THAT(AllText(panel), Mentions(odd)) << panel.toStdString();
+    };
+    AcceptOffer(0);
+    expectLiteral("offers");
+    Press("communicationButton");
+    expectLiteral("chart");
+    Press("nextRound");
+    expectLiteral("incidentNotice");
+    Press("reportTab");
+    Wait(0.5);
+    EXPECT_THAT(TextOf("dashboardView"), Mentions(odd.toHtmlEscaped()));
+}
+
+TEST(PopupManager, OnlyTheLatestRequestCountsAndItsBackCallMayAskAgain)
+{
+    Platform::FrameLoop loop;
+    PopupManager popups(loop);
+    QStringList calls;
+    popups.Show(
+        PopupManager::Welcome, [&] { calls << "dropped"; }, 1);
+    popups.Show(PopupManager::Dashboard, [&] { popups.Show(PopupManager::Debriefing, [&] { calls << "chained"; }); });
+    popups.Show(
+        PopupManager::Welcome, [&] { calls << "again"; }, 0, true);
+    StepFrames(loop, 90);
+    EXPECT_EQ(popups.Shown(), PopupManager::Dashboard);
+
+    for (int i = 0; i < 3; ++i)
+        popups.HideAll();
+    EXPECT_THAT(calls, ElementsAre("chained"));
+}
+
+} // namespace
