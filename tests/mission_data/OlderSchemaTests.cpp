@@ -1,3 +1,4 @@
+#include "mission_data/legacy/v2_0_0/Schema.h"
 #include "support/MissionBuilder.h"
 #include "support/Testing.h"
 
@@ -304,6 +305,43 @@ TEST(OlderSchemas, ADamagedMissionFailsWithItsReason)
         const QString fixture = With(MissionOf(version), before, after);
         EXPECT_THAT(FailureOf([&] { return Lift(fixture, version); }), Mentions(reason)) << before.toStdString();
     }
+}
+
+TEST(OlderSchemas, ACellFromTheCollectionIsTheOneThatEveryReferenceSees)
+{
+    using Old = v2_0_0::Schema;
+    const auto mission = Old::Read(Expanded(MissionWithProcesses()));
+    const auto& entities = mission.Entities();
+    const auto& process = entities.GetFirstEntityOfType<Old::ProductionProcess>();
+    Old::Unit ore = entities.GetFirstEntityOfType<Old::Unit>();
+    const auto cell = entities.GetEntityWrapper(ore);
+    EXPECT_EQ(entities.GetEntities().size(), 9u);
+
+    ore.amount->push_back(70);
+    cell->ReplaceEntity(ore);
+    ore.id = process.id;
+
+    EXPECT_EQ(process.unitInputs->front()->GetAmount(3), 70);
+    EXPECT_THAT(FailureOf([&] { cell->ReplaceEntity(ore); }), Mentions("Entity id not the same!"));
+    EXPECT_THAT(FailureOf([&] { return entities.GetEntityWrapper(ore); }), Mentions("no Unit with the id"));
+}
+
+TEST(OlderSchemas, TheOldestCellTakesAnyEntityOfItsOwnClass)
+{
+    using Old = v0_0_16::Schema;
+    const auto mission = Old::Read(Expanded(MissionOf({0, 0, 16})));
+    const auto& cells = *mission.Entities().entitieWrappers;
+    v0_0_16::EntitieWrapper& empty = *cells[0];
+    v0_0_16::EntitieWrapper& ore = *cells[1];
+    v0_0_16::EntitieWrapper& oil = *cells[2];
+    v0_0_16::EntitieWrapper& map = *cells[3];
+
+    oil.ReplaceEntitie(ore.entitie);
+
+    EXPECT_EQ(mission.Entities().GetEntitiesOfType<Old::Incident>()[0]->unit->id, ore.Id());
+    EXPECT_THAT(FailureOf([&] { ore.ReplaceEntitie(map.entitie); }), Mentions("Type is not the same"));
+    EXPECT_EQ(empty.GetEntitie<Old::Unit>(), nullptr);
+    EXPECT_THROW(map.GetEntitie<Old::Unit>(), Platform::Error);
 }
 
 TEST(OlderSchemas, ALongChainOfFunctionsEndsWithoutExhaustingTheStack)

@@ -1,5 +1,6 @@
 #include "mission_data/entities/Entities.h"
 
+#include "mission_data/entities/AmountOfRound.h"
 #include "platform/Saturating.h"
 
 #include <QRegularExpression>
@@ -39,11 +40,7 @@ QString Unit::FontAwesomeIcon() const
 
 std::int64_t Unit::GetAmount(int round) const
 {
-    if (std::ssize(amount) < round)
-        throw Platform::Error("Round can't be bigger then " + QString::number(amount.size()));
-    if (round < 1)
-        throw Platform::Error("Round can't be smaller then 1");
-    return amount[round - 1];
+    return AmountOfRound(amount, round);
 }
 
 const ProductionProcess* Function::ProductionProcess() const

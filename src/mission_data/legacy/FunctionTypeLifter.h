@@ -53,7 +53,7 @@ public:
     {
         auto lifted = this->template StartFrom<typename To::Unit, Labelled>(unit);
         lifted.harborMoney = Changes::LiftMoney(unit.harborMoney);
-        lifted.amount = Required(unit.amount, "\"amount\" in a unit");
+        lifted.amount = unit.Amount();
         return lifted;
     }
 

@@ -34,17 +34,16 @@ private:
 
     static Entities::Unit Lift(const From::Unit& unit)
     {
-        const auto& amount = Required(unit.amount, "\"amount\" in a unit");
         return Entities::Unit({
             .id = unit.id,
             .name = unit.name,
             .prefix = unit.name,
             .suffix = "",
-            .profitPerUnit = unit.porfitPerUnit,
+            .profitPerUnit = unit.ProfitPerUnit(),
             .fontAwesomeIcon = unit.fontAwesomeIcon,
             .hasImpactOnEnvironment = unit.hasImpactOnEnvironment,
             .maxOutput = 1,
-            .amount = {amount.begin(), amount.end()},
+            .amount = {unit.Amount().begin(), unit.Amount().end()},
             .isInTopFive = true,
         });
     }
@@ -65,8 +64,8 @@ private:
         return Entities::ProductionProcess({
             .id = process.id,
             .name = process.name,
-            .unitInputs = Paired(process.unitInputs, process.unitInputAmounts),
-            .unitOutputs = Paired(process.unitOutputs, process.unitOutputAmounts),
+            .unitInputs = Lift(process.UnitInputDict()),
+            .unitOutputs = Lift(process.UnitOutputDict()),
         });
     }
 
@@ -94,22 +93,12 @@ private:
         });
     }
 
-    /// As far as the shorter list reaches.
-    std::vector<Entities::UnitAmount> Paired(
-        const Refs<From, From::Unit>& unitList, const std::optional<Platform::Array<int>>& amountList)
+    std::vector<Entities::UnitAmount> Lift(const Entities::v2_0_0::UnitAmounts& amounts)
     {
-        const auto& amounts = Required(amountList, "amounts in a production process");
-        std::vector<Entities::UnitAmount> pairs;
-        Platform::OrderedSet<const From::Unit*> seen;
-        for (const auto& reference : Required(unitList, "units in a production process")) {
-            const From::Unit& unit = *reference;
-            if (pairs.size() == amounts.size())
-                continue;
-            if (!seen.Add(&unit))
-                throw Platform::Error("A production process names a unit twice.");
-            pairs.emplace_back(cells.Of<Entities::Unit>().Get(unit.id), amounts[pairs.size()]);
-        }
-        return pairs;
+        std::vector<Entities::UnitAmount> lifted;
+        for (const auto& [unit, amount] : amounts)
+            lifted.emplace_back(cells.Of<Entities::Unit>().Get(unit->id), amount);
+        return lifted;
     }
 
     /// A rule that named functions now names their groups.

@@ -32,8 +32,7 @@ struct LiftedStates {
             const Build<From>& build = Required(entry, "build in the list of builds");
             const Tiles& tiles = Required(build.assigned, "\"assigned\" in a build");
             allowance.Spend(tiles.size());
-            const Guid functionId = Required(build.contract, "contract of a build").Function().id;
-            builds.push_back(std::make_shared<TBuild>(pool.Take(functionId), tiles));
+            builds.push_back(std::make_shared<TBuild>(pool.Take(build.Function().id), tiles));
         }
     }
 
@@ -107,7 +106,7 @@ protected:
     using NewCell = EntityWrapper<To, T>;
 
     const typename From::SerializeContainer& old;
-    Entities::NewCells<typename WrapperCollection<To>::Wrappers, NewCell> cells;
+    Entities::NewCells<typename WrapperCollection<To>::WrapperMap, NewCell> cells;
 };
 
 } // namespace Game::Model::Legacy

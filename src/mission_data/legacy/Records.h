@@ -2,6 +2,7 @@
 
 #include "framework/util/JsonSerializeExtensions.h"
 #include "mission_data/board/Coordinates.h"
+#include "mission_data/entities/AmountOfRound.h"
 #include "mission_data/entities/Entities.h"
 
 // What the older schemas of the mission file are built from. Their records are only read and lifted, and last for one
@@ -42,6 +43,19 @@ struct Labelled : Entity {
     static void Describe(Record<Labelled>& record)
     {
         record.Inherit<Entity>().Field("name", &Labelled::name).Field("fontAwesomeIcon", &Labelled::fontAwesomeIcon);
+    }
+};
+
+/// What a unit has in every older schema.
+struct UnitValues : Labelled {
+    std::optional<Platform::Array<int>> amount;
+
+    const Platform::Array<int>& Amount() const { return Required(amount, "\"amount\" in a unit"); }
+    int GetAmount(int round) const { return Entities::AmountOfRound(Amount(), round); }
+
+    static void Describe(Record<UnitValues>& record)
+    {
+        record.Inherit<Labelled>().Field("amount", &UnitValues::amount);
     }
 };
 
@@ -105,18 +119,29 @@ struct EntityWrapper final : AnyCell<S> {
     using Held = T;
 
     EntityWrapper() = default;
-    explicit EntityWrapper(T lifted)
-        : entity(std::make_shared<Stored<S, T>>())
-    {
-        static_cast<T&>(*entity) = std::move(lifted);
-    }
+    explicit EntityWrapper(T lifted) { Hold(std::move(lifted)); }
 
-    Guid Id() const override { return Required(entity, "entity in a cell").id; }
+    const T& Entity() const { return Required(entity, "entity in a cell"); }
+    Guid Id() const override { return Entity().id; }
     std::shared_ptr<const Entities::IEntity> IEntity() const override { return entity; }
+
+    void ReplaceEntity(T edited)
+    {
+        if (edited.id != Id())
+            throw Platform::Error("Cannot replace entity: Entity id not the same!");
+        Hold(std::move(edited));
+    }
 
     static void Describe(Record<EntityWrapper>& record)
     {
         record.Named(Entities::CellTypeName(S::Prefix, typeid(T))).Field("entity", &EntityWrapper::entity);
+    }
+
+private:
+    void Hold(T held)
+    {
+        entity = std::make_shared<Stored<S, T>>();
+        static_cast<T&>(*entity) = std::move(held);
     }
 
     std::shared_ptr<Stored<S, T>> entity;
@@ -137,15 +162,54 @@ Entities::EntityList<T> EntitiesOfType(const Cells& cells)
 
 template <class S>
 struct WrapperCollection {
-    using Wrappers = Platform::OrderedMap<Guid, std::shared_ptr<AnyCell<S>>>;
+    using WrapperMap = Platform::OrderedMap<Guid, std::shared_ptr<AnyCell<S>>>;
+    template <class T>
+    using Cell = std::shared_ptr<EntityWrapper<S, T>>;
 
     Guid id;
-    std::optional<Wrappers> entityWrappers;
+    std::optional<WrapperMap> entityWrappers;
+
+    const WrapperMap& Wrappers() const { return Required(entityWrappers, "\"entityWrappers\""); }
+    Entities::EntityList<Entities::IEntity> GetEntities() const { return GetEntitiesOfType<Entities::IEntity>(); }
 
     template <class T>
     Entities::EntityList<T> GetEntitiesOfType() const
     {
-        return EntitiesOfType<T>(Required(entityWrappers, "\"entityWrappers\"").Values());
+        return EntitiesOfType<T>(Wrappers().Values());
+    }
+
+    template <class T>
+    std::vector<Cell<T>> GetEntityWrappersOfType() const
+    {
+        std::vector<Cell<T>> cells;
+        for (const auto& entry : Wrappers().Values()) {
+            if (const auto cell = std::dynamic_pointer_cast<EntityWrapper<S, T>>(entry); cell && cell->IEntity())
+                cells.push_back(cell);
+        }
+        return cells;
+    }
+
+    template <class T>
+    const T& GetFirstEntityOfType() const
+    {
+        return GetFirstEntityWrapperOfType<T>()->Entity();
+    }
+
+    template <class T>
+    Cell<T> GetFirstEntityWrapperOfType() const
+    {
+        const std::vector<Cell<T>> cells = GetEntityWrappersOfType<T>();
+        if (cells.empty())
+            Entities::ThrowMissing(typeid(T));
+        return cells.front();
+    }
+
+    template <class T>
+    Cell<T> GetEntityWrapper(const T& entity) const
+    {
+        if (Cell<T> cell = std::dynamic_pointer_cast<EntityWrapper<S, T>>(Wrappers().At(entity.id)))
+            return cell;
+        Entities::ThrowMissing(typeid(T), entity.id);
     }
 
     static void Describe(Record<WrapperCollection>& record)
@@ -180,6 +244,8 @@ struct Build {
 
     std::shared_ptr<Contract<S>> contract;
     std::optional<Tiles> assigned = Initially<Tiles>(S::TilesStartEmpty);
+
+    const typename S::Function& Function() const { return Required(contract, "contract of a build").Function(); }
 
     static void Describe(Record<Build>& record)
     {

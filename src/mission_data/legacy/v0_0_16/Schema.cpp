@@ -17,6 +17,15 @@ void IEntitie::Describe(Record<IEntitie>& record)
         Schema::Resource, Schema::StrategyTarget, Schema::TransportationLink, Schema::Function>(record);
 }
 
+void EntitieWrapper::ReplaceEntitie(std::shared_ptr<IEntitie> replacement)
+{
+    const IEntitie& held = Required(entitie, "entity in a cell");
+    const IEntitie& given = Required(replacement, "entity to put in a cell");
+    if (typeid(given) != typeid(held))
+        throw Platform::Error("Type is not the same");
+    entitie = std::move(replacement);
+}
+
 void EntitieWrapper::Describe(Record<EntitieWrapper>& record)
 {
     record.Field("entitie", &EntitieWrapper::entitie);

@@ -24,13 +24,12 @@ struct Map : Entity {
 };
 
 template <class Money>
-struct Unit : Labelled {
+struct Unit : UnitValues {
     Money harborMoney = 0;
-    std::optional<Platform::Array<int>> amount;
 
     static void Describe(Record<Unit>& record)
     {
-        record.template Inherit<Labelled>().Field("harborMoney", &Unit::harborMoney).Field("amount", &Unit::amount);
+        record.template Inherit<UnitValues>().Field("harborMoney", &Unit::harborMoney);
     }
 };
 
@@ -275,6 +274,15 @@ struct EntitieWrapper final : IEntityWrapper {
     {
         return std::dynamic_pointer_cast<const Entities::IEntity>(entitie);
     }
+
+    template <class T>
+    std::shared_ptr<const T> GetEntitie() const
+    {
+        return GetEntity<T>();
+    }
+
+    /// The classes must agree; the ids need not.
+    void ReplaceEntitie(std::shared_ptr<IEntitie> replacement);
 
     static void Describe(Record<EntitieWrapper>& record);
 };

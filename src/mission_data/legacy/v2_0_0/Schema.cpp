@@ -73,7 +73,7 @@ private:
         auto lifted = StartFrom<Unit, Labelled>(unit);
         lifted.porfitPerUnit = unit.harborMoney;
         lifted.hasImpactOnEnvironment = true;
-        lifted.amount = Required(unit.amount, "\"amount\" in a unit");
+        lifted.amount = unit.Amount();
         return lifted;
     }
 

@@ -19,17 +19,17 @@ struct Map : v0_0_16::Map<int> {
     }
 };
 
-struct Unit : Labelled {
+struct Unit : UnitValues {
     int porfitPerUnit = 0;
     bool hasImpactOnEnvironment = false;
-    std::optional<Platform::Array<int>> amount;
+
+    int ProfitPerUnit() const { return porfitPerUnit; }
 
     static void Describe(Record<Unit>& record)
     {
-        record.Inherit<Labelled>()
+        record.Inherit<UnitValues>()
             .Field("porfitPerUnit", &Unit::porfitPerUnit)
-            .Field("hasImpactOnEnvironment", &Unit::hasImpactOnEnvironment)
-            .Field("amount", &Unit::amount);
+            .Field("hasImpactOnEnvironment", &Unit::hasImpactOnEnvironment);
     }
 };
 
@@ -45,13 +45,18 @@ struct Group : Labelled {
     }
 };
 
-/// Units and their amounts pair up by position.
+using UnitAmounts = Platform::OrderedMap<const Unit*, int>;
+
+/// Units and their amounts pair up by position, as far as the shorter list reaches.
 template <class S>
 struct ProductionProcess : Labelled {
     Refs<S, Unit> unitInputs;
     std::optional<Platform::Array<int>> unitInputAmounts;
     Refs<S, Unit> unitOutputs;
     std::optional<Platform::Array<int>> unitOutputAmounts;
+
+    UnitAmounts UnitInputDict() const { return Paired(unitInputs, unitInputAmounts); }
+    UnitAmounts UnitOutputDict() const { return Paired(unitOutputs, unitOutputAmounts); }
 
     static void Describe(Record<ProductionProcess>& record)
     {
@@ -60,6 +65,19 @@ struct ProductionProcess : Labelled {
             .Field("unitInputAmounts", &ProductionProcess::unitInputAmounts)
             .Field("unitOutputs", &ProductionProcess::unitOutputs)
             .Field("unitOutputAmounts", &ProductionProcess::unitOutputAmounts);
+    }
+
+private:
+    static UnitAmounts Paired(const Refs<S, Unit>& units, const std::optional<Platform::Array<int>>& amountList)
+    {
+        const auto& amounts = Required(amountList, "amounts in a production process");
+        UnitAmounts pairs;
+        for (const auto& reference : Required(units, "units in a production process")) {
+            const Unit& unit = *reference;
+            if (pairs.size() < amounts.size() && !pairs.TryAdd(&unit, amounts[pairs.size()]))
+                throw Platform::Error("A production process names a unit twice.");
+        }
+        return pairs;
     }
 };
 
@@ -78,6 +96,8 @@ struct Function : Labelled {
     Refs<S, Function> requiredFunctions{std::in_place};
     Refs<S, Function> preferredNeighbors{std::in_place};
     Refs<S, Function> requiredNeighbors{std::in_place};
+
+    bool HasContract() const { return contractType != ContractTypes::No; }
 
     static void Describe(Record<Function>& record)
     {
