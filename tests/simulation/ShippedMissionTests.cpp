@@ -1,0 +1,163 @@
+#include "framework/util/IO.h"
+#include "framework/util/SpriteCache.h"
+#include "platform/Resources.h"
+#include "players/missions/IReadonlyMission.h"
+#include "players/missions/MissionCatalogue.h"
+#include "simulation/rounds/Score.h"
+#include "simulation/tools/BuildingFunction.h"
+#include "support/Replay.h"
+#include "support/TestFolders.h"
+#include "support/Testing.h"
+
+#include <QDir>
+
+#include <map>
+
+namespace Testing {
+namespace {
+
+using namespace Corvane::Framework;
+using namespace Game::Model;
+using Platform::JsonValue;
+
+/// One play of a shipped mission.
+class Attempt {
+public:
+    explicit Attempt(const CatalogueEntry& mission)
+        : stars(mission.oneStarScore, mission.twoStarScore, mission.threeStarScore)
+    {
+        port.Get<MissionDataService>().Load(*mission.name, SymanticVersion(mission.dataVersion));
+        port.BeginPlay();
+        spending = port.Get<BuildCollection>().BuildingChangeEvent.Subscribe([this](const BuildPtr& build) {
+            if (!build->IsBuilding())
+                spentOn[build->Function().Id()] += build->Function().PreparationCost();
+        });
+    }
+
+    int StarsForSolution(const QString& fileName)
+    {
+        return StarsFor(Utilities::IO::ReadAllBytes(SourcePath("tests/solutions/" + fileName)));
+    }
+
+    int StarsForDoingNothing() { return StarsFor(QString("next\n").repeated(port.Get<Round>().MaxRound())); }
+
+    /// Spends all there is, every round, on the cheapest company that fits.
+    int StarsForBuildingCheaply()
+    {
+        // What produces nothing is cheaper still, but paving the land with it would prove little.
+        auto offers = port.Get<MissionEntities>().Functions();
+        std::erase_if(offers, [](const auto& offer) { return !offer->ProductionProcess(); });
+        std::ranges::stable_sort(offers, {}, [](const auto& offer) { return offer->PreparationCost(); });
+
+        for (Round& round = port.Get<Round>(); round.Current() < round.MaxRound(); round.GoToNextRound()) {
+            while (std::ranges::any_of(offers, [this](const auto& offer) { return BuildOnFirstFreeHexes(*offer); }))
+                continue;
+        }
+        return StarsFor("next");
+    }
+
+    /// The part of this attempt's investments that the other made as well.
+    double SharedWith(const Attempt& other) const
+    {
+        double total = 0;
+        double shared = 0;
+        for (const auto& [function, amount] : spentOn) {
+            total += amount;
+            if (other.spentOn.contains(function))
+                shared += std::min(amount, other.spentOn.at(function));
+        }
+        return shared / total;
+    }
+
+    HeadlessPort port;
+
+private:
+    int StarsFor(const QString& moves)
+    {
+        const JsonValue outcome = Replay(port, moves);
+        EXPECT_EQ(Platform::PrintJson(*outcome.Find(u"refused")), "[]");
+        return stars.EarnedBy(outcome.Find(u"finalScore")->As<std::int64_t>());
+    }
+
+    bool BuildOnFirstFreeHexes(const Entities::Function& function)
+    {
+        return std::ranges::any_of(port.Get<ITileGrid>().Coordinates(), [&](Coordinates first) {
+            return IsFree(first) && port.Build(function, FreeHexesFrom(first, function.TileSize()));
+        });
+    }
+
+    std::vector<Coordinates> FreeHexesFrom(Coordinates first, std::size_t count)
+    {
+        std::vector hexes{first};
+        for (std::size_t i = 0; i < hexes.size(); ++i) {
+            for (const Coordinates hex : Coordinates::Neighbors(hexes[i])) {
+                if (hexes.size() < count && IsFree(hex) && std::ranges::find(hexes, hex) == hexes.end())
+                    hexes.push_back(hex);
+            }
+        }
+        return hexes;
+    }
+
+    bool IsFree(Coordinates hex)
+    {
+        return port.Get<ITileGrid>().Coordinates().Contains(hex) && !port.Get<BuildCollection>().FindBuild(hex);
+    }
+
+    Stars stars;
+    std::map<Guid, int> spentOn;
+    Platform::EventHandle spending;
+};
+
+/// Runs for each entry of the catalogue, so that a new mission must bring its solutions.
+struct ShippedMission : testing::TestWithParam<int> {
+    static std::vector<CatalogueEntry> All() { return MissionCatalogue(Platform::Resources()).Entries(); }
+
+    const CatalogueEntry mission = All().at(GetParam());
+};
+
+TEST_P(ShippedMission, AGoodPlanEarnsThreeStarsAndNoPlanEarnsLittle)
+{
+    EXPECT_EQ(Attempt(mission).StarsForSolution(*mission.name + ".moves"), 3);
+    EXPECT_EQ(Attempt(mission).StarsForDoingNothing(), 0);
+    if (mission.number >= 2) {
+        EXPECT_LE(Attempt(mission).StarsForBuildingCheaply(), 1);
+    }
+}
+
+TEST_P(ShippedMission, FromTheThirdOnTwoVeryDifferentPlansEarnTwoStars)
+{
+    if (mission.number < 3)
+        return;
+    const QStringList plans = QDir(SourcePath("tests/solutions")).entryList({*mission.name + ".*.moves"});
+    ASSERT_EQ(plans.size(), 2);
+
+    Attempt one(mission);
+    Attempt other(mission);
+    EXPECT_GE(one.StarsForSolution(plans[0]), 2);
+    EXPECT_GE(other.StarsForSolution(plans[1]), 2);
+    EXPECT_LT(one.SharedWith(other), 0.5);
+    EXPECT_LT(other.SharedWith(one), 0.5);
+}
+
+TEST_P(ShippedMission, AgreesWithItsCatalogueEntryAndIsSavedAsItWasLoaded)
+{
+    const Platform::Resources resources;
+    Attempt attempt(mission);
+    EXPECT_EQ(mission.objectiveCount, attempt.port.Get<Round>().MaxRound());
+    EXPECT_TRUE(SpriteCache(resources).GetSprite(mission.iconPath));
+
+    // The id of the whole collection is the scene's own.
+    const auto contentOf = [](const QString& text) {
+        const JsonValue file = Platform::ParseJson(text);
+        return Platform::PrintJson(Platform::JsonArray{*file.Find(u"wrapperCollection")->Find(u"entityWrappers"),
+            *file.Find(u"buildCollection"), *file.Find(u"contractCollection")});
+    };
+    EXPECT_EQ(contentOf(attempt.port.Get<MissionDataService>().SerializeData(false)),
+        contentOf(resources.Text("StandardMissions/" + *mission.name).value()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, ShippedMission, testing::Range<int>(0, ShippedMission::All().size()),
+    [](const auto& info) { return ShippedMission::All()[info.param].name->toStdString(); });
+
+} // namespace
+} // namespace Testing
