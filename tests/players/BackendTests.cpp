@@ -80,6 +80,25 @@ TEST_F(Uploads, WhatWasPlayedOfflineFollowsParentsFirstUnderItsOwnToken)
     EXPECT_EQ(Only(backend.Requests("PUT /game-objective-sessions")).Header("Authorization"), "bearer " + ada.token);
 }
 
+TEST_F(Uploads, ARunThatDiedWithNothingLeftToSendStillReportsItsEnd)
+{
+    Run(6);
+    LogIn(ada);
+    Run(6);
+    LoadMission(AddMission(1))->Start();
+    Run(2);
+    ASSERT_THAT(Service<IApplicationSessionRepository>().GetUnsynchronizedSessions(), IsEmpty());
+    ASSERT_THAT(Service<IPlayerSessionRepository>().GetUnsynchronizedSessions(), IsEmpty());
+    ASSERT_THAT(Service<IMissionSessionRepository>().GetUnsynchronizedSessions(), IsEmpty());
+
+    Relaunch();
+    LogIn(ada);
+    Run(3);
+
+    for (const char* level : {"game-application-session", "game-player-session", "game-mission-session"})
+        EXPECT_EQ(backend.All(level).at(0).attributes["sessionEndType"].toString(), "abnormal") << level;
+}
+
 TEST_F(Uploads, ARunningSessionIsSentAgainOnceAChangeIsFiveSecondsNewer)
 {
     Run(4);

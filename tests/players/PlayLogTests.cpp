@@ -2,6 +2,8 @@
 #include "players/Exceptions.h"
 #include "players/sessions/ISessionRepository.h"
 
+#include <csignal>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -26,6 +28,7 @@ struct PlayLog : RunningGame {
 
     Guid missionId = AddMission(3);
 };
+using PlayLogDeathTest = PlayLog;
 
 TEST_F(PlayLog, APlayLeavesLinkedRecordsOnFourLevels)
 {
@@ -98,13 +101,21 @@ TEST_F(PlayLog, AVariableIsStoredWhenAskedFor)
     EXPECT_EQ(stored.CustomData(), (TypedValues{{"whole", 2.0f}, {"flag", true}, {"text", QString("7")}}));
 }
 
-TEST_F(PlayLog, WhatAKilledRunLeftOpenIsClosedAsAbnormal)
+TEST_F(PlayLogDeathTest, WhatAKilledRunLeftOpenIsClosedAsAbnormal)
 {
-    LogInAsDemo();
-    Step(60);
-    LoadMission(missionId)->Start();
-    StartObjective(1);
-    clock.now -= 30s;
+    const auto playAndDie = [this] {
+        Launch();
+        LogInAsDemo();
+        Step(60);
+        LoadMission(missionId)->Start();
+        const auto objective = StartObjective(1);
+        objective->SetScore(40);
+        std::raise(SIGKILL);
+    };
+    Game().Quit();
+    Kill(); // An open database must not be carried into the child process.
+    EXPECT_EXIT(playAndDie(), testing::KilledBySignal(SIGKILL), "");
+    clock.now += 30s;
 
     Launch();
 
@@ -116,6 +127,7 @@ TEST_F(PlayLog, WhatAKilledRunLeftOpenIsClosedAsAbnormal)
         EXPECT_EQ(level->sessionEndType, SessionEndType::Abnormal);
         EXPECT_EQ(level->endedAt, level->modifiedAt);
     }
+    EXPECT_EQ(mission->sumOfObjectiveScores, 40);
     EXPECT_EQ(login->endedAt, clock.now);
     EXPECT_EQ(mission->endedAt, *mission->startedAt + 1s) << "It started after what is now the present.";
     EXPECT_TRUE(Game().IsRunning());

@@ -17,7 +17,7 @@ class IApplicationSessionRepository : public ISessionRepository<ApplicationSessi
 public:
     /// Deletes logins that never got a group and plays of drafts, with all below them: the backend takes neither.
     virtual void DeleteInvalidSessions() = 0;
-    /// Deletes the runs in which a mission was played and of which everything has been uploaded.
+    /// Deletes the ended runs in which a mission was played and of which everything has been uploaded.
     virtual void DeleteFullySynchronizedSessions() = 0;
     /// Ends, as `Abnormal`, whatever an earlier run left open.
     virtual void CloseAllSessions() = 0;

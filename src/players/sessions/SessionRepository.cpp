@@ -106,7 +106,8 @@ void ApplicationSessionRepository::DeleteInvalidSessions()
 void ApplicationSessionRepository::DeleteFullySynchronizedSessions()
 {
     // Reading a run reads its whole tree. Without uploads the log only grows, and this reads none of it.
-    auto finished = set.SelectWhere("where SynchronisedAt != null");
+    // A run that died has yet to be closed, and the backend to be told so.
+    auto finished = set.SelectWhere("where SynchronisedAt != null & EndedAt != null");
     std::erase_if(finished, [](const auto& run) { return !HasPlayedMission(*run) || !IsTreeSynchronised(run); });
 
     context.SaveAtOnce([&] { RemoveTrees(context, finished); });
