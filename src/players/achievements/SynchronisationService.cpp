@@ -3,7 +3,6 @@
 #include "framework/events/AggregateEvents.h"
 #include "framework/time/ITimeService.h"
 #include "players/achievements/AchievementContext.h"
-#include "players/users/IPlayer.h"
 #include "remote_api/ApiExceptions.h"
 #include "remote_api/endpoints/Accounts.h"
 
@@ -106,7 +105,7 @@ void SynchronisationService::FetchAndStoreServerProgress(const IPlayer& player)
 {
     if (!player.Organisation().IsSet())
         return;
-    const Member member{player.UserId(), player.Organisation().Id(), player.AuthToken()};
+    const Member member = Member::Of(player);
     Finish(MembershipOf(member)
                .Then([this, member](const Guid& membershipId) {
                    return achievementProgressServer.GetForUserAndOrganisation(member.bearer, membershipId);

@@ -2,6 +2,7 @@
 
 #include "players/achievements/AchievementEndpoints.h"
 #include "players/achievements/AchievementRepository.h"
+#include "players/users/Member.h"
 
 namespace Corvane::Framework::API {
 class OrganisationMembership;
@@ -20,13 +21,6 @@ public:
 
 private:
     using ProgressRecord = std::shared_ptr<AchievementProgress>;
-
-    /// Whose progress a flow is about. It is taken at the flow's start, since the player may change before its end.
-    struct Member {
-        Guid userId;
-        Guid organisationId;
-        QString bearer;
-    };
 
     void FetchAndStoreServerAchievements();
     void StoreAchievements(const JsonApi::Records<API::AchievementDTO>& received);

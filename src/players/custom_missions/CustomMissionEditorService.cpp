@@ -49,7 +49,7 @@ CustomMission CustomMissionEditorService::New(bool save, const QString& name, co
 Promise<CustomMission> CustomMissionEditorService::LoadFromWeb(const QString& code) const
 {
     return Platform::Attempt([&] {
-        const Author author = ActiveAuthor();
+        const Member author = ActiveAuthor();
         return api.GetOne(author.bearer, code).Then([*this, author](const auto& reply) {
             const API::CustomMissionDTO& record = FoundByCode(reply);
             try {
@@ -98,7 +98,7 @@ void CustomMissionEditorService::Trash(const CustomMission& mission) const
 Promise<CustomMission> CustomMissionEditorService::Publish(const CustomMission& draft) const
 {
     return Platform::Attempt([&] {
-        const Author author = ActiveAuthor();
+        const Member author = ActiveAuthor();
         return api.PostOne(author.bearer, ToPublish(draft))
             .Catch([](const std::exception& failure) -> std::shared_ptr<API::CustomMissionDTO> {
                 Platform::Log::Exception(failure);
@@ -115,13 +115,12 @@ Promise<CustomMission> CustomMissionEditorService::Publish(const CustomMission& 
     });
 }
 
-auto CustomMissionEditorService::ActiveAuthor() const -> Author
+Member CustomMissionEditorService::ActiveAuthor() const
 {
-    const IPlayer& player = Required(game.ActivePlayer(), "active player");
-    return {player.UserId(), player.Organisation().Id(), player.AuthToken()};
+    return Member::Of(Required(game.ActivePlayer(), "active player"));
 }
 
-CustomMission CustomMissionEditorService::Blank(const Author& author) const
+CustomMission CustomMissionEditorService::Blank(const Member& author) const
 {
     auto state = std::make_shared<CustomMissionState>();
     state->id = Guid::createUuid();
@@ -133,7 +132,7 @@ CustomMission CustomMissionEditorService::Blank(const Author& author) const
     return CustomMission(std::move(state));
 }
 
-CustomMission CustomMissionEditorService::StoreDuplicate(const API::CustomMissionDTO& dto, const Author& author) const
+CustomMission CustomMissionEditorService::StoreDuplicate(const API::CustomMissionDTO& dto, const Member& author) const
 {
     CustomMission draft = Blank(author);
     draft.State()->createdWithGameVersion = SymanticVersion(dto.gameVersion).ToString();
@@ -146,7 +145,7 @@ CustomMission CustomMissionEditorService::StoreDuplicate(const API::CustomMissio
 }
 
 CustomMission CustomMissionEditorService::StorePublished(
-    const API::CustomMissionDTO& reply, const CustomMission& draft, const Author& author) const
+    const API::CustomMissionDTO& reply, const CustomMission& draft, const Member& author) const
 {
     const API::MissionDTO& portalMission = Required(reply.mission, "mission record");
     CustomMission copy = Blank(author);

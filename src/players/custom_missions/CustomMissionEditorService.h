@@ -4,6 +4,7 @@
 #include "platform/Environment.h"
 #include "players/IGame.h"
 #include "players/custom_missions/ICustomMissionRepository.h"
+#include "players/users/Member.h"
 #include "remote_api/endpoints/CustomMissions.h"
 
 namespace Corvane::Framework {
@@ -32,18 +33,11 @@ public:
     Platform::Promise<CustomMission> Publish(const CustomMission& draft) const;
 
 private:
-    /// The active player, as they were when something was asked.
-    struct Author {
-        Guid userId;
-        Guid organisationId;
-        QString bearer;
-    };
-
-    Author ActiveAuthor() const;
-    CustomMission Blank(const Author& author) const;
-    CustomMission StoreDuplicate(const API::CustomMissionDTO& dto, const Author& author) const;
+    Member ActiveAuthor() const;
+    CustomMission Blank(const Member& author) const;
+    CustomMission StoreDuplicate(const API::CustomMissionDTO& dto, const Member& author) const;
     CustomMission StorePublished(
-        const API::CustomMissionDTO& reply, const CustomMission& draft, const Author& author) const;
+        const API::CustomMissionDTO& reply, const CustomMission& draft, const Member& author) const;
 
     const IGame& game;
     ICustomMissionRepository& repository;

@@ -59,8 +59,8 @@ void ScoreService::UpdateScores()
     if (!frameworkConfiguration.synchronizeScore || player.IsPartOfDemo())
         return;
 
-    const Member member{player.UserId(), player.Organisation().Id(), player.AuthToken()};
-    membershipApi.GetForUserAndOrganisation(member.token, member.organisationId, member.userId)
+    const Member member = Member::Of(player);
+    membershipApi.GetForUserAndOrganisation(member.bearer, member.organisationId, member.userId)
         .For(lifetime)
         .Then([this, member](const auto& answer) {
             const auto& memberships = Platform::Required(answer, "memberships");
@@ -74,7 +74,7 @@ void ScoreService::UpdateScores()
 void ScoreService::FetchScores(const Member& member, const Guid& membershipId)
 {
     namespace Convert = JsonApi::SerializationHelpers;
-    scoreApi.GetHighScores(member.token, membershipId)
+    scoreApi.GetHighScores(member.bearer, membershipId)
         .For(lifetime)
         .Then([this, member](const JsonApi::Document& answer) {
             for (const JsonApi::Resource& resource : Platform::Required(answer.data, "high scores").Resources()) {

@@ -3,6 +3,7 @@
 #include "platform/Event.h"
 #include "platform/Lifetime.h"
 #include "players/scores/IScoreService.h"
+#include "players/users/Member.h"
 
 namespace Corvane::Framework {
 
@@ -30,13 +31,6 @@ public:
     int HighScoreForPlayer(const Guid& userId, const Guid& organisationId) override;
 
 private:
-    /// Who asked. By the time of the answer somebody else may be logged in.
-    struct Member {
-        Guid userId;
-        Guid organisationId;
-        QString token;
-    };
-
     void OnMissionCompleted(const IPlayerMission& mission);
     void UpdateScores();
     void FetchScores(const Member& member, const Guid& membershipId);
