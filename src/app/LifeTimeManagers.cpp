@@ -1,5 +1,6 @@
 #include "app/LifeTimeManagers.h"
 
+#include "front_end/app_router/ScreenNames.h"
 #include "front_end/routing/ScreenRouter.h"
 #include "players/IGame.h"
 #include "players/custom_missions/CustomMissionService.h"
@@ -100,7 +101,8 @@ void MobileLifeTimeManager::OnApplicationPause(bool isPaused)
 bool MobileLifeTimeManager::MustRetainSession() const
 {
     const Screen* screen = router.CurrentScreen();
-    return forceRetainSessionOnMinimise || game.IsMissionLoaded() || (screen && screen->Name() == "MissionEditor");
+    const bool isEditing = screen && screen->Name() == ScreenNames::MissionEditorName;
+    return forceRetainSessionOnMinimise || game.IsMissionLoaded() || isEditing;
 }
 
 } // namespace Corvane::Framework

@@ -1,4 +1,5 @@
 #include "app/FullscreenService.h"
+#include "front_end/routing/ScreenRouter.h"
 #include "players/IGame.h"
 #include "players/custom_missions/ICustomMissionRepository.h"
 #include "players/missions/MissionRepository.h"
@@ -100,6 +101,21 @@ TEST_F(LifeTime, ASuspensionEndsTheSessionUnlessItMustBeKept)
     driver.Service<PlayerFactory>().Create(demo)->Login({}, AuthenticationType::Cached);
     Game().LoadMission(driver.Service<PlayerMissionFactory>().Create(driver.Service<IMissionRepository>().All().at(0)));
     Suspend(true);
+    EXPECT_TRUE(Game().IsRunning());
+}
+
+TEST_F(LifeTime, ASuspensionInTheEditorKeepsTheSession)
+{
+    Start();
+    // Only the screen's name counts, so one without scenes stands in.
+    auto& router = driver.Service<ScreenRouter>();
+    router.RemoveScreen(*router.GetScreen("MissionEditor"));
+    router.AddRoute(std::make_shared<Route>(*router.CurrentScreen(), router.CreateScreen("MissionEditor")));
+    router.Route("MissionEditor");
+    driver.WaitForScreen("MissionEditor");
+
+    Suspend(true);
+
     EXPECT_TRUE(Game().IsRunning());
 }
 

@@ -1,5 +1,6 @@
 #include "OnlineDevice.h"
 #include "players/achievements/AchievementContext.h"
+#include "players/achievements/AchievementEndpoints.h"
 #include "players/achievements/AchievementRepository.h"
 
 using namespace Corvane::Framework::Achievements;
@@ -48,6 +49,48 @@ struct PlayerAchievements : OnlineGame {
 
     const Guid builder = backend.AddAchievement("builder", 10);
 };
+
+TEST_F(PlayerAchievements, EndpointsSendWhatTheBackendExpects)
+{
+    // "METHOD /target (authorisation) body", with ' for ", without indentation, and with "#n" for an id.
+    const auto captured = [this](const auto& call) {
+        backend.Misbehave("", Fault::Empty204, 1);
+        Await(loop, call);
+        const RawRequest request = backend.Requests().back();
+        const QString body = QString(request.body).remove(QRegularExpression("\\s")).replace('"', '\'');
+        return QString("%1 %2 (%3) %4")
+            .arg(request.method, request.target, request.Header("Authorization"), body)
+            .replace("00000000-0000-0000-0000-00000000000", "#")
+            .replace(TestBackend::GameId, "#game")
+            .replace(bundle.version, "#version")
+            .trimmed();
+    };
+    const auto id = [](int number) { return Guid(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, number); };
+    const auto& definitions = Service<Achievements::API::Achievement>();
+    const auto& progress = Service<Achievements::API::Progress>();
+    AchievementProgress record;
+    record.achievementId = id(1);
+    record.portalId = id(2);
+    record.progress = 7;
+
+    EXPECT_EQ(captured(definitions.GetOne(id(1))), "GET /achievements/#1/ ()");
+    EXPECT_EQ(captured(definitions.Get()), "GET /achievements/?filter[version]=#version&filter[gameId]=#game ()");
+    EXPECT_EQ(captured(progress.GetOne("t", id(2))), "GET /achievement-progress/#2/ (Bearer t)");
+    EXPECT_EQ(captured(progress.GetForUserAndOrganisation("t", id(3))),
+        "GET /achievement-progress/?filter[version]=#version&filter[gameId]=#game"
+        "&filter[organisationMembershipId]=#3 (Bearer t)");
+    EXPECT_EQ(captured(progress.GetForUserAndOrganisationByAchievementId("t", id(3), id(1))),
+        "GET /achievement-progress/?filter[version]=#version&filter[organisationMembershipId]=#3"
+        "&filter[achievementId]=#1 (Bearer t)");
+    EXPECT_EQ(captured(progress.PostOne("t", record, id(3))),
+        "POST /achievement-progress/ (Bearer t) {'data':{'type':'achievement-progress',"
+        "'attributes':{'completedAt':null,'progress':7},"
+        "'relationships':{'achievement':{'data':{'type':'achievement','id':'#1'}},"
+        "'organisationMembership':{'data':{'type':'organisation-membership','id':'#3'}}}}}");
+    EXPECT_EQ(captured(progress.PatchOne("t", record)),
+        "PATCH /achievement-progress/#2/ (Bearer t) {'data':{'type':'achievement-progress','id':'#2',"
+        "'attributes':{'completedAt':null,'progress':7,'achievement':null,'organisationMembership':null}}}");
+}
 
 TEST_F(PlayerAchievements, HandlesShareOneRecordWhichCompletionCloses)
 {
