@@ -2,6 +2,7 @@
 
 #include "app/GameInstaller.h"
 #include "app/StartUpStatus.h"
+#include "editor/scene/MapEditorScene.h"
 #include "front_end/FrontEndScenes.h"
 #include "game/scene/GameScene.h"
 #include "platform/Resources.h"
@@ -67,6 +68,7 @@ void Application::RegisterScenes()
         [](SceneContext& scene) { scene.Expose<StartUpStatus>("status"); }});
     Corvane::Framework::RegisterFrontEndScenes(scenes);
     Game::RegisterGameScenes(scenes);
+    Game::MapEditor::RegisterEditorScenes(scenes);
 }
 
 void Application::StartUp()

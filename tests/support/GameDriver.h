@@ -21,6 +21,7 @@ public:
     void Start();
     /// Closes the window, as the player would.
     void Quit();
+    bool IsRunning() const { return application != nullptr; }
 
     /// Waits until the router is idle on the screen with that name.
     void WaitForScreen(const QString& name);

@@ -46,14 +46,14 @@ CustomMission CustomMissionEditorService::New(bool save, const QString& name, co
     return draft;
 }
 
-Promise<CustomMission> CustomMissionEditorService::LoadFromWeb(const QString& code) const
+Promise<CustomMission> CustomMissionEditorService::LoadFromWeb(const QString& code, Check check) const
 {
     return Platform::Attempt([&] {
         const Member author = ActiveAuthor();
-        return api.GetOne(author.bearer, code).Then([*this, author](const auto& reply) {
+        return api.GetOne(author.bearer, code).Then([*this, author, check](const auto& reply) {
             const API::CustomMissionDTO& record = FoundByCode(reply);
             try {
-                return StoreDuplicate(record, author);
+                return StoreDuplicate(record, author, check);
             } catch (const std::exception&) {
                 throw CustomMissionNotFoundException("Duplication of web mission failed.");
             }
@@ -61,9 +61,9 @@ Promise<CustomMission> CustomMissionEditorService::LoadFromWeb(const QString& co
     });
 }
 
-CustomMission CustomMissionEditorService::Duplicate(const API::CustomMissionDTO& dto) const
+CustomMission CustomMissionEditorService::Duplicate(const API::CustomMissionDTO& dto, const Check& check) const
 {
-    return StoreDuplicate(dto, ActiveAuthor());
+    return StoreDuplicate(dto, ActiveAuthor(), check);
 }
 
 CustomMission CustomMissionEditorService::Duplicate(const CustomMission& source) const
@@ -132,7 +132,8 @@ CustomMission CustomMissionEditorService::Blank(const Member& author) const
     return CustomMission(std::move(state));
 }
 
-CustomMission CustomMissionEditorService::StoreDuplicate(const API::CustomMissionDTO& dto, const Member& author) const
+CustomMission CustomMissionEditorService::StoreDuplicate(
+    const API::CustomMissionDTO& dto, const Member& author, const Check& check) const
 {
     CustomMission draft = Blank(author);
     draft.State()->createdWithGameVersion = SymanticVersion(dto.gameVersion).ToString();
@@ -140,6 +141,8 @@ CustomMission CustomMissionEditorService::StoreDuplicate(const API::CustomMissio
     Unpack(dto.data, draft);
     for (const auto& objective : draft.State()->objectives)
         objective->id = Guid::createUuid();
+    if (check)
+        check(draft);
     repository.Insert(draft);
     return draft;
 }

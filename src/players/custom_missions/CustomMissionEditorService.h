@@ -13,6 +13,9 @@ namespace Corvane::Framework {
 /// backend is seen through also when the editor closes before the answer.
 class CustomMissionEditorService {
 public:
+    /// Looks at a mission from outside before it is stored, and throws to refuse it.
+    using Check = std::function<void(const CustomMission&)>;
+
     CustomMissionEditorService(const IGame& game, ICustomMissionRepository& repository,
         const Time::ITimeService& timeService, API::CustomMission& api, const Platform::IClock& clock);
 
@@ -20,10 +23,10 @@ public:
     CustomMission New(bool save, const QString& name, const QString& iconPath) const;
     /// A stored draft made from the published mission. Rejects with `CustomMissionNotFoundException` when the code is
     /// unknown or its mission unusable.
-    Platform::Promise<CustomMission> LoadFromWeb(const QString& code) const;
+    Platform::Promise<CustomMission> LoadFromWeb(const QString& code, Check check = {}) const;
 
     /// Both store the new draft. They throw, and store nothing, for a source without data or with a bad version.
-    CustomMission Duplicate(const API::CustomMissionDTO& dto) const;
+    CustomMission Duplicate(const API::CustomMissionDTO& dto, const Check& check = {}) const;
     CustomMission Duplicate(const CustomMission& source) const;
 
     void Save(const CustomMission& mission) const;
@@ -35,7 +38,7 @@ public:
 private:
     Member ActiveAuthor() const;
     CustomMission Blank(const Member& author) const;
-    CustomMission StoreDuplicate(const API::CustomMissionDTO& dto, const Member& author) const;
+    CustomMission StoreDuplicate(const API::CustomMissionDTO& dto, const Member& author, const Check& check) const;
     CustomMission StorePublished(
         const API::CustomMissionDTO& reply, const CustomMission& draft, const Member& author) const;
 

@@ -32,6 +32,21 @@ QtObject {
     readonly property string trash: "\uf1f8"
     readonly property string warning: "\uf071"
 
+    // The editor
+    readonly property string contract: "\uf0f6"
+    readonly property string demand: "\uf080"
+    readonly property string expand: "\uf065"
+    readonly property string factory: "\uf275"
+    readonly property string group: "\uf247"
+    readonly property string incident: "\uf0e7"
+    readonly property string left: "\uf053"
+    readonly property string paste: "\uf0ea"
+    readonly property string process: "\uf085"
+    readonly property string restore: "\uf066"
+    readonly property string right: "\uf054"
+    readonly property string save: "\uf0c7"
+    readonly property string units: "\uf1b3"
+
     // The menus
     readonly property string anchor: "\uf13d"
     readonly property string clock: "\uf017"

@@ -56,6 +56,8 @@ QtObject {
     readonly property int largeTarget: 56
     readonly property int missionTileWidth: 232
     readonly property int fadeTime: 160
+    readonly property int slideTime: 100
+    readonly property int sidePanelWidth: 280
     readonly property int topBarHeight: 60
     readonly property int bottomBarHeight: 84
 

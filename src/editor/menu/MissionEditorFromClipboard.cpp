@@ -1,0 +1,96 @@
+#include "editor/menu/MissionEditorFromClipboard.h"
+
+#include "framework/bootstrap/CurrentBundleVersion.h"
+#include "framework/util/JsonSerializeExtensions.h"
+#include "platform/quick/Desktop.h"
+#include "players/custom_missions/PackedMission.h"
+
+namespace Corvane::Framework::Examples {
+namespace {
+
+using Platform::Guarded;
+
+API::CustomMissionDTO RecordOf(const CustomMission& mission)
+{
+    API::CustomMissionDTO record;
+    record.id = Platform::ToString(mission.Id());
+    record.code = mission.Code();
+    record.createdAt = mission.CreatedAt();
+    record.data = Pack(mission);
+    record.gameVersion = mission.CreatedWithGameVersion().ToString();
+    record.mission = std::make_shared<API::MissionDTO>();
+    record.mission->id = Platform::ToString(mission.PortalMissionId());
+    record.mission->displayName = mission.Name();
+    record.mission->firstGameVersion = record.gameVersion;
+    return record;
+}
+
+} // namespace
+
+MissionEditorFromClipboard::MissionEditorFromClipboard(MissionEditorController& controller,
+    CustomMissionEditorService& editorService, const DraftCheck& check, MapEditorController& mapEditorController,
+    MissionEditorConfirmChoice& confirmChoice, Platform::Clipboard& clipboard, const CurrentBundleVersion& bundle)
+    : controller(controller)
+    , editorService(editorService)
+    , check(check)
+    , mapEditorController(mapEditorController)
+    , confirmChoice(confirmChoice)
+    , clipboard(clipboard)
+    , prefix("[" + bundle.bundleIdentifier + "]")
+{
+    // Reading the clipboard can mean a round trip to another program, which is too slow for every frame.
+    subscriptions += clipboard.Changed.Subscribe([this] { Detect(); });
+    subscriptions += mapEditorController.CanvasChangeEvent.Subscribe([this](auto) { Detect(); });
+}
+
+void MissionEditorFromClipboard::OnClickSaveToClipboard()
+{
+    confirmChoice.Enable(
+        [this] { controller.Processing()->Try([this] { Export(); }, "The mission could not be exported."); },
+        "You are about to save your mission to the clipboard, are you sure?");
+}
+
+void MissionEditorFromClipboard::Export()
+{
+    clipboard.SetText(prefix + JsonSerializeExtensions::JsonSerialize(RecordOf(controller.LastSavedMission()), true));
+    Q_EMIT exported();
+}
+
+void MissionEditorFromClipboard::Detect()
+{
+    if (mapEditorController.CurrentCanvas() == MapEditorController::Canvas::Start
+        && clipboard.Text().startsWith(prefix)) {
+        offersImport = true;
+        Q_EMIT changed();
+    }
+}
+
+void MissionEditorFromClipboard::OnClickCreateMission()
+{
+    controller.Processing()->Try([this] { Import(clipboard.Text()); }, "The data on your clipboard is invalid.");
+    OnClickCancel();
+}
+
+void MissionEditorFromClipboard::Import(const QString& text)
+{
+    if (!text.startsWith(prefix))
+        throw Platform::Error("The clipboard no longer holds a mission.");
+    const auto record = JsonSerializeExtensions::JsonDeserialize<API::CustomMissionDTO>(text.mid(prefix.size()));
+    if (Platform::Required(record.data, "packed mission").objectives.empty())
+        throw Platform::Error("The mission has no objectives.");
+    editorService.Duplicate(record, check);
+    controller.InitializeMapsView();
+}
+
+void MissionEditorFromClipboard::OnClickCancel()
+{
+    Guarded([this] {
+        // Whatever the player has copied since is theirs.
+        if (clipboard.Text().startsWith(prefix))
+            clipboard.SetText({});
+        offersImport = false;
+        Q_EMIT changed();
+    });
+}
+
+} // namespace Corvane::Framework::Examples

@@ -1,0 +1,162 @@
+#include "editor/menu/MissionEditorMenu.h"
+
+#include "framework/util/SpriteCache.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+namespace Corvane::Framework::Examples {
+
+using Platform::Guarded;
+
+QString MissionEditorDraftItem::Date() const
+{
+    // The default locale is only the game's number format.
+    const auto sinceEpoch = std::chrono::floor<std::chrono::seconds>(mission.CreatedAt().time_since_epoch());
+    return QLocale::system().toString(QDateTime::fromSecsSinceEpoch(sinceEpoch.count()).date(), QLocale::LongFormat);
+}
+
+QUrl MissionEditorDraftItem::Picture() const
+{
+    return MissionIconPool::Instance().GetIcon(mission.IconPath()).value_or(QUrl());
+}
+
+MissionEditorMenu::MissionEditorMenu(
+    CustomMissionEditorService& editorService, MissionEditorConfirmChoice& confirmChoice, const DraftCheck& check)
+    : editorService(editorService)
+    , confirmChoice(confirmChoice)
+    , check(check)
+{
+}
+
+void MissionEditorMenu::Initialize(const std::vector<CustomMission>& drafts)
+{
+    std::vector<MissionEditorDraftItem> items;
+    for (const CustomMission& draft : drafts)
+        items.push_back({draft});
+    rows.Set(std::move(items));
+}
+
+void MissionEditorMenu::OnClickNewMission()
+{
+    Guarded([this] {
+        if (CheckForRoom())
+            NewMission.Raise(editorService.New(false, "New Mission", CustomMission::DefaultIconPath));
+    });
+}
+
+void MissionEditorMenu::OnClickFetchFromServer()
+{
+    Guarded([this] {
+        if (!CheckForRoom())
+            return;
+        processing.Enable();
+        editorService.LoadFromWeb(code, check)
+            .For(lifetime)
+            .Then([this](const CustomMission& draft) {
+                AddRow(draft);
+                code.clear();
+                Q_EMIT codeChanged();
+                processing.Disable();
+            })
+            .Catch([this, asked = code](
+                       const std::exception& failure) { processing.ShowErrorPopup(FetchFailure(asked, failure)); })
+            .Done();
+    });
+}
+
+QString MissionEditorMenu::FetchFailure(const QString& code, const std::exception& failure)
+{
+    if (code.size() != CodeLength)
+        return "Custom mission code is not 6 characters long.";
+    if (dynamic_cast<const CustomMissionNotFoundException*>(&failure))
+        return "Custom mission with code " + code + " not found.";
+    return "An unknown error occurred";
+}
+
+void MissionEditorMenu::OnClickCloseEditor()
+{
+    confirmChoice.Enable([this] { CloseEditor.Raise(); }, "You are about to close the editor.");
+}
+
+void MissionEditorMenu::OnClickEdit(int row)
+{
+    Guarded([&] { EditMission.Raise(CustomMission(rows.Values().at(row).mission)); });
+}
+
+void MissionEditorMenu::OnClickPublish(int row)
+{
+    Ask("You are about to publish this mission to the server. Published missions cannot be edited.",
+        &MissionEditorMenu::Publish, row);
+}
+
+void MissionEditorMenu::OnClickTrash(int row)
+{
+    Ask("You are about to trash this mission. This cannot be undone.", &MissionEditorMenu::Trash, row);
+}
+
+void MissionEditorMenu::OnClickDuplicate(int row)
+{
+    if (CheckForRoom())
+        Ask("You are about to duplicate this mission.", &MissionEditorMenu::Duplicate, row);
+}
+
+bool MissionEditorMenu::CheckForRoom()
+{
+    if (rows.rowCount() < DraftLimit)
+        return true;
+    processing.ShowErrorPopup("You have hit the storage limit of 25 drafts. Trash a mission draft and try again.");
+    return false;
+}
+
+void MissionEditorMenu::Ask(const QString& question, DraftAction action, int row)
+{
+    Guarded([&] {
+        const auto act = [this, action, draft = rows.Values().at(row).mission] {
+            processing.Try([&] { (this->*action)(draft); }, "Your drafts could not be changed.");
+        };
+        confirmChoice.Enable(act, question);
+    });
+}
+
+void MissionEditorMenu::Publish(const CustomMission& draft)
+{
+    processing.Enable();
+    editorService.Publish(draft)
+        .For(lifetime)
+        .Then([this, draftId = draft.Id()](const CustomMission& published) {
+            std::vector<MissionEditorDraftItem> items = rows.Values();
+            const auto row = std::ranges::find(items, draftId, [](const auto& item) { return item.mission.Id(); });
+            if (row == items.end())
+                items.push_back({published}); // It was trashed while the answer was on its way.
+            else
+                row->mission = published;
+            rows.Set(std::move(items));
+            processing.Disable();
+            publishingSuccessful.Enable(published.Code().value_or(QString()));
+        })
+        .Catch([this](const std::exception&) { processing.ShowErrorPopup("An unkown error occurred."); })
+        .Done();
+}
+
+void MissionEditorMenu::Trash(const CustomMission& draft)
+{
+    editorService.Trash(draft);
+    std::vector<MissionEditorDraftItem> items = rows.Values();
+    std::erase_if(items, [&](const auto& item) { return item.mission.Id() == draft.Id(); });
+    rows.Set(std::move(items));
+}
+
+void MissionEditorMenu::Duplicate(const CustomMission& draft)
+{
+    AddRow(editorService.Duplicate(draft));
+}
+
+void MissionEditorMenu::AddRow(const CustomMission& draft)
+{
+    std::vector<MissionEditorDraftItem> items = rows.Values();
+    items.push_back({draft});
+    rows.Set(std::move(items));
+}
+
+} // namespace Corvane::Framework::Examples

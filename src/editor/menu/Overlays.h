@@ -1,0 +1,96 @@
+#pragma once
+
+#include "platform/Log.h"
+
+#include <QObject>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+namespace Corvane::Framework::Examples {
+
+/// A panel with one text, which lies over the scene until it is disabled. (qmllint finds a base class only
+/// by its full name.)
+class MissionEditorOverlay : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    Q_PROPERTY(bool shown READ IsShown NOTIFY changed)
+    Q_PROPERTY(QString text READ Text NOTIFY changed)
+
+public:
+    bool IsShown() const { return isShown; }
+    QString Text() const { return text; }
+
+    Q_INVOKABLE void Disable()
+    {
+        isShown = false;
+        Q_EMIT changed();
+    }
+
+Q_SIGNALS:
+    void changed();
+
+protected:
+    void Show(const QString& newText)
+    {
+        text = newText;
+        isShown = true;
+        Q_EMIT changed();
+    }
+
+private:
+    bool isShown = false;
+    QString text;
+};
+
+/// Asks before anything is changed or lost. A new question replaces the one that is open.
+class MissionEditorConfirmChoice : public Corvane::Framework::Examples::MissionEditorOverlay {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(MissionEditorConfirmChoiceModel)
+    QML_UNCREATABLE("")
+
+public:
+    void Enable(std::function<void()> onConfirm, const QString& message)
+    {
+        action = std::move(onConfirm);
+        Show(message);
+    }
+
+    Q_INVOKABLE void Confirm()
+    {
+        if (!IsShown())
+            return;
+        Disable();
+        Platform::Guarded(std::exchange(action, {}));
+    }
+
+private:
+    std::function<void()> action;
+};
+
+/// Shows that work is under way, or why it failed.
+class MissionEditorProcessing : public Corvane::Framework::Examples::MissionEditorOverlay {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(MissionEditorProcessingModel)
+    QML_UNCREATABLE("")
+
+public:
+    void Enable() { Show({}); }
+    /// Also after the player has dismissed the overlay, so that no failure goes unseen.
+    void ShowErrorPopup(const QString& message) { Show(message); }
+
+    /// Runs the action. What it throws is logged, and answered with the message.
+    bool Try(const std::function<void()>& action, const QString& message)
+    {
+        const bool hasSucceeded = Platform::Guarded(action);
+        if (!hasSucceeded)
+            ShowErrorPopup(message);
+        return hasSucceeded;
+    }
+};
+
+class MissionEditorPublishingSuccessful : public MissionEditorOverlay {
+public:
+    void Enable(const QString& code) { Show(code); }
+};
+
+} // namespace Corvane::Framework::Examples

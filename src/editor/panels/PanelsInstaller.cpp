@@ -1,0 +1,7 @@
+#include "editor/panels/PanelsInstaller.h"
+
+namespace Game::MapEditor::Interface {
+
+void InstallPanels(Platform::SceneContext&) {}
+
+} // namespace Game::MapEditor::Interface
