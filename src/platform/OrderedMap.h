@@ -3,6 +3,7 @@
 #include "platform/Error.h"
 
 #include <QHashFunctions>
+#include <QUuid>
 
 #include <algorithm>
 #include <ranges>
@@ -21,6 +22,9 @@ struct Hash {
         else
             return qHash(key, std::size_t(0));
     }
+
+    /// Qt's own only xors the parts of the id, so a file could give all its entities the same hash.
+    std::size_t operator()(const QUuid& id) const { return qHashBits(&id, sizeof id, QHashSeed::globalSeed()); }
 };
 
 /// Entries in insertion order, found by key. Most of the game's sets are a handful of hexes, for which walking the

@@ -28,6 +28,12 @@ TEST(OrderedSet, BehavesLikeAListWithoutRepeatsAtEverySize)
     }
 }
 
+TEST(OrderedSet, HashesApartIdsWhosePartsCancelOut)
+{
+    const Platform::Detail::Hash hash;
+    EXPECT_NE(hash(QUuid("00000001-0000-0000-0000-000000000001")), hash(QUuid("00000002-0000-0000-0000-000000000002")));
+}
+
 TEST(Resources, NamesResolveOnlyInsideWhatIsShipped)
 {
     const TestFolders folders;

@@ -26,7 +26,7 @@ TEST(JsonText, NumbersHaveOneFormInEveryLocale)
     QLocale::setDefault(QLocale("de_DE"));
     const std::pair<double, QString> forms[] = {{60000, "60000.0"}, {1234.5, "1234.5"}, {0, "0.0"}, {-0.0, "0.0"},
         {0.0001, "0.0001"}, {0.000015, "1.5E-05"}, {1e15, "1.0E+15"}, {999999999999999, "999999999999999.0"},
-        {0.1 + 0.2, "0.3"}, {-INFINITY, "-Infinity"}, {NAN, "NaN"}};
+        {0.1 + 0.2, "0.3"}, {1.1e308, "1.1E+308"}, {-INFINITY, "-Infinity"}, {NAN, "NaN"}};
     for (const auto& [number, text] : forms) {
         EXPECT_EQ(Text(number), text);
         EXPECT_TRUE(ParseJson(text).If<double>()) << text.toStdString();

@@ -36,7 +36,8 @@ private:
         }
         char buffer[32];
         const double withoutNegativeZero = value + 0.0;
-        const int digits = std::abs(value) < 1e308 ? 15 : 17; // Rounded, the largest doubles could not be read back.
+        // The last few doubles would round up to a number that cannot be read back.
+        const int digits = std::abs(value) <= 1.797693134862314e308 ? 15 : 17;
         char* end =
             std::to_chars(buffer, std::end(buffer), withoutNegativeZero, std::chars_format::general, digits).ptr;
         QString number = QString::fromLatin1(buffer, end - buffer).toUpper();

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include <map>
 #include <optional>
 #include <unordered_map>
 
@@ -84,8 +85,9 @@ private:
     void ReleaseShared();
 
     std::vector<Shared> shared;
-    std::unordered_map<int, std::size_t> positionOfNumber;
-    std::unordered_map<int, Collection> collections;
+    // Not hashed: the text chooses the numbers, and could put them all into one bucket.
+    std::map<int, std::size_t> positionOfNumber;
+    std::map<int, Collection> collections;
     std::size_t elementsRead = 0;
     std::size_t elementsCopied = 0;
     KeptRecords kept;
