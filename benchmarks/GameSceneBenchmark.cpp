@@ -1,8 +1,8 @@
 // The game scene at 1280x720 on a full board of size 12. It draws with the software backend, unless another platform
 // is named: "-platform xcb" under Xvfb measures emulated OpenGL.
 
+#include "game/hud/NextRound.h"
 #include "simulation/board/BoardShape.h"
-#include "simulation/rounds/Round.h"
 #include "support/GameSceneDriver.h"
 
 #include <QFile>
@@ -94,15 +94,34 @@ void TileChanges(benchmark::State& state)
     });
 }
 
-/// At its worst: every build was new, and loses its lock.
+void CloseDashboard(GameSceneDriver& game)
+{
+    game.Service<Game::Popups::PopupManager>().HideAll();
+    game.Wait(1.1);
+}
+
+/// With the first frame of the dashboard, and at its worst: every build was new, and loses its lock.
 void RoundChanges(benchmark::State& state)
 {
-    const auto lockAll = [](GameSceneDriver& game) {
+    const auto prepare = [](GameSceneDriver& game) {
+        CloseDashboard(game);
         for (const BuildPtr& build : game.Service<BuildCollection>().Values())
             build->SetLock(build->Function().HasContract());
     };
-    MeasureFrames(
-        state, [](GameSceneDriver& game) { game.Service<Round>().GoToNextRound(); }, lockAll);
+    const auto press = [](GameSceneDriver& game) { game.Service<Game::NextRound>().Press(); };
+    MeasureFrames(state, press, prepare);
+}
+
+/// The frames that follow, in which the whole window dims and the dashboard grows.
+void DashboardFadesIn(benchmark::State& state)
+{
+    const auto prepare = [](GameSceneDriver& game) {
+        CloseDashboard(game);
+        game.Service<Game::NextRound>().Press();
+        game.Step(4);
+    };
+    const auto animate = [](GameSceneDriver& game) { game.Step(); };
+    MeasureFrames(state, animate, prepare);
 }
 
 /// On the default map, because the play log keeps something of every mission.
@@ -132,6 +151,7 @@ void EnterAndLeave(benchmark::State& state)
 BENCHMARK(WaterMoves)->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(TileChanges)->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(RoundChanges)->Iterations(Rounds)->Unit(benchmark::kMillisecond);
+BENCHMARK(DashboardFadesIn)->Iterations(Rounds)->Unit(benchmark::kMillisecond);
 BENCHMARK(EnterAndLeave)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 } // namespace

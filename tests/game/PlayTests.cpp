@@ -1,5 +1,5 @@
 #include "framework/util/IO.h"
-#include "game/popups/PopupManager.h"
+#include "game/hud/Communication.h"
 #include "simulation/economy/Budget.h"
 #include "simulation/rounds/KPIHelper.h"
 #include "support/GameSceneDriver.h"
@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QQuickItem>
 #include <QRegularExpression>
 
 using namespace Testing;
@@ -29,7 +30,7 @@ struct CoalPort {
             .prefix = odd,
             .suffix = "t",
             .profitPerUnit = 2,
-            .fontAwesomeIcon = "\uf1b2",
+            .fontAwesomeIcon = "\uf1b2" + odd,
             .amount = {1000, 1500, 1800}});
         const auto coke = mission.AddUnit({.name = "Coke",
             .suffix = "t",
@@ -109,6 +110,12 @@ struct Play : testing::Test, GameSceneDriver {
         return PropertyOf(QString("money/line%1").arg(line), "markup").toString().remove(notOfTheAmount).toLongLong();
     }
 
+    QRectF PlaceOf(const QString& control)
+    {
+        const QQuickItem& item = Find(control);
+        return item.mapRectToScene(item.boundingRect());
+    }
+
     QJsonObject Replay(const QString& missionText, const QString& moves)
     {
         Corvane::Framework::Utilities::IO::WriteAllText(folders.Path("mission"), missionText);
@@ -137,6 +144,7 @@ TEST_F(Play, TheIntroLeadsThroughEveryLessonToTheBoard)
     Screenshots("intro-market");
     Press("buildingTheFunctions/next");
     WaitFor("loading");
+    Screenshots("loading");
     WaitUntil([this] { return Obstacle("nextRound").isEmpty(); });
     EXPECT_EQ(Obstacle("dashboardButton"), "disabled");
     Screenshots("hud");
@@ -189,6 +197,8 @@ TEST_F(Play, AMissionPlayedByClicksEndsAsItsReplayDoes)
     for (const int round : {1, 2}) {
         Press("nextRound");
         Screenshots(QString("dashboard%1").arg(round));
+        EXPECT_LT(PlaceOf("money/line0").bottom(), PlaceOf("money/line6").top());
+        EXPECT_LT(PlaceOf("money/line6").right(), PlaceOf("capacityIssues").left());
         EXPECT_EQ(IsShown("dashboard/incidentNotice"), round == 1);
         EXPECT_EQ(IsShown("incidentMarker"), round == 1);
         EXPECT_EQ(DashboardLine(0) + DashboardLine(1) + DashboardLine(2) + DashboardLine(3) + DashboardLine(4),
@@ -275,6 +285,51 @@ TEST_F(Play, NothingCanBePressedThroughAPopupThatIsFadingIn)
     EXPECT_EQ(TextOf("currentRound"), "Round 3");
 }
 
+TEST_F(Play, TheRoundCannotBeEndedDuringAPauseButCanAfterAFailure)
+{
+    GameSceneDriver::Play(CoalPort().mission);
+    Press("pause");
+    EXPECT_EQ(Obstacle("nextRound"), "disabled");
+    players.Game().LoadedMission()->Unpause();
+
+    const auto failing =
+        Service<Game::Model::Round>().AfterNextRoundEvent.Subscribe([] { throw Platform::Error("The disk is full."); });
+    Press("nextRound");
+    Press("dashboard/continue");
+    Press("nextRound");
+    EXPECT_EQ(TextOf("currentRound"), "Round 3");
+    TakeLogged();
+}
+
+TEST_F(Play, AMissionOfOneRoundWithNothingInItCanBeFinished)
+{
+    GameSceneDriver::Play(MissionBuilder({.size = 1, .amountDays = 1, .hasMasterplan = true}));
+    for (const char* control :
+        {"offersButton", "constructionButton", "communicationButton", "nextRound", "masterPlanTab", "debriefing/close"})
+        Press(control);
+    EXPECT_FALSE(players.Game().IsMissionLoaded());
+    TakeLogged();
+}
+
+TEST_F(Play, TheChartShowsAnIncidentOnceItHasStruckAndNewBuildsFromTheNextRound)
+{
+    GameSceneDriver::Play(CoalPort().mission);
+    Press("nextRound");
+    Press("dashboard/continue");
+    AcceptOffer(0);
+    StartBuilding();
+    Drag({{-1, 0}, {0, 0}});
+    Press("buildingBar/accept");
+    Press("communicationButton");
+
+    const auto& columns = Service<Game::Menu::Communication>().Chart()->StackedColumns()->Values();
+    ASSERT_EQ(columns.size(), 3);
+    EXPECT_TRUE(columns[1].focussed);
+    EXPECT_THAT(columns[1].leftShares, ElementsAre(1000 / 1800.0, 1000 / 1800.0, 1500 / 1800.0));
+    EXPECT_THAT(columns[1].rightShares, ElementsAre(0, 0, 0));
+    EXPECT_THAT(columns[2].rightShares, ElementsAre(0, 1200 / 1800.0, 1200 / 1800.0));
+}
+
 TEST_F(Play, TheTextsOfAMissionAreNeverMarkup)
 {
     const QString odd = "<b>x</b><img src=y>";
@@ -287,11 +342,29 @@ TEST_F(Play, TheTextsOfAMissionAreNeverMarkup)
     expectLiteral("offers");
     Press("communicationButton");
     expectLiteral("chart");
+    EXPECT_THAT(AllText("unit0"), Mentions("\uf1b2" + odd.toHtmlEscaped()));
     Press("nextRound");
     expectLiteral("incidentNotice");
     Press("reportTab");
     Wait(0.5);
     EXPECT_THAT(TextOf("dashboardView"), Mentions(odd.toHtmlEscaped()));
+}
+
+TEST(Chart, ScalesToItsLargestBarAndDrawsNothingBelowZero)
+{
+    CorvaneAssets::StackedColumnChart::Chart chart;
+    const auto& columns = chart.StackedColumns()->Values();
+
+    chart.SetChart({{.LeftValues = {{-5}, {200}}, .RightValues = {{800}}}}, "ca.", "t", 0);
+    EXPECT_THAT(chart.TotalText(), ElementsAre("ca. 800 t", "ca. 600 t", "ca. 400 t", "ca. 200 t", "ca. 0 t"));
+    EXPECT_THAT(columns.at(0).leftShares, ElementsAre(0, 0.25));
+
+    chart.SetChart({{.LeftValues = {{0}}, .RightValues = {{-1}}}}, "", "", 7);
+    EXPECT_THAT(columns.at(0).leftShares, ElementsAre(0));
+    EXPECT_FALSE(columns.at(0).focussed);
+
+    chart.SetChart({}, "", "", 0);
+    EXPECT_TRUE(columns.empty());
 }
 
 TEST(PopupManager, OnlyTheLatestRequestCountsAndItsBackCallMayAskAgain)

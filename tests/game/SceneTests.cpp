@@ -71,8 +71,9 @@ TEST_F(GameScene, AMissionThatCannotBePlayedSaysSoAndLeadsBack)
         game.Enter(text);
         game.Wait(2.5);
         EXPECT_THAT(game.AllText("loadFailure").toStdString(), HasSubstr(reason.toStdString()));
-        game.Screenshot("load-failure");
-        game.Press("loadFailure/back");
+        game.Screenshots("load-failure");
+        EXPECT_EQ(game.Obstacle("pause"), "disabled");
+        game.Key(Qt::Key_Return);
 
         EXPECT_EQ(std::exchange(exits, {}), std::vector{UnloadMissionAction::MissionEditor});
         EXPECT_EQ(game.Service<GameState>().CurrentState(), GameState::State::Intro);

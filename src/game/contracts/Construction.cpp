@@ -72,8 +72,8 @@ void Contracts::Refresh()
         FunctionDetails& shown = *details[next.size()];
         shown.SetDetails(contract->Function());
         const bool canStart = rules.CanStartBuild(contract->Function());
-        next.push_back(
-            {&shown, canStart, canStart || !shown.LockReason().isEmpty() ? shown.LockReason() : TooExpensive});
+        const bool lacksOnlyMoney = !canStart && shown.LockReason().isEmpty();
+        next.push_back({&shown, canStart, lacksOnlyMoney ? TooExpensive : shown.LockReason()});
     }
     rows.Set(std::move(next));
     Q_EMIT changed();

@@ -12,13 +12,17 @@ ColumnLayout {
 
     objectName: "details"
     spacing: Theme.smallGap + 2
+    opacity: 0
+    visible: view.hasOffer || opacity > 0
 
     Connections {
         target: block.view
 
         function onOfferSelected() {
             page.contentY = 0;
-            entrance.restart();
+            entrance.stop();
+            departure.stop();
+            (block.view.hasOffer ? entrance : departure).start();
         }
     }
     ParallelAnimation {
@@ -26,6 +30,12 @@ ColumnLayout {
 
         NumberAnimation { target: block; property: "opacity"; from: 0; to: 1; duration: 1000 / 6 }
         Pulse { target: block; size: 0.7; rate: 6 }
+    }
+    ParallelAnimation {
+        id: departure
+
+        NumberAnimation { target: block; property: "opacity"; to: 0; duration: 1000 / 10 }
+        Pulse { target: block; size: 0.7; rate: 10; from: 1; to: size }
     }
 
     FunctionHeading {

@@ -1,6 +1,5 @@
 import QtQuick
 import Hexharbour.Game
-import Hexharbour.Widgets
 
 // A line for each unit that a function takes in, puts out, earns on or burdens the planet with.
 Section {

@@ -34,14 +34,8 @@ Choice {
             maximumLineCount: 2
             elide: Text.ElideRight
         }
-        Label {
-            Layout.fillWidth: true
-            text: `${offer.functionTypeName}\n${offer.amountBuilds} built · ${offer.amountContracts} accepted`
-            font: Theme.captionFont
-            color: Theme.muted
-            wrapMode: Text.NoWrap
-            elide: Text.ElideRight
-        }
+        Note { text: offer.functionTypeName }
+        Note { text: `${offer.amountBuilds} built · ${offer.amountContracts} accepted` }
     }
     Glyph {
         objectName: "multiContracts"

@@ -27,13 +27,8 @@ RowLayout {
             maximumLineCount: 2
             elide: Text.ElideRight
         }
-        Label {
-            Layout.fillWidth: true
+        Note {
             text: `${heading.details.amountTiles} ${heading.details.amountTiles === 1 ? "hex" : "hexes"} · ${heading.details.functionTypeName}`
-            font: Theme.captionFont
-            color: Theme.muted
-            wrapMode: Text.NoWrap
-            elide: Text.ElideRight
         }
     }
     Label {

@@ -23,6 +23,7 @@ MenuPopup {
 
             Layout.preferredWidth: 208
             Layout.fillHeight: true
+            visible: panel.view.groups.count > 0
             model: panel.view.groups
 
             delegate: Choice {
@@ -62,7 +63,7 @@ MenuPopup {
 
             Layout.preferredWidth: 270
             Layout.fillHeight: true
-            visible: panel.view.hasOffer
+            visible: details.visible
             model: panel.view.contracts
             delegate: FunctionContract {
                 width: offers.rowWidth
@@ -72,16 +73,17 @@ MenuPopup {
 
         Label {
             Layout.fillWidth: true
-            visible: !panel.view.hasOffer
+            visible: !details.visible
             text: groups.count > 1 ? "Nobody in this group is looking for a place.\nChoose another group." : "Nobody is looking for a place in this port."
             color: Theme.muted
             horizontalAlignment: Text.AlignHCenter
         }
 
         ContractDetails {
+            id: details
+
             Layout.fillWidth: true
             Layout.fillHeight: true
-            visible: panel.view.hasOffer
             view: panel.view
             openContracts: panel.openContracts
         }

@@ -38,8 +38,8 @@ MenuPopup {
     title: "Communication"
     implicitWidth: 936
     tabs: [
-        MenuButton { objectName: "chartTab"; pages: pages; page: 0; text: "All rounds" },
-        MenuButton { objectName: "figuresTab"; pages: pages; page: 1; text: "This round" }
+        MenuButton { objectName: "chartTab"; visible: panel.hasUnits; pages: pages; page: 0; text: "All rounds" },
+        MenuButton { objectName: "figuresTab"; visible: panel.hasUnits; pages: pages; page: 1; text: "This round" }
     ]
 
     Label {
@@ -106,22 +106,29 @@ MenuPopup {
 
             ScrollColumn {
                 anchors.fill: parent
+                anchors.topMargin: Theme.smallGap
+                anchors.rightMargin: -Theme.gap
 
-                RowLayout {
-                    spacing: 2 * Theme.padding
+                ReportCards {
+                    id: lists
 
                     UnitList {
                         objectName: "demand"
+                        width: lists.cardWidth
+                        height: lists.cardHeight
                         caption: "Demand: what lies on the market"
                         view: panel.demand
                     }
                     UnitList {
                         objectName: "capacity"
+                        width: lists.cardWidth
+                        height: lists.cardHeight
                         caption: "Capacity: what your running builds can take"
                         view: panel.capacity
                     }
                 }
-                Section {
+                ReportCard {
+                    Layout.fillWidth: true
                     caption: "Remaining budget"
 
                     Label {

@@ -24,7 +24,8 @@ void NextRound::Press()
         popupManager.HideAll();
         popupManagerMenu.HideAll();
         SetInteractable(false);
-        round.GoToNextRound();
+        // The report follows even a change that failed halfway: only closing it frees the button.
+        Platform::Guarded([this] { round.GoToNextRound(); });
         if (round.Current() > round.MaxRound())
             EndGame();
         else

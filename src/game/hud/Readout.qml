@@ -2,12 +2,12 @@ import QtQuick
 import Hexharbour.Game
 import Hexharbour.Widgets
 
-// A figure under its caption.
+// A figure under its caption. It shrinks where it is short of room.
 Card {
     property alias caption: small.text
     property alias text: large.text
 
-    implicitWidth: Math.max(small.width, large.width) + 2 * Theme.gap
+    implicitWidth: Math.max(small.width, Math.ceil(fullSize.advanceWidth) + 1) + 2 * Theme.gap
     implicitHeight: 48
     radius: Theme.radius
 
@@ -24,6 +24,18 @@ Card {
 
         x: Theme.gap
         y: 20
+        width: parent.width - 2 * x
+        height: fullSize.height
+        font: Theme.headingFont
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 10
+        verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.NoWrap
+    }
+    TextMetrics {
+        id: fullSize
+
+        text: large.text
         font: Theme.headingFont
     }
 }

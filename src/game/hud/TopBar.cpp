@@ -10,8 +10,18 @@ using Model::KPIHelper;
 TopBar::TopBar(Model::GameState& gameState, Corvane::Framework::IGame& gameService)
     : gameState(gameState)
     , gameService(gameService)
-    , stateChanged(gameState.ChangedEvent.Subscribe([this](auto, auto) { Q_EMIT changed(); }))
 {
+    const auto notify = [this](auto...) { Q_EMIT changed(); };
+    subscriptions += gameState.ChangedEvent.Subscribe(notify);
+    if (const auto mission = gameService.LoadedMission()) {
+        subscriptions += mission->Paused.Subscribe(notify);
+        subscriptions += mission->Unpaused.Subscribe(notify);
+    }
+}
+
+bool TopBar::IsPaused() const
+{
+    return gameService.IsMissionLoaded() && gameService.LoadedMission()->IsPaused();
 }
 
 void TopBar::PressMenu()

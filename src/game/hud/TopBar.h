@@ -18,11 +18,13 @@ class TopBar : public QObject {
     QML_NAMED_ELEMENT(TopBarModel)
     QML_UNCREATABLE("")
     Q_PROPERTY(bool isMasterPlan READ IsMasterPlan NOTIFY changed)
+    Q_PROPERTY(bool isPaused READ IsPaused NOTIFY changed)
 
 public:
     TopBar(Model::GameState& gameState, Corvane::Framework::IGame& gameService);
 
     bool IsMasterPlan() const { return gameState.CurrentState() == Model::GameState::State::MasterPlan; }
+    bool IsPaused() const;
 
     /// Pauses the mission, which opens the pause menu.
     Q_INVOKABLE void PressMenu();
@@ -33,7 +35,7 @@ Q_SIGNALS:
 private:
     Model::GameState& gameState;
     Corvane::Framework::IGame& gameService;
-    Platform::EventHandle stateChanged;
+    Platform::EventHandles subscriptions;
 };
 
 class ScoreView : public QObject {

@@ -61,7 +61,9 @@ Item {
 
             Readout {
                 objectName: "budget"
+                Layout.fillWidth: true
                 Layout.minimumWidth: 150
+                Layout.maximumWidth: Math.max(Layout.minimumWidth, implicitWidth)
                 caption: "Budget"
                 text: bar.budget.budgetText
 

@@ -8,6 +8,8 @@ FocusScope {
 
     property bool isBuilding: false
     property bool isCovered: false
+    // How far the bars have slid out of the window, from 0 to 1.
+    readonly property real away: 1 - opacity
 
     anchors.fill: parent
     opacity: isBuilding ? 0 : 1

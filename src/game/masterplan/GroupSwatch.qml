@@ -7,6 +7,8 @@ Rectangle {
 
     property string glyph
     property color tint
+    // Weighed as on the board, so that a glyph has the same ink in both places.
+    readonly property real brightness: (11 * tint.r + 16 * tint.g + 5 * tint.b) / 32
 
     implicitWidth: 34
     implicitHeight: 34
@@ -20,6 +22,6 @@ Rectangle {
         anchors.centerIn: parent
         text: swatch.glyph
         size: 17
-        color: swatch.tint.hslLightness > 0.75 ? Theme.navy : Theme.white
+        color: swatch.brightness > 0.8 ? Theme.navy : Theme.white
     }
 }

@@ -6,12 +6,13 @@ Loader {
     id: canvas
 
     required property MasterPlanCanvasModel view
+    property bool isCovered: false
 
     objectName: "masterPlan"
     opacity: view.isPlanning ? 1 : 0
     active: opacity > 0
     visible: active
-    enabled: view.isPlanning && opacity === 1
+    enabled: view.isPlanning && opacity === 1 && !isCovered
     sourceComponent: PlanPalette {
         view: canvas.view
     }

@@ -2,7 +2,7 @@ import QtQuick
 import Hexharbour.Game
 import Hexharbour.Widgets
 
-Section {
+ReportCard {
     id: list
 
     required property UnitListModel view
@@ -15,7 +15,7 @@ Section {
             required property string name
             required property string amount
 
-            width: list.width
+            width: list.lineWidth
             unitIcon: icon
             label: name
             value: amount

@@ -2,19 +2,18 @@ import QtQuick
 import Hexharbour.Game
 import Hexharbour.Widgets
 
-Section {
-    id: section
+ReportCard {
+    id: card
 
     required property DashboardModel view
 
     objectName: "capacityIssues"
     caption: "Top 5 capacity issues"
-    spacing: Theme.smallGap
 
     Repeater {
         id: issues
 
-        model: section.view.capacityIssues
+        model: card.view.capacityIssues
 
         Column {
             id: issue
@@ -24,16 +23,18 @@ Section {
             required property string meaning
 
             Label {
-                width: section.width
+                width: card.lineWidth
                 text: issue.unitNameText
                 font: Theme.strongFont
+                maximumLineCount: 2
+                elide: Text.ElideRight
             }
             Label {
-                width: section.width
+                width: card.lineWidth
                 text: issue.capacityShortageText
             }
             Label {
-                width: section.width
+                width: card.lineWidth
                 text: issue.meaning
                 font: Theme.captionFont
                 color: Theme.muted
@@ -42,7 +43,7 @@ Section {
     }
 
     Label {
-        width: section.width
+        width: card.lineWidth
         visible: issues.count === 0
         text: "None: supply and capacity are in balance."
     }

@@ -1,30 +1,17 @@
 import QtQuick
-import QtQuick.Layouts
 import Hexharbour.Game
 import Hexharbour.Widgets
 
 // People, Profit and Planet in the round just played and the one before.
-Section {
-    id: section
+ReportCard {
+    id: card
 
     required property DashboardModel view
 
-    component Comparison: RowLayout {
-        property alias label: words.text
-        property alias markup: figure.markup
-
-        Label {
-            id: words
-
-            Layout.fillWidth: true
-            font: Theme.captionFont
-            color: Theme.muted
-        }
-        RichLabel {
-            id: figure
-
-            font: Theme.captionFont
-        }
+    component Comparison: FigureLine {
+        width: parent.width
+        font: Theme.captionFont
+        ink: Theme.muted
     }
 
     objectName: "indicators"
@@ -32,9 +19,9 @@ Section {
     spacing: Theme.gap
 
     Repeater {
-        model: section.view.indicators
+        model: card.view.indicators
 
-        ColumnLayout {
+        Column {
             id: field
 
             required property int index
@@ -47,36 +34,44 @@ Section {
             readonly property bool isProfit: index === 1
 
             objectName: name
-            width: section.width
+            width: card.lineWidth
             spacing: 3
 
-            RowLayout {
+            Item {
+                width: field.width
+                height: title.height
+
                 Glyph {
-                    Layout.preferredWidth: 20
+                    width: 20
+                    height: parent.height
                     text: field.icon
                     color: Theme.indicatorColors[field.index]
                 }
                 Label {
-                    Layout.fillWidth: true
+                    id: title
+
+                    x: 26
                     text: field.name
                     font: Theme.strongFont
                 }
                 Label {
+                    anchors.right: parent.right
+                    anchors.baseline: title.baseline
                     text: field.caption
                     font: Theme.captionFont
                     color: Theme.muted
                 }
             }
             ProgressBar {
-                Layout.fillWidth: true
-                implicitHeight: 8
+                width: field.width
+                height: 8
                 value: field.share
                 fill: Theme.indicatorColors[field.index]
             }
             Comparison { label: "This round"; markup: `<b>${field.oneRoundAgo}</b>` }
             Comparison { label: "Round before"; markup: field.twoRoundsAgo }
-            Comparison { visible: field.isProfit; label: "Revenue"; markup: section.view.oneRoundAgoRevenue }
-            Comparison { visible: field.isProfit; label: "Round before"; markup: section.view.twoRoundsAgoRevenue }
+            Comparison { visible: field.isProfit; label: "Revenue"; markup: card.view.oneRoundAgoRevenue }
+            Comparison { visible: field.isProfit; label: "Revenue before"; markup: card.view.twoRoundsAgoRevenue }
         }
     }
 }

@@ -1,22 +1,21 @@
 import QtQuick
-import QtQuick.Layouts
 import Hexharbour.Game
 import Hexharbour.Widgets
 
 // From the budget at the start of the round to that at its end.
-Section {
-    id: section
+ReportCard {
+    id: card
 
     required property DashboardModel view
 
     objectName: "money"
     caption: "Budget"
-    spacing: Theme.gap - 2
+    spacing: Theme.gap
 
     Repeater {
-        model: section.view.money
+        model: card.view.money
 
-        ColumnLayout {
+        Column {
             id: line
 
             required property int index
@@ -24,27 +23,21 @@ Section {
             required property string amount
             readonly property bool isTotal: index === 0 || index >= 5
 
-            width: section.width
-            spacing: section.spacing
+            spacing: card.spacing
 
             // The start, the costs, the revenues with their sum, and the end.
             Rectangle {
-                Layout.fillWidth: true
                 visible: line.index === 1 || line.index === 3 || line.index === 6
-                implicitHeight: 1
+                width: card.lineWidth
+                height: 1
                 color: Theme.line
             }
-            RowLayout {
-                Label {
-                    Layout.fillWidth: true
-                    text: line.caption
-                    font: line.isTotal ? Theme.strongFont : Theme.bodyFont
-                }
-                RichLabel {
-                    objectName: "line" + line.index
-                    markup: line.amount
-                    font: line.isTotal ? Theme.strongFont : Theme.bodyFont
-                }
+            FigureLine {
+                objectName: "line" + line.index
+                width: card.lineWidth
+                label: line.caption
+                markup: line.amount
+                font: line.isTotal ? Theme.strongFont : Theme.bodyFont
             }
         }
     }

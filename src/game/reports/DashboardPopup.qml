@@ -13,7 +13,7 @@ FullScreenPopup {
     type: PopupManager.Dashboard
     title: "Report on round " + view.played
     implicitWidth: 936
-    implicitHeight: 490
+    implicitHeight: 466
     tabs: [
         MenuButton { objectName: "overviewTab"; pages: pages; page: 0; text: "Overview" },
         MenuButton { objectName: "reportTab"; pages: pages; page: 1; text: "Full report" }
@@ -30,14 +30,14 @@ FullScreenPopup {
 
             ScrollColumn {
                 anchors.fill: parent
-                anchors.topMargin: Theme.smallGap
+                anchors.rightMargin: -Theme.gap
 
-                RowLayout {
-                    spacing: Theme.padding + Theme.gap
+                ReportCards {
+                    id: cards
 
-                    DashboardMoney { view: popup.view }
-                    DashboardIndicators { view: popup.view }
-                    CapacityIssues { view: popup.view }
+                    DashboardMoney { width: cards.cardWidth; height: cards.cardHeight; view: popup.view }
+                    DashboardIndicators { width: cards.cardWidth; height: cards.cardHeight; view: popup.view }
+                    CapacityIssues { width: cards.cardWidth; height: cards.cardHeight; view: popup.view }
                 }
             }
         }
@@ -46,11 +46,18 @@ FullScreenPopup {
 
             ScrollColumn {
                 anchors.fill: parent
+                anchors.rightMargin: -Theme.gap
 
-                RichLabel {
-                    objectName: "dashboardView"
+                ReportCard {
+                    id: report
+
                     Layout.fillWidth: true
-                    markup: popup.view.dashboardView
+
+                    RichLabel {
+                        objectName: "dashboardView"
+                        width: report.lineWidth
+                        markup: popup.view.dashboardView
+                    }
                 }
             }
         }

@@ -59,6 +59,7 @@ FullScreenPopup {
 
             ScrollColumn {
                 anchors.fill: parent
+                anchors.topMargin: Theme.smallGap
 
                 MasterplanRealisationCollection {
                     Layout.fillWidth: true

@@ -31,7 +31,7 @@ ColumnLayout {
                     required property int index
                     required property string modelData
 
-                    width: (line.width - 2 * Theme.gap) * [0.18, 0.28, 0.18, 0.18, 0.18][index]
+                    width: (line.width - 2 * Theme.gap) * [0.16, 0.36, 0.16, 0.16, 0.16][index]
                     text: modelData
                     font: line.font
                     color: line.colors[index] ?? Theme.navy
@@ -60,6 +60,7 @@ ColumnLayout {
         Layout.fillHeight: true
         spacing: 0
         model: table.view.rows
+        onVisibleChanged: positionViewAtEnd()
 
         delegate: Line {
             required property int index

@@ -30,6 +30,8 @@ Item {
     required property GameProgressModel progress
     required property StarView stars
     required property ScoreEndAnimation finalScore
+    // Under a popup or the pause menu, the keyboard must reach nothing either.
+    readonly property bool isCovered: popups.isOpen || topBar.isPaused || loadFailure.open
 
     objectName: "gameScene"
     z: Theme.contentLayer
@@ -44,13 +46,17 @@ Item {
     MasterPlanCanvas {
         anchors.fill: parent
         view: scene.masterPlan
+        isCovered: scene.isCovered
     }
 
     TopBottomBar {
+        id: bars
+
         isBuilding: scene.building.isBuilding
-        isCovered: scene.popups.isOpen
+        isCovered: scene.isCovered
 
         BottomBar {
+            anchors.bottomMargin: -bars.away * height
             controller: scene.controller
             menu: scene.menu
             contracts: scene.contracts
@@ -80,6 +86,7 @@ Item {
             view: scene.selection
         }
         TopBar {
+            y: -bars.away * height
             view: scene.topBar
             controller: scene.controller
             budget: scene.budget
@@ -121,6 +128,8 @@ Item {
     }
 
     Dialog {
+        id: loadFailure
+
         objectName: "loadFailure"
         open: scene.controller.failure !== ""
         title: "This mission cannot be played"
@@ -135,6 +144,7 @@ Item {
         PrimaryButton {
             objectName: "back"
             Layout.alignment: Qt.AlignRight
+            focus: true
             glyph: Icons.back
             text: "Back"
             onClicked: scene.controller.BackToMissionScreen()

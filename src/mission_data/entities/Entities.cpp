@@ -1,5 +1,6 @@
 #include "mission_data/entities/Entities.h"
 
+#include "framework/localisation/RichText.h"
 #include "mission_data/entities/AmountOfRound.h"
 #include "platform/Saturating.h"
 
@@ -34,7 +35,7 @@ void ThrowMissing(std::type_index entityClass, std::optional<Guid> id)
 
 QString Unit::FontAwesomeIcon() const
 {
-    const QString glyph = fontAwesomeIcon.value_or(QString());
+    const QString glyph = Corvane::Framework::RichText::Escape(fontAwesomeIcon.value_or(QString()));
     return hasImpactOnEnvironment ? "<#F44336>" + glyph + "</color>" : glyph;
 }
 

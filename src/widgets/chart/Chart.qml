@@ -18,9 +18,15 @@ RowLayout {
         id: axis
 
         Layout.fillHeight: true
-        Layout.preferredWidth: 96
+        Layout.preferredWidth: Math.min(Math.ceil(longestLabel.advanceWidth) + Theme.gap, 220)
         Layout.bottomMargin: chart.numberHeight
 
+        TextMetrics {
+            id: longestLabel
+
+            text: chart.view.totalText[0] ?? ""
+            font: Theme.captionFont
+        }
         Repeater {
             model: chart.view.totalText
 
@@ -53,6 +59,8 @@ RowLayout {
 
         // The marked column is half as wide again.
         readonly property real columnWidth: width / (chart.view.stackedColumns.count + 0.5)
+        // Narrow columns are numbered only now and then.
+        readonly property int numberStep: Math.max(1, Math.ceil(24 / columnWidth))
 
         Layout.fillWidth: true
         Layout.fillHeight: true
@@ -74,6 +82,7 @@ RowLayout {
 
                 width: plot.columnWidth * (focussed ? 1.5 : 1)
                 height: plot.height
+                z: focussed ? 1 : 0
 
                 ChartColumn {
                     x: item.width / 2 - width - 1
@@ -94,6 +103,7 @@ RowLayout {
                 Badge {
                     anchors.bottom: parent.bottom
                     anchors.horizontalCenter: parent.horizontalCenter
+                    visible: item.focussed || item.number % plot.numberStep === 0
                     text: item.number
                     color: item.focussed ? Theme.navy : "transparent"
                     ink: item.focussed ? Theme.white : Theme.muted

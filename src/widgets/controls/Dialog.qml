@@ -19,6 +19,7 @@ FocusScope {
     enabled: open
     opacity: open ? 1 : 0
     onEnabledChanged: if (enabled) forceActiveFocus()
+    onVisibleChanged: if (visible && enabled) forceActiveFocus() // It may be open before its scene shows.
     Keys.onEscapePressed: dismissed()
 
     Behavior on opacity {

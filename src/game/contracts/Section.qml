@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Hexharbour.Game
 import Hexharbour.Widgets
 
@@ -7,9 +6,6 @@ import Hexharbour.Widgets
 Column {
     property alias caption: label.text
 
-    Layout.fillWidth: true
-    Layout.alignment: Qt.AlignTop
-    Layout.preferredWidth: 1
     spacing: 4
 
     Label {
