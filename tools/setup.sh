@@ -2,11 +2,10 @@
 
 # install_packages game|all: installs what tools/packages.txt lists and the system lacks.
 install_packages() {
-    local last='$' wanted missing sudo=()
+    local last='$' installed missing sudo=()
     [[ $1 == game ]] && last='/needed by .\/check only/'
-    wanted=$(sed -n "1,${last}p" tools/packages.txt | grep -v -e '^#' -e '^$' | sort)
-    missing=$(comm -23 <(echo "$wanted") <(dpkg-query -W -f '${db:Status-Status} ${Package}\n' |
-        sed -n 's/^installed //p' | sort -u) | xargs)
+    installed=$(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p')
+    missing=$(sed -n "1,${last}p" tools/packages.txt | { grep -v -e '^#' -e '^$' | grep -vxF "$installed" || true; } | xargs)
     [[ -z $missing ]] && return
 
     echo "Installing: $missing"
