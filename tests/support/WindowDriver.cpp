@@ -281,6 +281,10 @@ void WindowDriver::Screenshot(const QString& name)
 
 void WindowDriver::Screenshots(const QString& name)
 {
+#ifdef __SANITIZE_ADDRESS__
+    // Nobody looks at these pictures, and they take seconds each.
+    return Wait(1);
+#endif
     const QSize usual = stage->Window().size();
     for (const QSize size : {stage->Window().minimumSize(), QSize(1920, 1080)}) {
         Resize(size.width(), size.height());
