@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Hexharbour.Game
 import Hexharbour.Widgets
 
-// Marks the round in which an incident strikes a unit.
+// Marks the round in which an incident strikes a unit. It is narrow, to hide as little of the quay as it can.
 Card {
     id: marker
 
@@ -13,7 +13,7 @@ Card {
     x: parent.width - width - Theme.gap
     y: Theme.topBarHeight + Theme.smallGap
     width: row.width + 2 * Theme.gap
-    height: 34
+    height: Theme.target
     radius: Theme.radius
     color: Theme.cautionWell
     opacity: 0
@@ -45,12 +45,17 @@ Card {
             color: Theme.caution
         }
         UnitGlyph { markup: marker.view.icon }
-        Label {
-            Layout.maximumWidth: 220
-            text: "Incident: " + marker.view.unitName
-            font: Theme.strongFont
-            wrapMode: Text.NoWrap
-            elide: Text.ElideRight
+        ColumnLayout {
+            spacing: 0
+
+            Label {
+                text: "Incident"
+                font: Theme.strongFont
+            }
+            Note {
+                Layout.maximumWidth: 76
+                text: marker.view.unitName
+            }
         }
     }
 }

@@ -13,7 +13,7 @@ FullScreenPopup {
     type: PopupManager.Dashboard
     title: "Report on round " + view.played
     implicitWidth: 936
-    implicitHeight: 466
+    implicitHeight: 490
     tabs: [
         MenuButton { objectName: "overviewTab"; pages: pages; page: 0; text: "Overview" },
         MenuButton { objectName: "reportTab"; pages: pages; page: 1; text: "Full report" }
