@@ -13,7 +13,7 @@ Section {
     Row {
         Label {
             width: section.width - figures.width
-            text: "Rent a round\nRevenue this round\nMost revenue a round\nCost to demolish"
+            text: "Rent it pays you\nRevenue this round\nMost revenue a round\nCost to demolish"
             lineHeight: 1.15
             wrapMode: Text.NoWrap
         }

@@ -49,7 +49,7 @@ Card {
             spacing: 0
 
             Label {
-                text: "Incident"
+                text: "News"
                 font: Theme.strongFont
             }
             Note {

@@ -48,7 +48,7 @@ Item {
             number: 0
             picture: "logo"
 
-            Paragraph { markup: "This stretch of coast is yours to develop. These are your terms:" }
+            Paragraph { markup: "This stretch of coast is yours to develop." }
             Point {
                 glyph: Icons.calendar
                 markup: `<b>${intro.briefing.rounds} ${intro.briefing.rounds === 1 ? "round" : "rounds"}</b> to build it up`
@@ -59,7 +59,12 @@ Item {
             }
             Point {
                 glyph: Icons.target
-                markup: `<b>${intro.briefing.revenueTarget}</b> a round is your revenue target`
+                markup: `<b>${intro.briefing.revenueTarget}</b> a round to earn by the end`
+            }
+            // On the first page, so that a player who skips the lessons still gets the mission's own news.
+            Incident {
+                Layout.fillWidth: true
+                view: intro.incident
             }
         }
     }
@@ -80,10 +85,6 @@ Item {
             Paragraph {
                 visible: intro.controller.hasMasterplan
                 markup: "First you draw a <b>master plan</b>: paint which land is meant for what."
-            }
-            Incident {
-                Layout.fillWidth: true
-                view: intro.incident
             }
         }
     }
@@ -107,7 +108,7 @@ Item {
             Point {
                 glyph: Icons.profit
                 tint: Theme.profit
-                markup: "<b>Profit</b> is one round's revenue and rent, against your target."
+                markup: "<b>Profit</b> is what they earn and pay you in rent in one round, against your target."
             }
             Point {
                 glyph: Icons.planet
@@ -172,7 +173,7 @@ Item {
             picture: "Tutorial/market"
 
             Paragraph { markup: "<b>Revenue comes from what your companies consume.</b> What they make goes back on the market, for others to use." }
-            Paragraph { markup: "Each round brings a fresh supply, and nothing carries over. <b>Communication</b> shows what is coming, beside what your port can handle." }
+            Paragraph { markup: "Each round brings fresh cargo, the <b>demand</b>, and nothing carries over. <b>Communication</b> shows what is coming, beside what your port can handle." }
         }
     }
 }
