@@ -1,33 +1,196 @@
-#include "players/IGame.h"
-#include "support/GameDriver.h"
-#include "support/Testing.h"
+#include "MenuJourney.h"
+#include "framework/localisation/ILocalisationService.h"
+#include "front_end/accounts/CredentialsService.h"
+#include "platform/quick/Audio.h"
+#include "platform/quick/QualitySettings.h"
 
-using namespace Corvane::Framework;
+#include <QQuickItem>
+
 using namespace Testing;
 
 namespace {
 
-TEST(Menus, AGuestFindsTheWayIntoAMissionAndBack)
+using Menus = MenuJourney;
+
+TEST_F(Menus, TheBarFollowsTheScreenAndEscapeLeadsHomeAndThenOut)
 {
-    GameDriver game;
+    game.Start();
+    game.EnterAsGuest();
+    EXPECT_THAT(game.TextOf("version"), Mentions("v2.1."));
+    EXPECT_FALSE(game.IsShown("menuBar/profile") || game.IsShown("menuBar/leaderboard") || game.IsShown("quit"));
+    game.Press("startGame/start");
+    game.WaitForScreen("SelectMission");
+
+    const std::tuple<QString, QString, bool> menus[] = {
+        {"missions", "SelectMission", true}, {"settings", "Settings", false}, {"help", "Help", false}};
+    for (const auto& [button, screen, showsPlayer] : menus) {
+        game.OpenMenu(button);
+        game.WaitForScreen(screen);
+        EXPECT_TRUE(game.PropertyOf("menuBar/" + button, "current").toBool());
+        EXPECT_EQ(game.IsShown("profileInfo"), showsPlayer);
+        game.Key(Qt::Key_Escape);
+        game.WaitForScreen("StartGame");
+        EXPECT_FALSE(game.PropertyOf("menuBar/" + button, "current").toBool());
+    }
+
+    game.Key(Qt::Key_Escape);
+    game.WaitUntil([&] { return game.Service<Platform::FrameLoop>().HasStopped(); }, "the game to quit", 1);
+}
+
+TEST_F(Menus, TheBarNamesThePlayerShowsTheBackendAtWorkAndLogsOut)
+{
+    game.Use(backend);
+    game.Start();
+    LogIn(backend.AddPlayer("ada@harbour.test", "open sesame", "<b>Ada</b>"));
+    game.Service<ICredentialsService>().Save("ada@harbour.test", "token");
+    EXPECT_EQ(game.TextOf("profileInfo/displayName"), "<b>Ada</b>");
+    EXPECT_EQ(game.TextOf("profileInfo/group"), game.Service<IGame>().ActivePlayer()->Group().DisplayName());
+    EXPECT_TRUE(game.IsShown("menuBar/profile") && game.IsShown("activity/everythingUpdated"));
+
+    backend.Misbehave("/promotions", Fault::Hang);
+    game.OpenMenu("missions");
+    game.WaitFor("activity/fetching");
+    EXPECT_FALSE(game.IsShown("activity/everythingUpdated"));
+    backend.Release();
+    game.WaitFor("activity/everythingUpdated");
+
+    game.OpenMenu("logout");
+    game.WaitForScreen("Introduction");
+    EXPECT_FALSE(game.Service<ICredentialsService>().TryFind());
+}
+
+TEST_F(Menus, TheConfigurationTakesThingsAway)
+{
+    UseSettings(R"({"menuConfiguration": {"showAchievements": false, "showInstructions": false,
+        "enableCustomMissions": false, "backgrounds": ["Menus/wind"]}})");
+    game.Start();
+    game.EnterAsGuest();
+    game.OpenMenu("missions");
+    game.WaitFor("activity/noConnectivity");
+    EXPECT_FALSE(game.IsShown("menuBar/achievements") || game.IsShown("menuBar/help") || game.IsShown("otherTab"));
+
+    game.WaitFor("imageSwapTwo");
+    EXPECT_EQ(game.PropertyOf("imageSwapTwo", "source"), game.PropertyOf("imageSwapOne", "source"));
+}
+
+TEST_F(Menus, TheBackgroundFadesToAnotherPicture)
+{
     game.Start();
     game.WaitForScreen("Introduction");
-    game.Screenshots("introduction-en");
-    game.EnterAsGuest();
-    game.Screenshots("start-en");
-    game.OpenMenu("settings");
-    game.Screenshots("settings-en");
-    game.OpenCustomMissions();
-    game.Screenshots("custom-missions-en");
+    for (const QString incoming : {"imageSwapTwo", "imageSwapOne", "imageSwapTwo"}) {
+        game.WaitFor(incoming);
+        game.Wait(0.5);
+        EXPECT_NEAR(game.Find(incoming).opacity(), 0.5, 0.05);
+        EXPECT_NE(game.PropertyOf("imageSwapOne", "source"), game.PropertyOf("imageSwapTwo", "source"));
+        game.Wait(1);
+    }
+}
 
+TEST_F(Menus, TheIntroductionOpensOnlyWebLinks)
+{
+    UseSettings(R"({"deployment": {"introductionLink": "https://harbour.test/a", "contactLink": "file:///bin/sh"}})");
+    game.Start();
+    game.WaitForScreen("Introduction");
+    game.Screenshots("introduction-links");
+    game.Press("introductionLink");
+    game.Press("contactLink");
+    EXPECT_THAT(game.openedAddresses, ElementsAre(QUrl("https://harbour.test/a")));
+}
+
+TEST_F(Menus, SettingsActAtOnceAndAreRemembered)
+{
+    game.Start();
+    game.EnterAsGuest();
+    EXPECT_TRUE(game.Service<Platform::Audio>().IsMusicPlaying());
+    game.OpenMenu("settings");
+    EXPECT_FALSE(game.IsShown("languages/en") || game.IsShown("resolution"));
+
+    game.Press("languages/nl");
+    game.Press("music");
+    game.Press("quality");
+    game.Press("option0");
+    EXPECT_EQ(game.TextOf("quality"), "Laag");
+    EXPECT_EQ(game.Service<Platform::QualitySettings>().Level(), 0);
+    EXPECT_TRUE(game.IsShown("languages/en") && !game.IsShown("languages/nl"));
+    EXPECT_FALSE(game.Service<Platform::Audio>().IsMusicPlaying());
+
+    game.Start();
+    game.EnterAsGuest();
+    EXPECT_EQ(game.TextOf("menuBar/settings"), "Instellingen");
+    EXPECT_FALSE(game.Service<Platform::Audio>().IsMusicPlaying());
+    EXPECT_TRUE(game.Service<Platform::Audio>().PlayEffect("place"));
+    game.OpenMenu("settings");
+    game.Press("effects");
+    EXPECT_FALSE(game.Service<Platform::Audio>().PlayEffect("place"));
+}
+
+TEST_F(Menus, APausedMissionIsContinuedRestartedAndLeft)
+{
+    game.Start();
+    game.EnterAsGuest();
     game.OpenMission(1);
-    game.Service<IGame>().LoadedMission()->Pause();
+    const auto first = Loaded();
+    EXPECT_FALSE(game.IsShown("pauseMenu/continue"));
+
+    first->Pause();
+    game.Press("pauseMenu/continue");
+    EXPECT_FALSE(first->IsPaused());
+    first->Pause();
+    game.Press("pauseMenu/instructions");
+    EXPECT_THAT(game.AllText("helpBook"), Mentions("Three goals"));
+    game.Key(Qt::Key_Escape);
     game.Wait(0.5);
-    game.Screenshots("pause-en");
-    game.Press("pauseMenu/leave");
+    EXPECT_FALSE(first->IsPaused() || game.IsShown("helpBook") || game.IsShown("pauseMenu/continue"));
+
+    GiveUp("restart");
+    game.WaitForMission();
+    EXPECT_EQ(first->Result(), MissionResult::Aborted);
+    EXPECT_TRUE(Loaded() != first && Loaded()->Id() == first->Id() && Loaded()->IsRunning());
+
+    GiveUp("leave");
     game.WaitForScreen("SelectMission");
-    game.Screenshots("missions-en");
-    EXPECT_THAT(TakeLogged(), ElementsAre(Mentions("not ended")));
+    EXPECT_EQ(Loaded(), nullptr);
+}
+
+TEST_F(Menus, EveryScreenHoldsItsTextsInBothLanguages)
+{
+    const auto expectNothingCut = [&](const QString& name) {
+        game.Screenshots(name);
+        game.Resize(960, 540);
+        game.Step(2);
+        std::vector<QQuickItem*> items{game.Service<Platform::Stage>().Root()};
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            EXPECT_FALSE(items[i]->property("truncated").toBool())
+                << items[i]->property("text").toString().toStdString();
+            std::ranges::copy_if(items[i]->childItems(), std::back_inserter(items), &QQuickItem::isVisible);
+        }
+    };
+    game.Start();
+    for (const QString language : {"en", "nl"}) {
+        game.WaitForScreen("Introduction");
+        if (game.IsShown("languages/" + language))
+            game.Press("languages/" + language);
+        expectNothingCut("introduction-" + language);
+        game.EnterAsGuest();
+        expectNothingCut("start-" + language);
+        game.OpenMenu("settings");
+        expectNothingCut("settings-" + language);
+        game.OpenMenu("help");
+        for (const QString topic : {"indicators", "offers", "building", "market", "rounds"}) {
+            game.Press("helpBook/" + topic);
+            expectNothingCut("help-" + topic + "-" + language);
+        }
+        game.OpenCustomMissions();
+        expectNothingCut("custom-missions-" + language);
+        game.OpenMission(1);
+        Loaded()->Pause();
+        game.Wait(0.5);
+        expectNothingCut("pause-" + language);
+        GiveUp("leave");
+        game.WaitForScreen("SelectMission");
+        expectNothingCut("missions-" + language);
+        game.OpenMenu("logout");
+    }
 }
 
 } // namespace

@@ -15,8 +15,8 @@ Item {
         anchors.fill: parent
 
         gradient: Gradient {
-            GradientStop { position: 0.2; color: Theme.scrim }
-            GradientStop { position: 1; color: Theme.shadow }
+            GradientStop { position: 0.2; color: Qt.alpha(Theme.deepSea, 0.88) }
+            GradientStop { position: 0.7; color: Qt.alpha(Theme.deepSea, 0.3) }
         }
     }
     LocalizedText {

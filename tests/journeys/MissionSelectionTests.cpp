@@ -1,0 +1,210 @@
+#include "MenuJourney.h"
+#include "framework/preferences/IGamePreferenceService.h"
+#include "players/custom_missions/CustomMission.h"
+
+#include <QJsonArray>
+#include <QQuickItem>
+
+using namespace Testing;
+
+namespace {
+
+struct MissionSelection : MenuJourney {
+    /// A sign for each tile: its stars, or "-" while it cannot be pressed.
+    QString Tiles()
+    {
+        QString signs;
+        for (int number = 1; game.IsShown(Tile(number)); ++number) {
+            const QString stars = Tile(number) + "/stars";
+            if (!game.Find(Tile(number)).isEnabled())
+                signs += '-';
+            else
+                signs += game.IsShown(stars) ? game.PropertyOf(stars, "earned").toString() : "0";
+        }
+        return signs;
+    }
+
+    static QString Tile(int number) { return QString("standardTab/mission%1").arg(number); }
+
+    bool IsInTheMiddle(const QString& control)
+    {
+        game.Step();
+        const QQuickItem& tile = game.Find(control);
+        const QQuickItem* stage = game.Service<Platform::Stage>().Root();
+        return std::abs(tile.mapToItem(stage, tile.boundingRect().center()).x() - stage->width() / 2) < 2;
+    }
+
+    /// Gives the code.
+    QString Publish(const QString& name, const QString& gameVersion = "2.1.3")
+    {
+        const QJsonObject objective{{"id", Platform::ToString(Guid::createUuid())}, {"name", "All"}, {"number", 1}};
+        const QJsonObject packed{{"data", *Platform::Resources().Text("StandardMissions/FirstBerth")},
+            {"scene", "Main"}, {"packedScore", QJsonObject{{"one", 100}, {"two", 200}, {"three", 300}}},
+            {"iconpath", CustomMission::DefaultIconPath}, {"objectives", QJsonArray{objective}}};
+        return backend.AddCustomMission(name, packed, gameVersion);
+    }
+
+    void Promote(const QString& code, int beginsInDays = -1)
+    {
+        backend.Promote(code, backend.organisationId, QDateTime::currentDateTimeUtc().addDays(beginsInDays));
+    }
+
+    void OpenCustomTabAsMember()
+    {
+        game.Use(backend);
+        game.Start();
+        LogIn(backend.AddPlayer());
+        game.OpenCustomMissions();
+    }
+};
+
+TEST_F(MissionSelection, AGuestPlaysWithoutABackendAndKeepsTheStars)
+{
+    StartWithMissions({ForGuests, {}, ForGuests});
+    game.EnterAsGuest();
+    game.Press("startGame/start");
+    game.WaitForScreen("SelectMission");
+    EXPECT_EQ(Tiles(), "00");
+
+    game.OpenMission(2);
+    EXPECT_EQ(Loaded()->Id(), missions[2]);
+    Complete(5000);
+    game.WaitForScreen("SelectMission");
+    EXPECT_EQ(Tiles(), "02");
+
+    game.Start();
+    game.EnterAsGuest();
+    game.OpenMenu("missions");
+    EXPECT_EQ(Tiles(), "02");
+    EXPECT_EQ(game.TextOf(Tile(2) + "/highScore"), "5,000");
+}
+
+TEST_F(MissionSelection, FinishingAMissionUnlocksTheNextWithItsAnimation)
+{
+    game.Use(backend);
+    StartWithMissions({Unlocked, {}, {}, {}, {}, {}});
+    LogIn(backend.AddPlayer());
+    game.OpenMission(1);
+    GiveUp("leave");
+    game.WaitForScreen("SelectMission");
+    EXPECT_EQ(Tiles(), "0-----");
+    EXPECT_TRUE(IsInTheMiddle(Tile(1)));
+
+    game.OpenMission(1);
+    Complete(4000);
+    game.WaitForScreen("SelectMission");
+    EXPECT_TRUE(IsInTheMiddle(Tile(2)));
+    game.Wait(2);
+    EXPECT_TRUE(game.IsShown(Tile(2) + "/unlock"));
+    EXPECT_EQ(Tiles(), "2-----");
+    game.Screenshot("missions-unlocking");
+    game.Wait(0.7);
+    EXPECT_EQ(Tiles(), "20----");
+
+    game.OpenMission(2);
+    Complete(999);
+    game.WaitForScreen("SelectMission");
+    game.OpenMenu("settings");
+    game.OpenMenu("missions");
+    EXPECT_EQ(Tiles(), "200---");
+    EXPECT_FALSE(game.IsShown("unlock"));
+}
+
+TEST_F(MissionSelection, ScoresFromTheBackendAndThePreferenceUnlockToo)
+{
+    game.Use(backend);
+    StartWithMissions({{}, {}, {}, {}, {}, {}});
+    const auto ada = backend.AddPlayer();
+    backend.AddScore(ada.membershipId, missions[0], 14000);
+    backend.AddScore(ada.membershipId, missions[1], 1000);
+    backend.AddScore(ada.membershipId, missions[4], 13999);
+    LogIn(ada);
+    game.Wait(1);
+    game.OpenMenu("missions");
+    EXPECT_EQ(Tiles(), "310-20");
+    EXPECT_TRUE(IsInTheMiddle(Tile(3)));
+    game.Screenshots("missions-progress");
+
+    game.OpenMenu("settings");
+    game.Service<IGamePreferenceService>().GetGamePreferences().SetBool("UnlockAllMissions", true);
+    game.OpenMenu("missions");
+    EXPECT_EQ(Tiles(), "310020");
+}
+
+TEST_F(MissionSelection, APromotedMissionIsFetchedAndPlayedOnce)
+{
+    Promote(Publish("Tidal <b>basin</b>"));
+    Promote(Publish("From the future", "9.0.0"));
+    Promote(Publish("Next week"), 7);
+    OpenCustomTabAsMember();
+    game.WaitFor("promoted0");
+    EXPECT_EQ(game.TextOf("promoted0/title"), "Tidal <b>basin</b>");
+    EXPECT_FALSE(game.IsShown("promoted1"));
+    EXPECT_TRUE(IsInTheMiddle("byCode"));
+
+    int loads = 0;
+    const auto counting = EventAggregator::Subscribe<AggregateEvents::MissionLoaded>([&](const auto&) { ++loads; });
+    game.Press("promoted0");
+    EXPECT_EQ(game.Obstacle("promoted0"), "disabled");
+    game.WaitForMission();
+    EXPECT_EQ(loads, 1);
+
+    GiveUp("restart");
+    game.WaitForMission();
+    Complete(250);
+    game.WaitForScreen("SelectMission");
+    EXPECT_EQ(game.PropertyOf("customTab/promoted0/stars", "earned"), 2);
+    game.Screenshots("custom-missions-promoted");
+}
+
+TEST_F(MissionSelection, OfTwoPressedMissionsOneStartsAndOneThatCannotBeFetchedSaysSo)
+{
+    for (const QString name : {"A", "B", "C"})
+        Promote(Publish(name));
+    OpenCustomTabAsMember();
+    game.WaitFor("promoted2");
+
+    backend.Misbehave("GET /custom-missions/", Fault::Error500, 1);
+    game.Press("promoted2");
+    game.WaitFor("promoted2/error");
+    game.Screenshot("custom-missions-failed");
+    TakeLogged();
+
+    game.Press("promoted0");
+    game.Press("promoted1");
+    game.WaitForMission();
+    EXPECT_TRUE(game.Service<ScreenRouter>().CurrentScreen()->Name().startsWith(Loaded()->Name() + " ("));
+    GiveUp("leave");
+}
+
+TEST_F(MissionSelection, ACodeStartsItsMissionOrSaysWhyNot)
+{
+    const QString code = Publish("By code");
+    const QString tooNew = Publish("From the future", "2.2.0");
+    OpenCustomTabAsMember();
+    game.Type("byCode/code", code.first(5));
+    EXPECT_EQ(game.Obstacle("byCode/play"), "disabled");
+
+    const auto expectError = [&](const QString& typed, const QString& text) {
+        game.Type("byCode/code", typed);
+        game.Press("byCode/play");
+        EXPECT_TRUE(game.IsShown("byCode/working"));
+        game.WaitFor("byCode/error");
+        EXPECT_THAT(game.TextOf("byCode/error"), Mentions(text));
+        game.Screenshot("custom-missions-code-" + text);
+        game.Press("byCode/hideError");
+    };
+    expectError("NOSUCH", "No published mission");
+    expectError(tooNew, "newer version");
+    backend.Misbehave("/custom-missions", Fault::Error500, 1);
+    expectError(code, "wrong");
+    TakeLogged();
+
+    game.Type("byCode/code", code.toLower());
+    game.Key(Qt::Key_Return);
+    game.WaitForMission();
+    EXPECT_EQ(Loaded()->Name(), "By code");
+    GiveUp("leave");
+}
+
+} // namespace

@@ -1,0 +1,176 @@
+#include "MenuJourney.h"
+#include "front_end/app_router/MissionAssetsLoader.h"
+
+#include <QProcess>
+
+using namespace Testing;
+using namespace Corvane::Framework::Controllers;
+
+namespace {
+
+struct Navigation : MenuJourney {
+    static QJsonObject Identity(const Guid& id, const QString& name)
+    {
+        return {{"id", Platform::ToString(id)}, {"displayName", name}};
+    }
+
+    /// A link for the first shipped mission, unless the differences in its data say otherwise.
+    QString Link(const QJsonObject& differences = {}, const QString& referrer = {})
+    {
+        QJsonObject data{{"user", Identity(visitor.id, "Visitor")}, {"group", Identity(backend.groupId, "Class")},
+            {"organisation", Identity(backend.organisationId, "School")}, {"mission", Identity(FirstBerth, "First")}};
+        for (const QString& key : differences.keys())
+            data[key] = differences[key];
+        QJsonObject payload{{"data", data}};
+        if (!referrer.isEmpty())
+            payload["meta"] = QJsonObject{{"referrer", referrer}};
+        return TestBackend::LaunchAddress(payload);
+    }
+
+    void SendToRunningGame(const QString& link)
+    {
+        ASSERT_EQ(QProcess::execute(BuildPath("bin/hexharbour"), {"--data-dir", game.folders.persistentData, link}), 0);
+        game.Step(10);
+    }
+
+    void StartByLink(const QString& link)
+    {
+        game.Use(backend);
+        game.surroundings.launchAddress = link;
+        game.Start();
+    }
+
+    ApplicationRouter& Router() { return game.Service<ApplicationRouter>(); }
+
+    const Guid FirstBerth{"6f1d2c84-3b7a-4e59-a0c6-1d8e5b92f401"};
+    const TestBackend::Account visitor = backend.AddPlayer("visitor@harbour.test");
+};
+
+TEST_F(Navigation, ALinkAtTheStartPlaysItsMissionAndLeadsBackToThePortal)
+{
+    QString log;
+    const auto listening = Platform::Log::MessageReceived().Subscribe([&](auto, const QString& line) { log += line; });
+    StartByLink(Link({}, "https://portal.test/course"));
+    game.WaitForMission();
+    EXPECT_EQ(Loaded()->Id(), FirstBerth);
+    EXPECT_THAT(log, Mentions("referrer: https://portal.test/course, language: , data: {"));
+    EXPECT_FALSE(log.contains(TestBackend::DefaultLaunchToken));
+
+    GiveUp("restart");
+    game.WaitForMission();
+    Loaded()->Pause();
+    game.Step();
+    EXPECT_FALSE(game.IsShown("pauseMenu/leave") || game.IsShown("pauseMenu/continueCourse"));
+    GiveUp("portal");
+    game.WaitForScreen("Introduction");
+    EXPECT_THAT(game.openedAddresses, ElementsAre(QUrl("https://portal.test/course")));
+    EXPECT_FALSE(Router().IsSingleMissionGame());
+}
+
+TEST_F(Navigation, ALinkToTheRunningGameTakesOverUnlessItIsForged)
+{
+    game.Use(backend);
+    game.Start();
+    LogIn(backend.AddPlayer());
+    game.OpenMission(1);
+    const auto interrupted = Loaded();
+
+    SendToRunningGame(Link().chopped(4) + "AAAA");
+    game.Wait(2);
+    EXPECT_TRUE(interrupted->IsRunning());
+    TakeLogged();
+
+    SendToRunningGame(Link({}, "file:///bin/sh"));
+    game.WaitForMission();
+    ExpectAborted();
+    EXPECT_EQ(interrupted->Result(), MissionResult::Aborted);
+    EXPECT_EQ(game.Service<IGame>().ActivePlayer()->UserId(), visitor.id);
+    EXPECT_TRUE(Router().IsSingleMissionGame() && Loaded()->IsRunning());
+
+    GiveUp("portal");
+    game.WaitForScreen("Introduction");
+    EXPECT_THAT(game.openedAddresses, IsEmpty());
+}
+
+TEST_F(Navigation, ALinkThatLacksSomethingEndsInTheMenus)
+{
+    for (const QJsonValue mission :
+        {QJsonValue(), QJsonValue(QJsonObject{{"id", "first"}}), QJsonValue(Identity(Guid::createUuid(), "Unknown"))}) {
+        StartByLink(Link({{"mission", mission}}));
+        game.WaitForScreen("StartGame");
+        EXPECT_EQ(game.TextOf("profileInfo/displayName"), "Visitor");
+        EXPECT_FALSE(game.IsShown("menuBar/logout"));
+    }
+
+    StartByLink(Link({{"user", QJsonValue()}}));
+    game.WaitForScreen("Introduction");
+    EXPECT_THAT(TakeLogged(), ElementsAre(Mentions("user")));
+}
+
+TEST_F(Navigation, TheNextMissionIsTheNextEnabledOneAndAfterTheLastComesTheStart)
+{
+    StartWithMissions({ForGuests, [](MissionState& state) { state.enabled = false; }, {}});
+    game.EnterAsGuest();
+    game.OpenMission(1);
+
+    Complete(1, UnloadMissionAction::NextMission);
+    game.WaitForMission();
+    EXPECT_EQ(Loaded()->Id(), missions[2]);
+    Complete(1, UnloadMissionAction::NextMission);
+    game.WaitForScreen("StartGame");
+}
+
+TEST_F(Navigation, AMissionHasOneScreenWhateverItsNameAndARestartOfADeletedOneEndsOnTheStart)
+{
+    StartWithMissions({ForGuests, {}});
+    auto& repository = game.Service<IMissionRepository>();
+    const Screen& screen = Router().AddMissionRoute(repository.Get(missions[0]));
+    const Mission renamed = Router().CreateMission(missions[0]);
+    EXPECT_EQ(&Router().AddMissionRoute(renamed), &screen);
+    EXPECT_NE(&Router().AddMissionRoute(repository.Get(missions[1])), &screen);
+
+    game.EnterAsGuest();
+    game.OpenMission(1);
+    repository.Delete(repository.Get(missions[0]));
+    GiveUp("restart");
+    game.WaitForScreen("StartGame");
+    EXPECT_EQ(TakeLogged().size(), 1);
+}
+
+TEST(MissionAssets, AreFetchedAndLoadedOnlyForSettingsThatAreNotInTheBuild)
+{
+    struct Settings : Utilities::MissionSettings {
+        void LoadAssets(std::function<void()> loadComplete) override { pending = std::move(loadComplete); }
+        bool IsAssetsIncludedInBuild() const override { return isIncluded; }
+
+        bool isIncluded = true;
+        std::function<void()> pending;
+    };
+    const auto settings = std::make_shared<Settings>();
+    Utilities::MissionSettingsAssets assets;
+    assets.Add("Docks", settings);
+    TestFolders folders;
+    for (const QString file : {"Tessel/a", "Greyfen/deep/b", "Other/c"})
+        Utilities::IO::WriteAllText(folders.Path(file), "content");
+    AddressableContent content(folders.persistentData);
+
+    int completed = 0;
+    const auto load = [&](const QString& path) {
+        const Mission mission(std::make_shared<MissionState>());
+        mission.State()->missionSettingsPath = path;
+        MissionAssetsLoader(mission, assets, content).StartLoad([&] { ++completed; });
+    };
+    for (const QString path : {"", "Docks", "Assets/Resources/Other.asset", "Assets/Resources/Docks.asset"})
+        load(path);
+    EXPECT_EQ(completed, 4);
+    EXPECT_TRUE(content.Downloaded().isEmpty() && !settings->pending);
+
+    settings->isIncluded = false;
+    load("Assets/Resources/Docks.asset");
+    EXPECT_EQ(content.Downloaded().size(), 2);
+    EXPECT_EQ(completed, 4);
+    settings->pending();
+    EXPECT_EQ(completed, 5);
+}
+
+} // namespace
