@@ -3,12 +3,17 @@
 #include "framework/util/IO.h"
 #include "front_end/accounts/IAuthenticationService.h"
 #include "front_end/app_router/ApplicationRouter.h"
+#include "platform/Resources.h"
 #include "players/IGame.h"
+#include "players/missions/MissionCatalogue.h"
 #include "players/missions/MissionRepository.h"
 #include "simulation/rounds/Round.h"
 #include "support/GameDriver.h"
 #include "support/TestBackend.h"
 #include "support/Testing.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
 
 namespace Testing {
 
@@ -46,6 +51,19 @@ struct MenuJourney : testing::Test {
             game.Service<Controllers::ApplicationRouter>().AddMissionRoute(mission);
             missions.push_back(mission.Id());
         }
+        ReplaceCatalogue();
+    }
+
+    void ReplaceCatalogue()
+    {
+        auto& catalogue = game.Service<MissionCatalogue>();
+        QJsonArray entries;
+        for (const Guid& id : missions) {
+            entries << QJsonObject{{"Id", Platform::ToString(id)}, {"Name", "Test"}, {"MainSceneName", "Main"},
+                {"ObjectiveCount", 1}, {"DataVersion", catalogue.Entries().front().dataVersion}};
+        }
+        Utilities::IO::WriteAllBytes(game.folders.Path("content/missions.json"), QJsonDocument(entries).toJson());
+        catalogue = MissionCatalogue(Platform::Resources(game.folders.Path("content")));
     }
 
     static Mission CopyOf(const Mission& original)

@@ -91,9 +91,12 @@ TEST_F(Menus, TheIntroductionOpensOnlyWebLinks)
     UseSettings(R"({"deployment": {"introductionLink": "https://harbour.test/a", "contactLink": "file:///bin/sh"}})");
     game.Start();
     game.WaitForScreen("Introduction");
-    game.Screenshots("introduction-links");
-    game.Press("introductionLink");
-    game.Press("contactLink");
+    game.Screenshot("introduction-links");
+    for (const QString link : {"introductionLink", "contactLink"}) {
+        const QPointF centre = game.Find(link).mapToScene(game.Find(link).boundingRect().center());
+        game.MouseDown(centre);
+        game.MouseUp(centre);
+    }
     EXPECT_THAT(game.openedAddresses, ElementsAre(QUrl("https://harbour.test/a")));
 }
 
@@ -132,10 +135,11 @@ TEST_F(Menus, APausedMissionIsContinuedRestartedAndLeft)
     const auto first = Loaded();
     EXPECT_FALSE(game.IsShown("pauseMenu/continue"));
 
-    first->Pause();
+    game.Press("welcome/skip");
+    game.Press("pause");
     game.Press("pauseMenu/continue");
     EXPECT_FALSE(first->IsPaused());
-    first->Pause();
+    game.Press("pause");
     game.Press("pauseMenu/instructions");
     EXPECT_THAT(game.AllText("helpBook"), Mentions("Three goals"));
     game.Key(Qt::Key_Escape);

@@ -2,7 +2,6 @@
 #include "framework/preferences/IGamePreferenceService.h"
 #include "players/custom_missions/CustomMission.h"
 
-#include <QJsonArray>
 #include <QQuickItem>
 
 using namespace Testing;
@@ -68,7 +67,11 @@ TEST_F(MissionSelection, AGuestPlaysWithoutABackendAndKeepsTheStars)
 
     game.OpenMission(2);
     EXPECT_EQ(Loaded()->Id(), missions[2]);
-    Complete(5000);
+    game.Press("welcome/skip");
+    for (int round = 1; round <= 3; ++round) {
+        game.Press("nextRound");
+        game.Press(round < 3 ? "dashboard/continue" : "debriefing/continue");
+    }
     game.WaitForScreen("SelectMission");
     EXPECT_EQ(Tiles(), "02");
 
@@ -164,7 +167,7 @@ TEST_F(MissionSelection, OfTwoPressedMissionsOneStartsAndOneThatCannotBeFetchedS
     OpenCustomTabAsMember();
     game.WaitFor("promoted2");
 
-    backend.Misbehave("GET /custom-missions/", Fault::Error500, 1);
+    backend.Misbehave("/custom-missions", Fault::Error500, 1);
     game.Press("promoted2");
     game.WaitFor("promoted2/error");
     game.Screenshot("custom-missions-failed");

@@ -94,7 +94,7 @@ TEST_F(Navigation, ALinkToTheRunningGameTakesOverUnlessItIsForged)
 
 TEST_F(Navigation, ALinkThatLacksSomethingEndsInTheMenus)
 {
-    for (const QJsonValue mission :
+    for (const QJsonValue& mission :
         {QJsonValue(), QJsonValue(QJsonObject{{"id", "first"}}), QJsonValue(Identity(Guid::createUuid(), "Unknown"))}) {
         StartByLink(Link({{"mission", mission}}));
         game.WaitForScreen("StartGame");

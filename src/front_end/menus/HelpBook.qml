@@ -41,8 +41,8 @@ Card {
             spacing: 28
 
             Picture {
-                Layout.preferredWidth: height * 4 / 3
-                Layout.fillHeight: true
+                Layout.preferredWidth: Layout.preferredHeight * 4 / 3
+                Layout.preferredHeight: book.height - Theme.target - 3 * Theme.padding
                 name: "Tutorial/" + book.topics[book.page]
             }
             ScrollColumn {
