@@ -185,6 +185,7 @@ TEST_F(MissionSelection, ACodeStartsItsMissionOrSaysWhyNot)
     const QString code = Publish("By code");
     const QString tooNew = Publish("From the future", "2.2.0");
     OpenCustomTabAsMember();
+    EXPECT_TRUE(IsInTheMiddle("byCode"));
     game.Type("byCode/code", code.first(5));
     EXPECT_EQ(game.Obstacle("byCode/play"), "disabled");
 

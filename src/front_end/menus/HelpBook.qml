@@ -62,7 +62,7 @@ Card {
 
                         Layout.fillWidth: true
                         key: `${book.topicKey}.Text${index + 1}`
-                        lineHeight: 1.1
+                        lineHeight: 1.2
                     }
                 }
             }

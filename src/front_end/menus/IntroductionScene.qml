@@ -49,14 +49,14 @@ Item {
                 objectName: "introductionLink"
                 visible: scene.links.hasIntroductionLink
                 key: "Introduction.About"
-                padding: Theme.gap
+                Layout.margins: Theme.gap
                 onLinkActivated: link => scene.links.Open(link)
             }
             LocalizedRichText {
                 objectName: "contactLink"
                 visible: scene.links.hasContactLink
                 key: "Introduction.Contact"
-                padding: Theme.gap
+                Layout.margins: Theme.gap
                 onLinkActivated: link => scene.links.Open(link)
             }
         }

@@ -1,47 +1,56 @@
 import QtQuick
-import Hexharbour.FrontEnd
 import Hexharbour.Widgets
 
 // A row of tiles with room at both ends, so that each can be scrolled to the middle.
 MissionSelectionScrollRect {
     id: row
 
+    default property alias tiles: line.data
     property real position // From 0, the first tile in the middle, to 1.
     property real scrollSensitivity // Pixels for each of the three lines of a wheel's notch.
-    readonly property real spacerWidth: (width - Theme.missionTileWidth) / 2
+    readonly property Item focused: Window.activeFocusItem
 
     function scrollTo(offset: real) {
-        contentX = originX + Math.max(0, Math.min(offset, contentWidth - width));
+        contentX = Math.max(0, Math.min(offset, line.width - width));
     }
 
     function place() {
-        scrollTo(position * (contentWidth - width));
+        scrollTo(position * (line.width - width));
     }
 
-    function reveal(tile: Item) {
-        if (tile.activeFocus && !(tile as TileFrame).down)
-            scrollTo(Math.max(tile.x + tile.width + spacing - width, Math.min(contentX, tile.x - spacing)) - originX);
+    // Keeps the keyboard's place in view. A tile that is being pressed must not move from under the pointer.
+    function reveal(item) {
+        let tile = item;
+        while (tile && tile.parent !== line)
+            tile = tile.parent;
+        if (tile && item.focusReason !== Qt.MouseFocusReason)
+            scrollTo(Math.max(tile.x + tile.width + line.spacing - width, Math.min(contentX, tile.x - line.spacing)));
     }
 
     objectName: "row"
     y: (parent.height - height - 32) * 0.4
     width: parent.width
     height: Math.min(parent.height - 32, 392)
-    spacing: Theme.padding
-    // Every tile exists all the time, for the keyboard to reach.
-    displayMarginBeginning: 100000
-    displayMarginEnd: 100000
+    handleColor: Qt.alpha(Theme.foam, 0.7)
     currentIndex: -1
     onContentWidthChanged: Qt.callLater(place)
     onPositionChanged: Qt.callLater(place)
+    onFocusedChanged: reveal(focused)
 
-    header: Item { width: row.spacerWidth }
-    footer: Item { width: row.spacerWidth }
+    model: ObjectModel {
+        Row {
+            id: line
+
+            leftPadding: (row.width - Theme.missionTileWidth) / 2
+            rightPadding: leftPadding
+            spacing: Theme.padding
+        }
+    }
 
     WheelHandler {
         onWheel: wheel => {
             const lines = (wheel.angleDelta.x + wheel.angleDelta.y) / 40;
-            row.scrollTo(row.contentX - row.originX - lines * row.scrollSensitivity);
+            row.scrollTo(row.contentX - lines * row.scrollSensitivity);
         }
     }
 }

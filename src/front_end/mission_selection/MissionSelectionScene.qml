@@ -27,15 +27,19 @@ MenuPage {
             id: standardRow
 
             position: scene.missions.posToSet
-            scrollSensitivity: 5 * count
-            model: scene.missions.tiles
+            scrollSensitivity: 5 * missionTiles.count
 
-            delegate: MissionTile {
-                required property SelectMissionController modelData
+            Repeater {
+                id: missionTiles
 
-                tile: modelData
-                height: standardRow.cardHeight
-                onActiveFocusChanged: standardRow.reveal(this)
+                model: scene.missions.tiles
+
+                MissionTile {
+                    required property SelectMissionController modelData
+
+                    tile: modelData
+                    height: standardRow.cardHeight
+                }
             }
         }
         Rectangle {
@@ -46,7 +50,7 @@ MenuPage {
             height: 32
             radius: height / 2
             color: Theme.navy
-            visible: standardRow.count > 0
+            visible: missionTiles.count > 0
 
             Row {
                 id: dots
@@ -82,31 +86,29 @@ MenuPage {
             id: customRow
 
             position: scene.customMissions.posToSet
-            scrollSensitivity: 5 * (count + 4)
-            model: scene.customMissions.promoted
+            scrollSensitivity: 5 * (promotedTiles.count + 4)
 
-            header: Row {
-                leftPadding: customRow.spacerWidth
-                rightPadding: customRow.count > 0 ? spacing : 0
-                spacing: customRow.spacing
-
-                EditorTile {
-                    height: customRow.cardHeight
-                    controller: scene.editor
-                }
-                CodeTile {
-                    height: customRow.cardHeight
-                    controller: scene.byCode
-                }
-            }
-            delegate: PromotedTile {
-                required property int index
-                required property CustomMissionController modelData
-
-                objectName: "promoted" + index
-                tile: modelData
+            EditorTile {
                 height: customRow.cardHeight
-                onActiveFocusChanged: customRow.reveal(this)
+                controller: scene.editor
+            }
+            CodeTile {
+                height: customRow.cardHeight
+                controller: scene.byCode
+            }
+            Repeater {
+                id: promotedTiles
+
+                model: scene.customMissions.promoted
+
+                PromotedTile {
+                    required property int index
+                    required property CustomMissionController modelData
+
+                    objectName: "promoted" + index
+                    tile: modelData
+                    height: customRow.cardHeight
+                }
             }
         }
     }

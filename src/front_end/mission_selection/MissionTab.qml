@@ -17,8 +17,12 @@ Item {
     anchors.leftMargin: -Theme.padding
     anchors.rightMargin: -Theme.padding
     visible: opacity > 0
-    enabled: takesInput
 
+    InputBlocker {
+        z: 1
+        anchors.topMargin: otherTab.y
+        visible: !tab.takesInput
+    }
     LocalizedText {
         id: title
 

@@ -52,6 +52,14 @@ struct EngineScene::Content {
     {
     }
 
+    /// A document that is dropped half made would stay behind in the engine.
+    ~Content()
+    {
+        incubator.forceCompletion();
+        if (!document)
+            document.reset(incubator.object());
+    }
+
     Container container;
     QQmlContext context;
     QQmlComponent component;

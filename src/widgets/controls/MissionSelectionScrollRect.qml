@@ -7,6 +7,7 @@ ListView {
     id: list
 
     readonly property MissionSelectionScrollRectSettings settings: MissionSelectionScrollRectSettings {}
+    property color handleColor: Theme.outline
     readonly property real cardHeight: height - Theme.padding
 
     orientation: ListView.Horizontal
@@ -17,6 +18,7 @@ ListView {
 
     T.ScrollBar.horizontal: ScrollBar {
         objectName: "scrollBar"
+        color: list.handleColor
         horizontalPadding: list.settings.totalScrollbarPadding / 2
         minimumSize: list.settings.extraHandleWidth / Math.max(1, list.width)
     }

@@ -6,6 +6,8 @@ import Hexharbour.Widgets
 T.ScrollBar {
     id: bar
 
+    property color color: Theme.outline
+
     implicitWidth: 10
     implicitHeight: 10
     padding: 2
@@ -14,6 +16,6 @@ T.ScrollBar {
 
     contentItem: Rectangle {
         radius: 3
-        color: bar.pressed ? Theme.deepSea : Theme.outline
+        color: bar.pressed ? Theme.deepSea : bar.color
     }
 }
