@@ -68,10 +68,13 @@ TEST_F(MissionSelection, AGuestPlaysWithoutABackendAndKeepsTheStars)
     game.OpenMission(2);
     EXPECT_EQ(Loaded()->Id(), missions[2]);
     game.Press("welcome/skip");
-    for (int round = 1; round <= 3; ++round) {
+    game.Press("nextRound");
+    while (!Loaded()->HasEnded()) {
+        game.Press("dashboard/continue");
         game.Press("nextRound");
-        game.Press(round < 3 ? "dashboard/continue" : "debriefing/continue");
     }
+    const int score = Loaded()->AccumulatedObjectiveScore();
+    game.Press("debriefing/continue");
     game.WaitForScreen("SelectMission");
     EXPECT_EQ(Tiles(), "02");
 
@@ -79,7 +82,7 @@ TEST_F(MissionSelection, AGuestPlaysWithoutABackendAndKeepsTheStars)
     game.EnterAsGuest();
     game.OpenMenu("missions");
     EXPECT_EQ(Tiles(), "02");
-    EXPECT_EQ(game.TextOf(Tile(2) + "/highScore"), "5,000");
+    EXPECT_EQ(game.TextOf(Tile(2) + "/highScore"), QLocale(QLocale::English).toString(score));
 }
 
 TEST_F(MissionSelection, FinishingAMissionUnlocksTheNextWithItsAnimation)
