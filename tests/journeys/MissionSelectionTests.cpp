@@ -192,19 +192,19 @@ TEST_F(MissionSelection, ACodeStartsItsMissionOrSaysWhyNot)
     game.Type("byCode/code", code.first(5));
     EXPECT_EQ(game.Obstacle("byCode/play"), "disabled");
 
-    const auto expectError = [&](const QString& typed, const QString& text) {
+    const auto expectError = [&](const QString& typed, const QString& key) {
         game.Type("byCode/code", typed);
         game.Press("byCode/play");
         EXPECT_TRUE(game.IsShown("byCode/working"));
         game.WaitFor("byCode/error");
-        EXPECT_THAT(game.TextOf("byCode/error"), Mentions(text));
-        game.Screenshot("custom-missions-code-" + text);
+        EXPECT_EQ(game.PropertyOf("byCode/error", "key").toString(), key);
+        game.Screenshot("custom-missions-" + key);
         game.Press("byCode/hideError");
     };
-    expectError("NOSUCH", "No published mission");
-    expectError(tooNew, "newer version");
+    expectError("NOSUCH", "PlayCustomMissionCodeNotFound");
+    expectError(tooNew, "Error.CustomMissionVersionNotCompatible");
     backend.Misbehave("/custom-missions", Fault::Error500, 1);
-    expectError(code, "wrong");
+    expectError(code, "Error.Unknown");
     TakeLogged();
 
     game.Type("byCode/code", code.toLower());

@@ -37,14 +37,17 @@ MissionSelectionScrollRect {
     onPositionChanged: Qt.callLater(place)
     onFocusedChanged: reveal(focused)
 
-    model: ObjectModel {
-        Row {
-            id: line
+    // All tiles exist all the time, for the keyboard to reach. The list only scrolls over their width.
+    model: 1
+    delegate: Item { width: Math.max(line.width, Theme.missionTileWidth) }
 
-            leftPadding: (row.width - Theme.missionTileWidth) / 2
-            rightPadding: leftPadding
-            spacing: Theme.padding
-        }
+    Row {
+        id: line
+
+        parent: row.contentItem
+        leftPadding: (row.width - Theme.missionTileWidth) / 2
+        rightPadding: leftPadding
+        spacing: Theme.padding
     }
 
     WheelHandler {
