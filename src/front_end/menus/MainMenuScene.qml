@@ -43,6 +43,7 @@ Item {
             }
             ProfileInfo {
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1
                 visible: scene.controller.showsProfileInfo
                 player: scene.player
             }

@@ -39,7 +39,6 @@ MenuPage {
                 font: Theme.headingFont
             }
             LocalizedText {
-                width: parent.width
                 key: setting.key + ".Detail"
                 color: Theme.muted
             }

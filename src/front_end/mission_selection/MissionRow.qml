@@ -15,6 +15,8 @@ MissionSelectionScrollRect {
     }
 
     function place() {
+        line.forceLayout();
+        forceLayout();
         scrollTo(position * (line.width - width));
     }
 
@@ -34,6 +36,7 @@ MissionSelectionScrollRect {
     handleColor: Qt.alpha(Theme.foam, 0.7)
     currentIndex: -1
     onContentWidthChanged: Qt.callLater(place)
+    onVisibleChanged: Qt.callLater(place)
     onPositionChanged: Qt.callLater(place)
     onFocusedChanged: reveal(focused)
 
