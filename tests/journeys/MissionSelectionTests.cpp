@@ -27,7 +27,7 @@ struct MissionSelection : MenuJourney {
 
     bool IsInTheMiddle(const QString& control)
     {
-        game.Step();
+        game.Wait(0.1);
         const QQuickItem& tile = game.Find(control);
         const QQuickItem* stage = game.Service<Platform::Stage>().Root();
         return std::abs(tile.mapToItem(stage, tile.boundingRect().center()).x() - stage->width() / 2) < 2;

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Hexharbour.FrontEnd
 import Hexharbour.Widgets
 
 // The rules, a page for each topic.

@@ -1,6 +1,5 @@
 import QtQuick
 import Hexharbour.FrontEnd
-import Hexharbour.Widgets
 
 MenuPage {
     objectName: "helpPage"

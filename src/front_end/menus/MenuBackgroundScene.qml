@@ -19,7 +19,7 @@ Rectangle {
         opacity: slideshow.activeImage === number ? slideshow.alpha : 1
         visible: slideshow.activeImage === number || slideshow.alpha < 1
         source: pixels === 0 ? "" : number === 1 ? slideshow.imageSwapOne : slideshow.imageSwapTwo
-        sourceSize: Qt.size(pixels, pixels * 9 / 16)
+        sourceSize.width: pixels
         fillMode: Image.PreserveAspectCrop
     }
 

@@ -114,7 +114,7 @@ MenuPage {
                 Dropdown {
                     objectName: "quality"
                     Layout.preferredWidth: 150
-                    options: scene.quality.names.map(name => Translations.text("Settings.Quality." + name))
+                    options: Array.from(scene.quality.names).map(name => Translations.text("Settings.Quality." + name))
                     currentIndex: scene.quality.level
                     onChosen: index => scene.quality.OnQualitySelected(index)
                 }
@@ -127,7 +127,7 @@ MenuPage {
                 key: "Settings.Resolution"
 
                 Dropdown {
-                    options: scene.resolution.options
+                    options: Array.from(scene.resolution.options)
                     currentIndex: scene.resolution.current
                     onChosen: index => scene.resolution.OnResolutionSelected(index)
                 }

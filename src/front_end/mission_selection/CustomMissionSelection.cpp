@@ -163,7 +163,7 @@ void SelectCustomMissionController::BuildRow()
     if (!player)
         return;
 
-    QList<QObject*> row;
+    std::vector<TileRow> row;
     const DateTime now = timeService.GetDateTime(Time::TimeFormat::UTC);
     for (const CustomMission& mission : repository.Promoted(player->Organisation().Id(), now)) {
         if (!mission.IsCompatibleWithVersion(game.Version()))
@@ -171,10 +171,10 @@ void SelectCustomMissionController::BuildRow()
         auto& tile = tiles[mission.Id()];
         if (!tile)
             tile = factory.Create(mission);
-        row << tile.get();
+        row.push_back({tile.get()});
     }
-    if (std::exchange(promoted, row) != row)
-        Q_EMIT changed();
+    promoted.Set(std::move(row));
+    Q_EMIT changed();
 }
 
 } // namespace Corvane::Framework

@@ -45,7 +45,7 @@ protected:
 };
 
 /// A mission that is promoted to the player's organisation. Its icon and stars are known once it has its data.
-class CustomMissionController : public CustomTile {
+class CustomMissionController : public Corvane::Framework::CustomTile {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
@@ -79,7 +79,7 @@ private:
     Platform::RoutineHandle fetchForStars;
 };
 
-class StartMissionByCodeController : public CustomTile {
+class StartMissionByCodeController : public Corvane::Framework::CustomTile {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
@@ -126,7 +126,7 @@ class SelectCustomMissionController : public QObject, public Platform::Component
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
-    Q_PROPERTY(QList<QObject*> promoted MEMBER promoted NOTIFY changed)
+    Q_PROPERTY(Widgets::Rows* promoted READ Promoted CONSTANT)
     Q_PROPERTY(float posToSet READ PosToSet NOTIFY changed)
     Q_PROPERTY(bool offersNormalMissions MEMBER offersNormalMissions CONSTANT)
 
@@ -135,8 +135,9 @@ public:
         const MenuConfiguration& configuration, CustomMissionService& service, const Time::ITimeService& timeService,
         const CustomMissionController::Factory& factory);
 
+    Widgets::Rows* Promoted() { return &promoted; }
     /// The tile for a code, which follows the editor's, is in the middle.
-    float PosToSet() const { return 1.0f / static_cast<float>(promoted.size() + 1); }
+    float PosToSet() const { return 1.0f / static_cast<float>(promoted.rowCount() + 1); }
 
 Q_SIGNALS:
     void changed();
@@ -153,7 +154,7 @@ private:
     bool offersNormalMissions;
     /// A mission keeps its tile from one listing to the next, and with it a press or a download under way.
     std::map<Guid, std::unique_ptr<CustomMissionController>> tiles;
-    QList<QObject*> promoted;
+    Widgets::RowModel<TileRow> promoted;
     Platform::Lifetime lifetime;
 };
 

@@ -18,11 +18,11 @@ Rectangle {
     color: [Theme.outline, Theme.white, Theme.shallows, Theme.star][tile.progress]
     opacity: 0.5 + 0.5 * blink
 
-    SequentialAnimation on blink {
+    SequentialAnimation {
         running: dot.visible && dot.isAvailable
         loops: Animation.Infinite
 
-        NumberAnimation { from: 0; to: 1; duration: 1100; easing.type: Easing.InOutSine }
-        NumberAnimation { from: 1; to: 0; duration: 1100; easing.type: Easing.InOutSine }
+        NumberAnimation { target: dot; property: "blink"; from: 0; to: 1; duration: 1100; easing.type: Easing.InOutSine }
+        NumberAnimation { target: dot; property: "blink"; from: 1; to: 0; duration: 1100; easing.type: Easing.InOutSine }
     }
 }

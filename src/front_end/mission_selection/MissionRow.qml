@@ -35,9 +35,9 @@ MissionSelectionScrollRect {
     height: Math.min(parent.height - 32, 392)
     handleColor: Qt.alpha(Theme.foam, 0.7)
     currentIndex: -1
-    onContentWidthChanged: Qt.callLater(place)
-    onVisibleChanged: Qt.callLater(place)
-    onPositionChanged: Qt.callLater(place)
+    onContentWidthChanged: placing.restart()
+    onVisibleChanged: place()
+    onPositionChanged: placing.restart()
     onFocusedChanged: reveal(focused)
 
     // All tiles exist all the time, for the keyboard to reach. The list only scrolls over their width.
@@ -53,6 +53,13 @@ MissionSelectionScrollRect {
         spacing: Theme.padding
     }
 
+    // Not from within the list's own layout.
+    Timer {
+        id: placing
+
+        interval: 1
+        onTriggered: row.place()
+    }
     WheelHandler {
         onWheel: wheel => {
             const lines = (wheel.angleDelta.x + wheel.angleDelta.y) / 40;

@@ -180,22 +180,17 @@ MissionSelectionController::MissionSelectionController(const MenuConfiguration& 
         .lastPlayed = played.empty() ? nullptr : played.back().get(),
         .isBackFromMission = IsMissionScreen(*router.PreviousScreen()),
     };
+    std::vector<TileRow> row;
     for (const Mission& mission : missionRepository.All()) {
         if (!mission.Enabled() || (rules.isDemoPlayer && !mission.IsPartOfDemo()))
             continue;
         auto tile = factory.Create(static_cast<int>(tiles.size()) + 1, mission);
         rules.Apply(*tile, tiles.empty() ? nullptr : tiles.back().get());
+        row.push_back({tile.get()});
         tiles.push_back(std::move(tile));
     }
+    rows.Set(std::move(row));
     posToSet = InitialPosition(tiles, rules.lastPlayed);
-}
-
-QList<QObject*> MissionSelectionController::Tiles() const
-{
-    QList<QObject*> list;
-    for (const auto& tile : tiles)
-        list << tile.get();
-    return list;
 }
 
 MissionSelectionScreenController::MissionSelectionScreenController(

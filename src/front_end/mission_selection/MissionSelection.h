@@ -2,10 +2,9 @@
 
 #include "platform/Container.h"
 #include "players/missions/Mission.h"
+#include "widgets/RowModel.h"
 
-#include <QObject>
 #include <QUrl>
-#include <QtQmlIntegration/qqmlintegration.h>
 
 namespace Corvane::Framework {
 
@@ -22,6 +21,14 @@ struct MenuConfiguration;
 namespace Controllers {
 class ApplicationRouter;
 }
+
+struct TileRow {
+    Q_GADGET
+    Q_PROPERTY(QObject* tile MEMBER tile)
+
+public:
+    QObject* tile;
+};
 
 /// What every tile of the mission selection needs of the running game.
 class MissionShelf {
@@ -109,7 +116,7 @@ class MissionSelectionController : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
-    Q_PROPERTY(QList<QObject*> tiles READ Tiles CONSTANT)
+    Q_PROPERTY(Widgets::Rows* tiles READ Tiles CONSTANT)
     Q_PROPERTY(float posToSet MEMBER posToSet CONSTANT)
     Q_PROPERTY(bool offersCustomMissions MEMBER offersCustomMissions CONSTANT)
 
@@ -118,10 +125,11 @@ public:
         const IGame& game, IGamePreferenceService& preferenceService, const SelectMissionController::Factory& factory,
         const ScreenRouter& router);
 
-    QList<QObject*> Tiles() const;
+    Widgets::Rows* Tiles() { return &rows; }
 
 private:
     std::vector<std::unique_ptr<SelectMissionController>> tiles;
+    Widgets::RowModel<TileRow> rows;
     float posToSet = 1; ///< Where the row is scrolled to at first, from 0 to 1.
     bool offersCustomMissions;
 };

@@ -35,9 +35,6 @@ MenuPage {
                 model: scene.missions.tiles
 
                 MissionTile {
-                    required property SelectMissionController modelData
-
-                    tile: modelData
                     height: standardRow.cardHeight
                 }
             }
@@ -62,11 +59,7 @@ MenuPage {
                 Repeater {
                     model: scene.missions.tiles
 
-                    MissionMiniature {
-                        required property SelectMissionController modelData
-
-                        tile: modelData
-                    }
+                    MissionMiniature {}
                 }
             }
         }
@@ -103,10 +96,8 @@ MenuPage {
 
                 PromotedTile {
                     required property int index
-                    required property CustomMissionController modelData
 
                     objectName: "promoted" + index
-                    tile: modelData
                     height: customRow.cardHeight
                 }
             }
