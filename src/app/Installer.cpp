@@ -1,7 +1,7 @@
 #include "app/Installer.h"
 
 #include "app/LifeTimeManagers.h"
-#include "framework/console/CommandService.h"
+#include "app/commands/DefaultCommands.h"
 #include "framework/database/Connection.h"
 #include "framework/database/ConnectionFactories.h"
 #include "framework/localisation/LocalisationService.h"
@@ -136,6 +136,7 @@ void Installer::InstallStoredSettings()
 void Installer::InstallConsole()
 {
     container.Bind<Console::CommandService>();
+    Console::InstallDefaultCommands(container);
 }
 
 } // namespace Corvane::Framework

@@ -1,8 +1,40 @@
 import QtQuick
+import Hexharbour.FrontEnd
 import Hexharbour.Widgets
 
 // Lies over every screen for the whole run, and shows nothing by itself.
 Item {
+    id: scene
+
+    required property AchievementPopupSpawner spawner
+    property ConsoleController consoleController // Null while the settings have the console off.
+
     objectName: "initializer"
     z: Theme.overlayLayer
+
+    Column {
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.gap
+        y: Theme.topBarHeight + Theme.gap
+        spacing: Theme.gap
+
+        Repeater {
+            model: scene.spawner.popups
+
+            AchievementPopup {
+                spawner: scene.spawner
+            }
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: scene.consoleController !== null
+
+        sourceComponent: Item {
+            ConsoleView {
+                view: scene.consoleController
+            }
+        }
+    }
 }

@@ -3,6 +3,7 @@
 #include "framework/localisation/RichText.h"
 #include "platform/Log.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QQuickWindow>
 #include <QTextDocumentFragment>
@@ -31,7 +32,16 @@ QString Execute(const ICommand& command, const QStringList& arguments)
         return StringConstants::CommandParameterTypeIncorrect;
     } catch (const CommandExecutionException&) {
         return StringConstants::CommandExecutionFailed;
+    } catch (const std::exception& failure) {
+        return RichText::Escape(failure.what());
     }
+}
+
+/// A back-quote in a password would send the rest of it to the console, for all to read.
+bool IsTypingSecret()
+{
+    const QObject* field = QGuiApplication::focusObject();
+    return field && field->property("inputMethodHints").toInt() & Qt::ImhSensitiveData;
 }
 
 } // namespace
@@ -101,11 +111,11 @@ QString ConsoleController::ParseCommand(const QString& command, const QStringLis
 void ConsoleController::OnClickSend()
 {
     Platform::Guarded([this] {
-        const QStringList words = Input().split(u' ', Qt::SkipEmptyParts);
-        if (words.isEmpty())
+        if (Input().isEmpty())
             return;
+        const QStringList words = Input().split(u' ', Qt::SkipEmptyParts);
         const QString line = words.join(u' ');
-        InstantiateEntry(line, ParseCommand(words.first(), words.mid(1)));
+        InstantiateEntry(line, ParseCommand(words.value(0), words.mid(1)));
 
         inputHistory.UpdateCurrent(line);
         inputHistory.RemoveDuplicate();
@@ -136,6 +146,8 @@ void ConsoleController::CopyToClipboard(int entry)
 bool ConsoleController::eventFilter(QObject*, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_QuoteLeft)
+        return false;
+    if (IsTypingSecret())
         return false;
     if (!static_cast<QKeyEvent*>(event)->isAutoRepeat())
         isOpen ? CloseConsole() : OpenConsole();

@@ -1,0 +1,60 @@
+#include "front_end/accounts/AccountScenes.h"
+
+#include "front_end/accounts/LoginViews.h"
+#include "front_end/accounts/ProfileController.h"
+#include "front_end/achievements/AchievementViews.h"
+#include "front_end/console/ConsoleController.h"
+#include "front_end/routing/ScreenRouter.h"
+#include "platform/Resources.h"
+#include "players/IGame.h"
+#include "players/users/UserGroupSubscriptionService.h"
+#include "players/users/UserRepository.h"
+
+namespace Corvane::Framework {
+namespace {
+
+using Platform::SceneContext;
+
+void TopLayerInstaller(SceneContext& scene)
+{
+    scene.BindView<Achievements::AchievementPopupSpawner>("spawner");
+    if (scene.container.TryResolve<Console::CommandService>())
+        scene.BindView<Console::ConsoleController>("consoleController");
+}
+
+void LoginInstaller(SceneContext& scene)
+{
+    using namespace Login;
+    scene.container.Bind<LoginModel>();
+    scene.container.Bind<LoginController>();
+    scene.container.Bind<RegistrationController>();
+    scene.container.Bind<AutoLoginController>();
+    scene.BindView<LoginPages>("pages");
+    scene.BindView<LoginForm>("form");
+    scene.BindView<SignInView>("signIn");
+    scene.BindView<SignUpView>("signUp");
+    scene.BindView<LoginVerifyPassphraseController>("loginCode");
+    scene.BindView<RegistrationVerifyPassphraseController>("registrationCode");
+}
+
+void ProfileInstaller(SceneContext& scene)
+{
+    scene.BindView<Controllers::Profile::ProfileController>("view");
+}
+
+void AchievementInstaller(SceneContext& scene)
+{
+    scene.BindView<Achievements::AchievementsController>("view");
+}
+
+} // namespace
+
+void RegisterAccountScenes(Platform::SceneManager& scenes)
+{
+    scenes.Register({"Startup", "FrontEnd/InitializerScene.qml", TopLayerInstaller});
+    scenes.Register({"Login", "FrontEnd/accounts/LoginScene.qml", LoginInstaller});
+    scenes.Register({"Profile", "FrontEnd/accounts/ProfileScene.qml", ProfileInstaller});
+    scenes.Register({"Achievements", "FrontEnd/achievements/AchievementsScene.qml", AchievementInstaller});
+}
+
+} // namespace Corvane::Framework
