@@ -141,7 +141,8 @@ std::vector<CommandAttribute> User::Commands()
         {"ByEmail", "Returns a user object as json.", {"email"},
             [this](const QString& email) { return Describe(userRepository.FindByEmailAddress(email)); }},
         {"Remove", "Removes all cached users from the database.", {}, [this] { return Remove(); }},
-        {"Remove", "Removes a cached user from the database.", {"id"}, [this](const QString& id) { return Remove(id); }},
+        {"Remove", "Removes a cached user from the database.", {"id"},
+            [this](const QString& id) { return Remove(id); }},
         {"SetCurrentUserAsDemo", "Set user as demo user", {}, [this] { return SetCurrentUserAsDemo(); }},
     };
 }

@@ -45,12 +45,11 @@ Card {
             width: parent.width - 2 * card.margin
             spacing: Theme.gap
 
-            Picture {
+            GameIconView {
                 objectName: "gameIcon"
                 Layout.alignment: Qt.AlignHCenter
                 Layout.preferredWidth: 112
                 Layout.preferredHeight: 112
-                name: "logo"
             }
         }
     }

@@ -59,7 +59,8 @@ class ProfileController : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
-    Q_PROPERTY(Corvane::Framework::Models::Profile::SelectionView* organisations READ OrganisationSelectionView CONSTANT)
+    Q_PROPERTY(
+        Corvane::Framework::Models::Profile::SelectionView* organisations READ OrganisationSelectionView CONSTANT)
     Q_PROPERTY(Corvane::Framework::Models::Profile::SelectionView* groups READ GroupSelectionView CONSTANT)
     Q_PROPERTY(QString user MEMBER user CONSTANT)
     Q_PROPERTY(bool showsWelcome READ ShowsWelcome CONSTANT)

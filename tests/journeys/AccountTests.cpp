@@ -1,0 +1,374 @@
+#include "framework/bootstrap/Settings.h"
+#include "framework/localisation/ILocalisationService.h"
+#include "framework/util/IO.h"
+#include "front_end/accounts/CredentialsService.h"
+#include "players/IGame.h"
+#include "players/users/UserRepository.h"
+#include "support/GameDriver.h"
+#include "support/SwitchedReachability.h"
+#include "support/TestBackend.h"
+#include "support/Testing.h"
+
+#include <QDirIterator>
+#include <QQuickItem>
+
+using namespace Corvane::Framework;
+using namespace Testing;
+using testing::Not;
+
+namespace {
+
+RawAnswer Refusal(int status, const QByteArray& code)
+{
+    return {status, R"({"errors": [{"code": ")" + code + R"("}]})"};
+}
+
+struct Accounts : testing::Test {
+    Accounts()
+    {
+        game.surroundings.reachability = network;
+        game.Use(backend);
+    }
+
+    /// Whatever a test has done, it has left no secret behind.
+    void TearDown() override
+    {
+        game.Quit();
+        QByteArray traces = log.toUtf8();
+        QDirIterator files(
+            game.surroundings.folders.persistentData, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (files.hasNext())
+            traces += Utilities::IO::ReadAllBytes(files.next());
+        EXPECT_TRUE(traces.contains("DemoCredentials"));
+        for (const QString& secret : {ada.password, ada.token, QString(TestBackend::DemoToken)})
+            EXPECT_FALSE(traces.contains(secret.toUtf8())) << secret.toStdString();
+    }
+
+    void Start()
+    {
+        game.Start();
+        game.WaitForScreen("Introduction");
+    }
+
+    void OpenLogin()
+    {
+        game.Press("introduction/login");
+        game.WaitForScreen("Login");
+    }
+
+    void EnterAddress(const QString& address)
+    {
+        game.Type("emailPage/email", address);
+        game.Key(Qt::Key_Return);
+    }
+
+    void EnterPassword(const QString& password)
+    {
+        game.Type("password", password);
+        game.Key(Qt::Key_Return);
+    }
+
+    void LogIn(const TestBackend::Account& account)
+    {
+        OpenLogin();
+        EnterAddress(account.emailAddress);
+        EnterPassword(account.password);
+    }
+
+    /// The key of the error that comes to be shown there.
+    QString ErrorIn(const QString& notice)
+    {
+        game.WaitFor(notice);
+        const QString key = game.PropertyOf(notice, "key").toString();
+        EXPECT_THAT(game.AllText(notice), Not(Mentions(key)));
+        return key;
+    }
+
+    void Choose(const QString& dropdown, int option)
+    {
+        game.Press(dropdown);
+        game.Press(QString("option%1").arg(option));
+    }
+
+    void Screenshots(const QString& name)
+    {
+        auto& localisation = game.Service<ILocalisationService>();
+        for (const QString language : {"nl", "en"}) {
+            localisation.SetCurrentLanguage(localisation.GetLanguageByIdentifier(language));
+            game.Screenshots(name + u'-' + language);
+        }
+    }
+
+    IPlayer& Player() { return Platform::Required(game.Service<IGame>().ActivePlayer(), "player"); }
+
+    TestBackend backend;
+    TestBackend::Account ada = backend.AddPlayer("ada@harbour.test", "open `sesame`", "<b>Ada");
+    std::shared_ptr<SwitchedReachability> network = std::make_shared<SwitchedReachability>();
+    QString log;
+    Platform::EventHandle logging =
+        Platform::Log::MessageReceived().Subscribe([this](auto, const QString& line) { log += line; });
+    GameDriver game;
+};
+
+TEST_F(Accounts, APasswordLoginIsRememberedUntilALogout)
+{
+    Start();
+    OpenLogin();
+    game.Type("emailPage/email", "ada@harbour");
+    EXPECT_FALSE(game.Find("emailPage/continue").isEnabled());
+    Screenshots("login-address");
+    EnterAddress("Ada@Harbour.test");
+    EXPECT_FALSE(game.Find("logIn").isEnabled());
+    EnterPassword("wrong");
+    EXPECT_EQ(ErrorIn("topError"), "Error.InvalidCredentials");
+    Screenshots("login-password");
+    EXPECT_NE(game.PropertyOf("password", "displayText"), "wrong");
+    game.Press("showPassword");
+    EXPECT_EQ(game.PropertyOf("password", "displayText"), "wrong");
+
+    EnterPassword(ada.password);
+    game.WaitForScreen("StartGame");
+    EXPECT_EQ(Player().AuthenticationType(), AuthenticationType::Remote);
+    EXPECT_EQ(Player().Group().Id(), backend.groupId);
+
+    const auto loginsSoFar = backend.Requests("POST /token").size();
+    Start();
+    game.Press("introduction/login");
+    game.WaitForScreen("StartGame");
+    EXPECT_EQ(Player().AuthToken(), ada.token);
+    EXPECT_EQ(backend.Requests("POST /token").size(), loginsSoFar);
+
+    game.Press("menuBar/logout");
+    game.WaitForScreen("Introduction");
+    Start();
+    OpenLogin();
+    game.Wait(1);
+    EXPECT_EQ(game.TextOf("emailPage/email"), "");
+}
+
+TEST_F(Accounts, ARememberedLoginThatIsOfNoUseLeavesTheForm)
+{
+    Start();
+    game.Service<ICredentialsService>().Save("gone@harbour.test", "token");
+    OpenLogin();
+    game.Wait(1);
+    EXPECT_EQ(game.TextOf("emailPage/email"), "");
+    game.Press("emailPage/back");
+    game.WaitForScreen("Introduction");
+
+    game.Service<ICredentialsService>().Delete();
+    LogIn(ada);
+    game.WaitForScreen("StartGame");
+    backend.clockOffset = std::chrono::hours(game.Service<MenuConfiguration>().loginTokenValidTimeInHours + 1);
+    Start();
+    OpenLogin();
+    game.Wait(1);
+    EXPECT_EQ(game.TextOf("emailPage/email"), ada.emailAddress);
+    EXPECT_FALSE(game.Service<ICredentialsService>().TryFind());
+}
+
+TEST_F(Accounts, OfflineTheLastPasswordStillWorks)
+{
+    Start();
+    LogIn(ada);
+    game.WaitForScreen("StartGame");
+    game.Press("menuBar/logout");
+    game.WaitForScreen("Introduction");
+
+    network->isOnline = false;
+    LogIn({.emailAddress = ada.emailAddress, .password = "wrong"});
+    EXPECT_EQ(ErrorIn("topError"), "Error.Client.NoInternetConnection");
+    EnterPassword(ada.password);
+    game.WaitForScreen("StartGame");
+    EXPECT_EQ(Player().AuthenticationType(), AuthenticationType::Cached);
+    EXPECT_EQ(Player().AuthToken(), ada.token);
+}
+
+TEST_F(Accounts, EachFailureHasItsTextAndStoresNobody)
+{
+    const QByteArray withoutToken =
+        R"({"data": {"type": "user", "id": ")" + ada.id.toByteArray(QUuid::WithoutBraces) + R"("}})";
+    const std::pair<RawAnswer, QString> cases[] = {
+        {Refusal(401, "auth-unknown-user"), "Error.InvalidCredentials"},
+        {Refusal(500, "auth-unknown-user"), "Error.Server.Unknown"},
+        {Refusal(422, "invalid-code"), "Error.Unknown"},
+        {{403, R"({"errors": []})"}, "Error.Unknown"},
+        {{200, "<html>"}, "Error.Server.ResponseParseError"},
+        {{200, R"({"data": null})"}, "Error.Server.ResponseParseError"},
+        {{200, withoutToken}, "Error.Server.ResponseParseError"},
+    };
+    Start();
+    OpenLogin();
+    EnterAddress(ada.emailAddress);
+    for (const auto& [answer, key] : cases) {
+        backend.AnswerWith("POST /token", answer, 1);
+        EnterPassword(ada.password);
+        EXPECT_EQ(ErrorIn("topError"), key) << answer.body.toStdString();
+    }
+    EXPECT_FALSE(game.Service<IUserRepository>().Exists(ada.id));
+
+    backend.Misbehave("/organisations", Fault::Hang);
+    EnterPassword(ada.password);
+    EXPECT_TRUE(game.IsShown("signInPage/busy"));
+    for (const QString control : {"password", "logIn", "sendCode", "signInPage/back"})
+        EXPECT_FALSE(game.Find(control).isEnabled());
+    game.WaitUntil([this] { return backend.HangingCount() == 1; });
+    game.KeepRealTimeWhile({});
+    EXPECT_EQ(ErrorIn("topError"), "Error.Server.TimeOut");
+    EXPECT_EQ(TakeLogged().size(), 1);
+}
+
+TEST_F(Accounts, AnOrganisationWithoutTheGameGivesNoAccess)
+{
+    const auto bob = backend.AddUser("bob@harbour.test", "secret", "Bob");
+    backend.Join(bob.id, backend.AddGroup(backend.AddOrganisation("Elsewhere", false), "Class"));
+    Start();
+    LogIn(bob);
+    EXPECT_EQ(ErrorIn("topError"), "Error.InvalidUserRights");
+    EXPECT_THAT(TakeLogged(), ElementsAre(Mentions("User has no group subscriptions.")));
+}
+
+TEST_F(Accounts, AMailedCodeLogsIn)
+{
+    Start();
+    OpenLogin();
+    EnterAddress("nobody@harbour.test");
+    game.Press("sendCode");
+    EXPECT_EQ(ErrorIn("bottomError"), "Error.Key.InvalidDomainOrUserExists");
+    game.Press("signInPage/back");
+    EnterAddress(ada.emailAddress);
+    EXPECT_FALSE(game.IsShown("bottomError"));
+    game.Press("sendCode");
+    game.WaitFor("loginCodePage");
+    EXPECT_THAT(game.TextOf("loginCodePage/sentTo"), Mentions(ada.emailAddress));
+
+    for (const QString neverSent : {"100000", "012345", "abcdef"}) {
+        game.Type("loginCodePage/code", neverSent);
+        EXPECT_EQ(ErrorIn("loginCodePage/error"), "Error.InvalidPassPhrase");
+        EXPECT_EQ(game.TextOf("loginCodePage/code"), "");
+    }
+    EXPECT_THAT(backend.Requests("verifications"), IsEmpty());
+    for (const QByteArray reason : {"invalid-code", "login-not-found"}) {
+        backend.AnswerWith("verifications", Refusal(422, reason), 1);
+        game.Type("loginCodePage/code", "100001");
+        game.WaitUntil([this] { return game.Find("loginCodePage/code").isEnabled(); });
+        EXPECT_EQ(ErrorIn("loginCodePage/error"), "Error.InvalidPassPhrase");
+    }
+    Screenshots("login-code");
+
+    game.Type("loginCodePage/code", backend.MailedCode(ada.emailAddress));
+    game.WaitForScreen("StartGame");
+    EXPECT_EQ(game.Service<ICredentialsService>().TryFind().value().token, ada.token);
+}
+
+TEST_F(Accounts, ANewPlayerRegistersWithACode)
+{
+    Start();
+    game.Service<DeploymentConfiguration>().privacyPolicyURL = "https://harbour.test/privacy";
+    OpenLogin();
+    game.Press("register");
+    game.Press("privacyPolicy");
+    EXPECT_THAT(game.openedAddresses, ElementsAre(QUrl("https://harbour.test/privacy")));
+    game.Type("signUpPage/email", ada.emailAddress);
+    game.Type("signUpPage/name", "Cleo");
+    EXPECT_FALSE(game.Find("signUp").isEnabled());
+    game.Press("consent");
+    game.Press("signUp");
+    EXPECT_EQ(ErrorIn("signUpPage/error"), "Error.InvalidRegistration");
+    Screenshots("sign-up");
+
+    game.Type("signUpPage/email", "cleo@harbour.test");
+    backend.Misbehave("registrations", Fault::Error500, 1);
+    game.Key(Qt::Key_Return);
+    EXPECT_EQ(ErrorIn("signUpPage/error"), "Error.Server.Unknown");
+    game.Key(Qt::Key_Return);
+    game.WaitFor("registrationCodePage");
+    EXPECT_FALSE(game.Service<IUserRepository>().FindByEmailAddress("cleo@harbour.test"));
+
+    game.Type("registrationCodePage/code", backend.MailedCode("cleo@harbour.test"));
+    game.WaitForScreen("StartGame");
+    EXPECT_EQ(Player().DisplayName(), "Cleo");
+}
+
+TEST_F(Accounts, TheSettingsDecideTheWaysToLogIn)
+{
+    Start();
+    game.Service<MenuConfiguration>().loginTypes = LoginTypes::Email;
+    game.Service<MenuConfiguration>().enableIntroductionScreen = false;
+    game.Service<DeploymentConfiguration>().reviewAccountEmailAddress = "review@harbour.test";
+    OpenLogin();
+    EXPECT_FALSE(game.IsShown("emailPage/back"));
+    for (const auto& [address, hasPassword] : {std::pair("review@harbour.test", true), {"ada@harbour.test", false}}) {
+        EnterAddress(address);
+        EXPECT_EQ(game.IsShown("password"), hasPassword);
+        EXPECT_EQ(game.IsShown("signInPage/separator"), hasPassword);
+        EXPECT_TRUE(game.IsShown("sendCode"));
+        game.Press("signInPage/back");
+    }
+}
+
+TEST_F(Accounts, WithoutABackendTheLoginSaysSoAndTheGuestIsNotRemembered)
+{
+    game.surroundings.settingsFile.clear();
+    Start();
+    OpenLogin();
+    EXPECT_TRUE(game.IsShown("noBackend"));
+    Screenshots("login-no-backend");
+    EnterAddress(ada.emailAddress);
+    EnterPassword(ada.password);
+    EXPECT_EQ(ErrorIn("topError"), "Error.Client.NoBackend");
+
+    game.Press("signInPage/back");
+    game.Press("emailPage/back");
+    game.WaitForScreen("Introduction");
+    game.Press("introduction/guest");
+    game.WaitForScreen("StartGame");
+    EXPECT_FALSE(game.Service<ICredentialsService>().TryFind());
+
+    game.Press("menuBar/profile");
+    game.WaitForScreen("EditProfile");
+    EXPECT_EQ(game.TextOf("group"), "Visitors");
+    EXPECT_FALSE(game.Find("group").isEnabled() || game.IsShown("profile/continue"));
+}
+
+TEST_F(Accounts, APlayerInSeveralGroupsChoosesAndMayChange)
+{
+    const QUuid academy = backend.AddOrganisation("academy of the sea");
+    const QUuid tugs = backend.AddGroup(academy, "Tugs");
+    const QUuid pilots = backend.AddGroup(academy, "Pilots");
+    backend.Join(ada.id, tugs);
+    backend.Join(ada.id, pilots);
+    Start();
+    LogIn(ada);
+    game.WaitForScreen("SelectGroupProfile");
+    EXPECT_THAT(game.TextOf("welcome"), Mentions("&lt;b&gt;Ada"));
+    EXPECT_FALSE(game.Find("group").isEnabled());
+    Choose("organisation", 0);
+    EXPECT_EQ(game.TextOf("group"), "Choose a group");
+    EXPECT_FALSE(game.IsShown("profile/continue"));
+    Choose("group", 1);
+    Screenshots("choose-group");
+    game.Press("profile/continue");
+    game.WaitForScreen("StartGame");
+    EXPECT_EQ(Player().Group().Id(), tugs);
+
+    game.Press("menuBar/profile");
+    game.WaitForScreen("EditProfile");
+    EXPECT_EQ(game.TextOf("group"), "Tugs");
+    EXPECT_FALSE(game.IsShown("profile/welcome") || game.IsShown("profile/continue"));
+    Screenshots("profile");
+    Choose("organisation", 1);
+    EXPECT_TRUE(game.IsShown("profile/continue"));
+    Choose("organisation", 0);
+    EXPECT_EQ(game.TextOf("group"), "Choose a group");
+    Choose("group", 0);
+    game.Press("profile/continue");
+    game.WaitForScreen("StartGame");
+
+    Start();
+    game.Press("introduction/login");
+    game.WaitForScreen("StartGame");
+    EXPECT_EQ(Player().Group().Id(), pilots);
+}
+
+} // namespace
