@@ -1,12 +1,13 @@
 #include "front_end/FrontEndScenes.h"
 
+#include "front_end/accounts/AccountScenes.h"
 #include "front_end/menus/MenuScenes.h"
 
 namespace Corvane::Framework {
 
 void RegisterFrontEndScenes(Platform::SceneManager& scenes)
 {
-    scenes.Register({"Startup", "FrontEnd/InitializerScene.qml"});
+    RegisterAccountScenes(scenes);
     RegisterMenuScenes(scenes);
 }
 

@@ -51,7 +51,7 @@ Item {
                 key: "Login.Benefit.Scores"
             },
             Benefit {
-                glyph: Icons.group
+                glyph: Icons.people
                 key: "Login.Benefit.Group"
             },
             Benefit {

@@ -20,7 +20,7 @@ LoginPage {
         spacing: Theme.smallGap
 
         Glyph {
-            text: Icons.user
+            text: Icons.profile
             color: Theme.muted
         }
         Label {

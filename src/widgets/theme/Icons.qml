@@ -47,6 +47,14 @@ QtObject {
     readonly property string save: "\uf0c7"
     readonly property string units: "\uf1b3"
 
+    // Accounts
+    readonly property string externalLink: "\uf08e"
+    readonly property string eye: "\uf06e"
+    readonly property string eyeClosed: "\uf070"
+    readonly property string info: "\uf05a"
+    readonly property string mail: "\uf0e0"
+    readonly property string newUser: "\uf234"
+
     // The menus
     readonly property string anchor: "\uf13d"
     readonly property string clock: "\uf017"

@@ -17,6 +17,7 @@ QtObject {
     readonly property color line: "#CFD9DC"
     readonly property color outline: "#74899A"
     readonly property color navy: "#14304A"
+    readonly property color night: "#040B12"
     readonly property color muted: "#4C6377"
     readonly property color white: "#FFFFFF"
     readonly property color scrim: "#A6102A3F"
@@ -43,6 +44,7 @@ QtObject {
     readonly property font bodyFont: Qt.font({ family: textFamily, pixelSize: 15 })
     readonly property font strongFont: Qt.font({ family: textFamily, pixelSize: 15, weight: Font.DemiBold })
     readonly property font headingFont: Qt.font({ family: textFamily, pixelSize: 19, weight: Font.Bold })
+    readonly property font codeFont: Qt.font({ family: textFamily, pixelSize: 34, weight: Font.Bold, letterSpacing: 12 })
     readonly property font titleFont: Qt.font({ family: textFamily, pixelSize: 26, weight: Font.Bold })
     readonly property font brandFont: Qt.font({ family: textFamily, pixelSize: 38, weight: Font.ExtraBold })
     readonly property font displayFont: Qt.font({ family: textFamily, pixelSize: 46, weight: Font.ExtraBold })
