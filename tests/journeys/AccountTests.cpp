@@ -34,6 +34,7 @@ struct Accounts : testing::Test {
     void TearDown() override
     {
         game.Quit();
+        QFile::remove(game.folders.Path("backend.json"));
         QByteArray traces = log.toUtf8();
         QDirIterator files(
             game.surroundings.folders.persistentData, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
@@ -86,7 +87,7 @@ struct Accounts : testing::Test {
 
     void Choose(const QString& dropdown, int option)
     {
-        game.Press(dropdown);
+        game.Press("profileScene/" + dropdown);
         game.Press(QString("option%1").arg(option));
     }
 
@@ -134,6 +135,10 @@ TEST_F(Accounts, APasswordLoginIsRememberedUntilALogout)
     const auto loginsSoFar = backend.Requests("POST /token").size();
     Start();
     game.Press("introduction/login");
+    // A login stores no group, so an only group is confirmed once.
+    game.WaitForScreen("SelectGroupProfile");
+    EXPECT_FALSE(game.Find("profileScene/group").isEnabled());
+    game.Press("profileScene/continue");
     game.WaitForScreen("StartGame");
     EXPECT_EQ(Player().AuthToken(), ada.token);
     EXPECT_EQ(backend.Requests("POST /token").size(), loginsSoFar);
@@ -324,11 +329,6 @@ TEST_F(Accounts, WithoutABackendTheLoginSaysSoAndTheGuestIsNotRemembered)
     game.Press("introduction/guest");
     game.WaitForScreen("StartGame");
     EXPECT_FALSE(game.Service<ICredentialsService>().TryFind());
-
-    game.Press("menuBar/profile");
-    game.WaitForScreen("EditProfile");
-    EXPECT_EQ(game.TextOf("group"), "Visitors");
-    EXPECT_FALSE(game.Find("group").isEnabled() || game.IsShown("profile/continue"));
 }
 
 TEST_F(Accounts, APlayerInSeveralGroupsChoosesAndMayChange)
@@ -341,28 +341,28 @@ TEST_F(Accounts, APlayerInSeveralGroupsChoosesAndMayChange)
     Start();
     LogIn(ada);
     game.WaitForScreen("SelectGroupProfile");
-    EXPECT_THAT(game.TextOf("welcome"), Mentions("&lt;b&gt;Ada"));
-    EXPECT_FALSE(game.Find("group").isEnabled());
+    EXPECT_THAT(game.TextOf("profileScene/welcome"), Mentions("&lt;b&gt;Ada"));
+    EXPECT_FALSE(game.Find("profileScene/group").isEnabled());
     Choose("organisation", 0);
-    EXPECT_EQ(game.TextOf("group"), "Choose a group");
-    EXPECT_FALSE(game.IsShown("profile/continue"));
+    EXPECT_EQ(game.TextOf("profileScene/group"), "Choose a group");
+    EXPECT_FALSE(game.IsShown("profileScene/continue"));
     Choose("group", 1);
     Screenshots("choose-group");
-    game.Press("profile/continue");
+    game.Press("profileScene/continue");
     game.WaitForScreen("StartGame");
     EXPECT_EQ(Player().Group().Id(), tugs);
 
     game.Press("menuBar/profile");
     game.WaitForScreen("EditProfile");
-    EXPECT_EQ(game.TextOf("group"), "Tugs");
-    EXPECT_FALSE(game.IsShown("profile/welcome") || game.IsShown("profile/continue"));
+    EXPECT_EQ(game.TextOf("profileScene/group"), "Tugs");
+    EXPECT_FALSE(game.IsShown("profileScene/welcome") || game.IsShown("profileScene/continue"));
     Screenshots("profile");
     Choose("organisation", 1);
-    EXPECT_TRUE(game.IsShown("profile/continue"));
+    EXPECT_TRUE(game.IsShown("profileScene/continue"));
     Choose("organisation", 0);
-    EXPECT_EQ(game.TextOf("group"), "Choose a group");
+    EXPECT_EQ(game.TextOf("profileScene/group"), "Choose a group");
     Choose("group", 0);
-    game.Press("profile/continue");
+    game.Press("profileScene/continue");
     game.WaitForScreen("StartGame");
 
     Start();

@@ -8,7 +8,7 @@ Item {
 
     required property ProfileController view
 
-    objectName: "profile"
+    objectName: "profileScene"
     z: Theme.contentLayer
 
     component Selection: Dropdown {
@@ -21,6 +21,13 @@ Item {
         currentIndex: view.currentIndex
         text: options[currentIndex] ?? Translations.text(captionKey)
         onChosen: index => view.Choose(index)
+    }
+
+    MenuPage {
+        anchors.fill: parent
+        z: 0
+        visible: !scene.view.showsWelcome
+        titleKey: "Profile.Title"
     }
 
     AccountCard {
@@ -43,7 +50,8 @@ Item {
 
         LocalizedText {
             Layout.fillWidth: true
-            key: scene.view.showsWelcome ? "Profile.Choose" : "Profile.Title"
+            visible: scene.view.showsWelcome
+            key: "Profile.Choose"
             font: Theme.titleFont
         }
         LocalizedText {

@@ -515,7 +515,8 @@ QJsonObject TestBackend::LoginAnswer(const Account& account)
 
 QJsonObject TestBackend::SendMail(const QString& emailAddress, std::optional<QString> nameToRegister)
 {
-    mails[emailAddress] = {NewCode(), std::move(nameToRegister)};
+    const int sixDigits = QRandomGenerator::global()->bounded(100001, 1000000);
+    mails[emailAddress] = {QString::number(sixDigits), std::move(nameToRegister)};
     if (onMail)
         onMail(emailAddress, MailedCode(emailAddress));
     return {{"meta", QJsonObject{{"sent", true}}}};
