@@ -166,6 +166,10 @@ TEST_F(TheConsole, AddsMoneyDuringAMissionAndKnowsNothingElse)
     EXPECT_THAT(Send("  GameCommand.AddMoney   500 "), Mentions("> <indent=10>GameCommand.AddMoney 500</indent>\n< "));
     EXPECT_EQ(budget.CurrentBudget(), before + 500);
     game.Screenshots("console");
+
+    game.Service<IGame>().LoadedMission()->Abort();
+    EXPECT_THAT(Send("GameCommand.AddMoney 1"), Mentions("Command not found."));
+    EXPECT_THAT(TakeLogged(), ElementsAre(Mentions("not ended")));
 }
 
 TEST_F(TheConsole, RemembersCompletesCopiesAndCloses)
@@ -206,6 +210,7 @@ TEST_F(TheConsole, TheDefaultCommandsAnswerOnceTheyAreRegistered)
     const QString other =
         Platform::ToString(users.InsertOrUpdate(Guid::createUuid(), "bob@harbour.test", "secret", "<i>", "token").Id());
     EXPECT_THAT(Send("User.ByEmail bob@harbour.test"), Not(testing::AnyOf(Mentions("$2a$"), Mentions("Token"))));
+    users.FindDemoUser().value().SetIsPartOfDemo(false);
 
     const std::pair<QString, QString> cases[] = {
         {"Help", "- Help Global\n- Help Mission\n- Help Session\n- Help User\n"},
@@ -224,6 +229,7 @@ TEST_F(TheConsole, TheDefaultCommandsAnswerOnceTheyAreRegistered)
         {"User.Remove " + guest, "Cannot remove logged in user."},
         {"User.Remove " + other, "User removed from cache."},
         {"User.ById " + other, "User not found."},
+        {"User.SetCurrentUserAsDemo", "User added as demo."},
         {"User.SetCurrentUserAsDemo", "User already part of the demo"},
         {"Session.Clear", "Sessions cleared"},
     };

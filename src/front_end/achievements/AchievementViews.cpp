@@ -105,9 +105,9 @@ void AchievementPopupSpawner::OnPlayerAchievementCompleted(const IAchievementRep
 
 void AchievementPopupSpawner::Tell(int popup, void (AchievementPopupController::*handler)())
 {
-    // The pointer also leaves a popup whose row has just been removed.
+    // The pointer also leaves a popup that has just gone.
     auto all = popups.Values();
-    if (popup < 0 || popup >= std::ssize(all))
+    if (popup < 0 || popup >= std::ssize(all) || all[popup].isGone)
         return;
     (all[popup].*handler)();
     popups.Set(std::move(all));
