@@ -352,8 +352,7 @@ TEST_F(Accounts, APlayerInSeveralGroupsChoosesAndMayChange)
     game.WaitForScreen("StartGame");
     EXPECT_EQ(Player().Group().Id(), tugs);
 
-    game.Press("menuBar/profile");
-    game.WaitForScreen("EditProfile");
+    game.OpenMenu("profile");
     EXPECT_EQ(game.TextOf("profileScene/group"), "Tugs");
     EXPECT_FALSE(game.IsShown("profileScene/welcome") || game.IsShown("profileScene/continue"));
     Screenshots("profile");

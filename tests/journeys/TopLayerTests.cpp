@@ -6,8 +6,6 @@
 #include "players/IGame.h"
 #include "players/achievements/AchievementContext.h"
 #include "players/achievements/PlayerAchievement.h"
-#include "players/missions/MissionRepository.h"
-#include "players/missions/PlayerMission.h"
 #include "players/store/GameContext.h"
 #include "players/users/UserRepository.h"
 #include "simulation/economy/Budget.h"
@@ -28,15 +26,7 @@ struct AsGuest : testing::Test {
     void SetUp() override
     {
         game.Start();
-        game.WaitForScreen("Introduction");
-        game.Press("introduction/guest");
-        game.WaitForScreen("StartGame");
-    }
-
-    void Open(const QString& button, const QString& screen)
-    {
-        game.Press("menuBar/" + button);
-        game.WaitForScreen(screen);
+        game.EnterAsGuest();
     }
 
     GameDriver game;
@@ -65,16 +55,16 @@ struct Achieving : AsGuest {
 
 TEST_F(Achieving, TheListShowsCompletedOnesFirstAndProgressOfTheRest)
 {
-    Open("achievements", "Achievements");
+    game.OpenMenu("achievements");
     EXPECT_TRUE(game.IsShown("noAchievements"));
     game.Screenshots("achievements-none-en");
-    Open("missions", "SelectMission");
+    game.OpenMenu("missions");
 
     Define("../logo", "Anchors <b>aweigh")->SetProgress(456);
     Define("harbour-master", "Harbour master")->Complete();
     Define("beta", "busy quay")->Complete();
     Define("zero", "Zero waste");
-    Open("achievements", "Achievements");
+    game.OpenMenu("achievements");
     game.Screenshots("achievement-popups-en");
     game.Wait(6);
 
@@ -152,10 +142,7 @@ struct TheConsole : AsGuest {
 TEST_F(TheConsole, AddsMoneyDuringAMissionAndKnowsNothingElse)
 {
     EXPECT_THAT(Send("Global.Version"), Mentions("Command not found."));
-    Open("missions", "SelectMission");
-    const Mission first = game.Service<IMissionRepository>().All().front();
-    game.Service<IGame>().LoadMission(game.Service<PlayerMissionFactory>().Create(first));
-    game.WaitForScreen(QString("%1 (%2)").arg(first.Name(), Platform::ToString(first.Id())));
+    game.OpenMission(1);
     game.Wait(1);
     const auto& budget = game.Service<Game::Model::Budget>("Main");
     const auto before = budget.CurrentBudget();

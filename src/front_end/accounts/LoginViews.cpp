@@ -157,7 +157,7 @@ void SignUpView::OnClickSignUp()
 
 void SignUpView::OnClickPrivacyPolicy()
 {
-    Guarded([this] { urlOpener.OpenURL(privacyPolicyURL); });
+    Guarded([this] { urlOpener.OpenWebAddress(privacyPolicyURL); });
 }
 
 void SignUpView::SetError(const QString& key)
