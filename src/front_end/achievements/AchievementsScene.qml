@@ -12,7 +12,9 @@ MenuPage {
     titleKey: "Achievements.Title"
 
     ScrollColumn {
-        anchors.fill: parent
+        x: (parent.width - width + Theme.gap) / 2
+        width: Math.min(parent.width, 1000)
+        height: parent.height
 
         GridLayout {
             columns: 2
