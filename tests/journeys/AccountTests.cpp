@@ -122,6 +122,7 @@ TEST_F(Accounts, APasswordLoginIsRememberedUntilALogout)
     EXPECT_FALSE(game.Find("logIn").isEnabled());
     EnterPassword("wrong");
     EXPECT_EQ(ErrorIn("topError"), "Error.InvalidCredentials");
+    EXPECT_TRUE(game.Find("password").hasActiveFocus());
     Screenshots("login-password");
     EXPECT_NE(game.PropertyOf("password", "displayText"), "wrong");
     game.Press("showPassword");

@@ -20,7 +20,7 @@ ColumnLayout {
     spacing: Theme.gap
     onEnabledChanged: {
         if (enabled && visible && firstControl)
-            Qt.callLater(() => page.firstControl.forceActiveFocus());
+            firstControl.forceActiveFocus();
     }
 
     InputForm {

@@ -17,7 +17,7 @@ Item {
 
         Layout.fillWidth: true
         enabled: view.interactable
-        options: view.options
+        options: [...view.options]
         currentIndex: view.currentIndex
         text: options[currentIndex] ?? Translations.text(captionKey)
         onChosen: index => view.Choose(index)

@@ -12,7 +12,7 @@ LoginPage {
     objectName: "signInPage"
     kind: LoginPages.SignIn
     titleKey: "Login.SignIn.Title"
-    firstControl: view.offersPassword ? password : sendCode
+    firstControl: (view.offersPassword ? password : sendCode) as Item
     submitButton: logIn
 
     RowLayout {

@@ -27,7 +27,8 @@ Card {
 
             Layout.preferredWidth: 84
             Layout.preferredHeight: 84
-            textureSize: Qt.size(Math.ceil(width * Stage.zoom), Math.ceil(height * Stage.zoom))
+            textureSize.width: Math.ceil(width * Stage.zoom)
+            textureSize.height: Math.ceil(height * Stage.zoom)
             picture: entry.picture
             progress: entry.progress
             isCompleted: entry.isCompleted

@@ -28,6 +28,14 @@ Rectangle {
 
     InputBlocker {}
 
+    // Once the new entry has been laid out.
+    Timer {
+        id: scrollToEnd
+
+        interval: 0
+        onTriggered: log.positionViewAtEnd()
+    }
+
     ConsoleResize {
         id: handle
 
@@ -47,7 +55,7 @@ Rectangle {
             Layout.fillWidth: true
             Layout.fillHeight: true
             model: panel.view.entries
-            onCountChanged: Qt.callLater(positionViewAtEnd)
+            onCountChanged: scrollToEnd.restart()
 
             delegate: RowLayout {
                 id: entry
