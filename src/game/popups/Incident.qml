@@ -30,7 +30,7 @@ Rectangle {
         Label {
             Layout.fillWidth: true
             text: notice.view.incidentText
-            maximumLineCount: 4
+            maximumLineCount: 7
             elide: Text.ElideRight
         }
     }
