@@ -42,11 +42,10 @@ public:
     int StarsForDoingNothing() { return StarsFor(QString("next\n").repeated(port.Get<Round>().MaxRound())); }
 
     /// Spends all there is, every round, on the cheapest company that fits.
-    int StarsForBuildingCheaply()
+    int StarsForBuildingCheaply(bool onlyProducers)
     {
-        // What produces nothing is cheaper still, but paving the land with it would prove little.
         auto offers = port.Get<MissionEntities>().Functions();
-        std::erase_if(offers, [](const auto& offer) { return !offer->ProductionProcess(); });
+        std::erase_if(offers, [&](const auto& offer) { return onlyProducers && !offer->ProductionProcess(); });
         std::ranges::stable_sort(offers, {}, [](const auto& offer) { return offer->PreparationCost(); });
 
         for (Round& round = port.Get<Round>(); round.Current() < round.MaxRound(); round.GoToNextRound()) {
@@ -120,7 +119,8 @@ TEST_P(ShippedMission, AGoodPlanEarnsThreeStarsAndNoPlanEarnsLittle)
     EXPECT_EQ(Attempt(mission).StarsForSolution(*mission.name + ".moves"), 3);
     EXPECT_EQ(Attempt(mission).StarsForDoingNothing(), 0);
     if (mission.number >= 2) {
-        EXPECT_LE(Attempt(mission).StarsForBuildingCheaply(), 1);
+        for (const bool onlyProducers : {false, true})
+            EXPECT_LE(Attempt(mission).StarsForBuildingCheaply(onlyProducers), 1);
     }
 }
 

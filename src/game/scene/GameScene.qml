@@ -63,6 +63,7 @@ Item {
             nextRound: scene.nextRound
         }
         IncidentMessage {
+            visible: scene.controller.isBoardComplete
             view: scene.incident
         }
         OffersPanel {
