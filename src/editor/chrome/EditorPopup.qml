@@ -12,6 +12,7 @@ FocusScope {
     required property int type
     property string title
     property string hint
+    property real maximumHeight: 680
     readonly property bool open: popups.shown === type
     readonly property real smallSize: 0.5
     property real presence: open ? 1 : 0
@@ -38,7 +39,7 @@ FocusScope {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: Theme.topBarHeight / 2
         width: Math.min(popup.width - 2 * Theme.gap, 1140)
-        height: Math.min(popup.height - Theme.topBarHeight - 2 * Theme.gap, 680)
+        height: Math.min(popup.height - Theme.topBarHeight - 2 * Theme.gap, popup.maximumHeight)
         scale: popup.smallSize + (1 - popup.smallSize) * popup.presence
 
         RowLayout {

@@ -18,6 +18,7 @@ Item {
     required property EditorBarModel bottomBar
     required property MinMaxInterface minMax
     required property EditorPopups popups
+    required property Panels panels
     required property EntityCounts counts
     required property AddContractModel addContract
     required property ContractChipsModel contracts
@@ -70,6 +71,7 @@ Item {
         EditorPanels {
             anchors.fill: parent
             popups: scene.popups
+            panels: scene.panels
         }
         EditorTopBar {
             view: scene.topBar

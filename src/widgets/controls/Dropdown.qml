@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Templates as T
-import Hexharbour.Platform
 import Hexharbour.Widgets
 
 // A choice among texts. It only asks, with `chosen`; `currentIndex` follows the model, and -1 shows no choice.
@@ -11,6 +10,21 @@ T.Button {
     property int currentIndex: -1
     property bool invalid: false
     property bool open: false
+    property bool hasMarkup: false // Whether the options are in our own markup.
+    property color ink: Theme.navy
+    property Component sheet: list
+    property size sheetSize: Qt.size(width, Math.min(options.length, 6.5) * Theme.target + 2 * Theme.smallGap)
+
+    component OptionLabel: Label {
+        property string content
+        property bool isMarkup
+
+        text: isMarkup ? Markup.ToStyledText(content) : content
+        textFormat: isMarkup ? Text.StyledText : Text.PlainText
+        verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.NoWrap
+        elide: Text.ElideRight
+    }
 
     signal chosen(int index)
 
@@ -35,11 +49,10 @@ T.Button {
         open = false;
     }
 
-    contentItem: Label {
-        text: dropdown.text
-        verticalAlignment: Text.AlignVCenter
-        wrapMode: Text.NoWrap
-        elide: Text.ElideRight
+    contentItem: OptionLabel {
+        content: dropdown.text
+        isMarkup: dropdown.hasMarkup
+        color: dropdown.ink
     }
 
     background: FieldFrame {
@@ -55,62 +68,46 @@ T.Button {
         }
     }
 
-    // On the stage itself, so that no panel clips it. (A Popup would not follow the stage's zoom.)
-    Loader {
-        parent: Stage.root
-        anchors.fill: parent
-        z: Theme.overlayLayer
+    DropSheet {
+        control: dropdown
         active: dropdown.open
+        cardWidth: dropdown.sheetSize.width
+        cardHeight: dropdown.sheetSize.height
+        content: dropdown.sheet
+        onDismissed: dropdown.open = false
+    }
 
-        sourceComponent: InputBlocker {
-            id: sheet
+    Component {
+        id: list
 
-            readonly property point origin: dropdown.mapToItem(Stage.root, 0, 0)
+        ScrollList {
+            spacing: 0
+            model: dropdown.options.length
+            currentIndex: dropdown.currentIndex
+            highlightMoveDuration: 0
 
-            onPressed: dropdown.open = false
+            delegate: T.ItemDelegate {
+                id: option
 
-            Card {
-                x: sheet.origin.x
-                y: Math.min(sheet.origin.y + dropdown.height + 4, sheet.height - height - Theme.gap)
-                width: dropdown.width
-                height: Math.min(dropdown.options.length, 6.5) * Theme.target + 2 * Theme.smallGap
-                radius: Theme.radius
-                border.color: Theme.outline
+                required property int index
 
-                ScrollList {
-                    anchors.fill: parent
-                    anchors.margins: Theme.smallGap
-                    spacing: 0
-                    model: dropdown.options.length
-                    currentIndex: dropdown.currentIndex
-                    highlightMoveDuration: 0
+                objectName: "option" + index
+                width: ListView.view.width
+                height: Theme.target
+                horizontalPadding: Theme.smallGap
+                text: dropdown.options[index] ?? ""
+                hoverEnabled: true
+                onClicked: dropdown.choose(index)
 
-                    delegate: T.ItemDelegate {
-                        id: option
-
-                        required property int index
-
-                        objectName: "option" + index
-                        width: ListView.view.width
-                        height: Theme.target
-                        horizontalPadding: Theme.smallGap
-                        text: dropdown.options[index] ?? ""
-                        hoverEnabled: true
-                        onClicked: dropdown.choose(index)
-
-                        contentItem: Label {
-                            text: option.text
-                            font: option.index === dropdown.currentIndex ? Theme.strongFont : Theme.bodyFont
-                            verticalAlignment: Text.AlignVCenter
-                            wrapMode: Text.NoWrap
-                            elide: Text.ElideRight
-                        }
-                        background: Rectangle {
-                            radius: Theme.smallGap
-                            color: Theme.foam
-                            visible: option.hovered || option.index === dropdown.currentIndex
-                        }
-                    }
+                contentItem: OptionLabel {
+                    content: option.text
+                    isMarkup: dropdown.hasMarkup
+                    font: option.index === dropdown.currentIndex ? Theme.strongFont : Theme.bodyFont
+                }
+                background: Rectangle {
+                    radius: Theme.smallGap
+                    color: Theme.foam
+                    visible: option.hovered || option.index === dropdown.currentIndex
                 }
             }
         }

@@ -43,6 +43,7 @@ QtObject {
     readonly property font captionFont: Qt.font({ family: textFamily, pixelSize: 13 })
     readonly property font bodyFont: Qt.font({ family: textFamily, pixelSize: 15 })
     readonly property font strongFont: Qt.font({ family: textFamily, pixelSize: 15, weight: Font.DemiBold })
+    readonly property font leadFont: Qt.font({ family: textFamily, pixelSize: 19 })
     readonly property font headingFont: Qt.font({ family: textFamily, pixelSize: 19, weight: Font.Bold })
     readonly property font codeFont: Qt.font({ family: textFamily, pixelSize: 34, weight: Font.Bold, letterSpacing: 12 })
     readonly property font titleFont: Qt.font({ family: textFamily, pixelSize: 26, weight: Font.Bold })

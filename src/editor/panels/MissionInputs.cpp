@@ -1,0 +1,176 @@
+#include "editor/panels/MissionInputs.h"
+
+#include "editor/menu/Drafts.h"
+#include "editor/menu/MissionEditorController.h"
+#include "platform/Saturating.h"
+#include "simulation/rounds/KPIHelper.h"
+
+#include <QScopedValueRollback>
+
+namespace Game::MapEditor::Interface::Inputs {
+namespace {
+
+using Entities::Unit;
+
+constexpr int LargestMapSize = 12;
+constexpr int MostRounds = 14;
+
+} // namespace
+
+UnitsPerRoundInput::UnitsPerRoundInput(Model::MissionEntities& missionEntities)
+    : missionEntities(missionEntities)
+{
+    Arrange({{"", {&units, &rounds, &unitsThisRound}}});
+    subscriptions +=
+        missionEntities.CollectionChangedEvent.Subscribe([this] { MissionEntities_CollectionChangedEvent(); });
+    for (const Dropdown* dropdown : {&units, &rounds})
+        subscriptions += dropdown->OnValueChanged.Subscribe([this] { CheckInputs(); });
+    subscriptions += unitsThisRound.OnValueChanged.Subscribe([this] { UpdateUnitsPerRound(); });
+    CheckInputs();
+}
+
+QString UnitsPerRoundInput::Explanation() const
+{
+    const QString text =
+        "The profit will be <b>%1</b> on round <b>%2</b>, if the max amount of <b>%3</b> is processed.";
+    if (!HasChoice())
+        return text.arg("?", "?", "?");
+
+    Model::Money profit = 0;
+    QStringList demands;
+    for (const auto& unit : missionEntities.Units()) {
+        const std::int64_t demand = DemandOf(*unit);
+        const double worth = static_cast<double>(demand) * static_cast<double>(unit->ProfitPerUnit());
+        profit = Platform::SaturatingAdd(profit, Platform::SaturatingTruncate(worth));
+        demands << OptionText(unit->FontAwesomeIcon(), unit->Name()) + QString(" (%1)").arg(demand);
+    }
+    return text.arg(Model::KPIHelper::FormatMoney(profit), rounds.ValueText(), demands.join(", "));
+}
+
+std::int64_t UnitsPerRoundInput::DemandOf(const Unit& unit) const
+{
+    return rounds.Value() < std::ssize(unit.Amount()) ? unit.GetAmount(rounds.Value() + 1) : 0;
+}
+
+void UnitsPerRoundInput::MissionEntities_CollectionChangedEvent()
+{
+    if (isUpdating || !HoldsMap(missionEntities))
+        return;
+    const QStringList unitOptions = EntityOptions<Unit>(missionEntities);
+    const QStringList roundOptions = NumberOptions(RoundsOf(missionEntities));
+    if (unitOptions != units.Options() || roundOptions != rounds.Options()) {
+        units.SetOptions(unitOptions);
+        rounds.SetOptions(roundOptions);
+    }
+    CheckInputs();
+}
+
+void UnitsPerRoundInput::CheckInputs()
+{
+    if (HasChoice())
+        unitsThisRound.SetInteger(DemandOf(*missionEntities.Units().at(units.Value())));
+    else
+        unitsThisRound.ClearInput();
+    unitsThisRound.SetInsisting(HasChoice());
+    unitsThisRound.SetInteractable(HasChoice());
+}
+
+void UnitsPerRoundInput::UpdateUnitsPerRound()
+{
+    if (!IsInputsValid())
+        return;
+    const auto unit = missionEntities.Units().at(units.Value());
+    if (DemandOf(*unit) == unitsThisRound.Integer())
+        return;
+
+    Entities::UnitFields fields = unit->Fields();
+    fields.amount.resize(std::max<std::size_t>(fields.amount.size(), RoundsOf(missionEntities)));
+    fields.amount[rounds.Value()] = unitsThisRound.Integer();
+    const QScopedValueRollback updating(isUpdating, true);
+    missionEntities.ReplaceEntity(Unit(std::move(fields)));
+    Q_EMIT changed();
+}
+
+SettingsInput::SettingsInput(Model::MissionEntities& missionEntities, MissionEditorController& missionEditorController)
+    : missionEntities(missionEntities)
+    , missionEditorController(missionEditorController)
+{
+    Arrange({{"",
+        {&inputName, &inputStartBudget, &inputTargetRevenue, &dropdownMapSize, &dropdownAmountdays, &dropdownMasterplan,
+            &oneStar, &twoStars, &threeStars}}});
+    dropdownMapSize.SetOptions(QStringList(" ") + NumberOptions(LargestMapSize), false);
+    dropdownAmountdays.SetOptions(QStringList(" ") + NumberOptions(MostRounds), false);
+    dropdownMasterplan.SetOptionsAsBool();
+    Insist();
+
+    subscriptions += missionEditorController.SetBasicData.Subscribe([this] { SetInputs(); });
+    subscriptions += missionEntities.CollectionChangedEvent.Subscribe([this] { SetInputs(); });
+    for (const FormControl* control : Controls()) {
+        const auto* input = qobject_cast<const Input*>(control);
+        subscriptions += (input ? input->OnEndEdit : control->OnValueChanged).Subscribe([this] { CheckInputs(); });
+    }
+}
+
+void SettingsInput::SetInputs()
+{
+    const QScopedValueRollback loading(isLoading, true);
+    if (const auto draft = missionEditorController.CurrentEditMission()) {
+        inputName.SetText(draft->Name());
+        oneStar.SetInteger(draft->Stars().One());
+        twoStars.SetInteger(draft->Stars().Two());
+        threeStars.SetInteger(draft->Stars().Three());
+    }
+    if (!HoldsMap(missionEntities)) {
+        dropdownMapSize.ClearInput();
+        dropdownAmountdays.ClearInput();
+        inputStartBudget.ClearInput();
+        inputTargetRevenue.ClearInput();
+        return;
+    }
+    const Entities::Map& map = missionEntities.Map();
+    dropdownMapSize.SetValue(QString::number(map.Size()));
+    dropdownAmountdays.SetValue(QString::number(map.AmountDays()));
+    inputStartBudget.SetInteger(map.StartBudget());
+    inputTargetRevenue.SetInteger(map.RevenueTarget());
+    dropdownMasterplan.SetValue(map.HasMasterplan());
+}
+
+void SettingsInput::CheckInputs()
+{
+    auto draft = missionEditorController.CurrentEditMission();
+    if (isLoading || !draft || !IsInputsValid())
+        return;
+    const auto score = [](const Input& input) { return static_cast<int>(input.Integer()); };
+    draft->SetScoresForStars(score(oneStar), score(twoStars), score(threeStars));
+    draft->SetName(inputName.Text());
+
+    const int rounds = dropdownAmountdays.Index();
+    ApplyMap(rounds);
+    Corvane::Framework::Examples::MakeObjectives(*draft, rounds);
+}
+
+void SettingsInput::ApplyMap(int rounds)
+{
+    // Straight into the cells: the store speaks once, when the units and the map agree again.
+    for (const auto& cell : missionEntities.UnitWrappers()) {
+        Entities::UnitFields fields = cell->Entity().Fields();
+        fields.amount.resize(rounds);
+        cell->ReplaceEntity(Unit(std::move(fields)));
+    }
+
+    const bool hasMap = HoldsMap(missionEntities);
+    if (hasMap)
+        mapId = missionEntities.Map().Id();
+    const Entities::Map map({.id = mapId,
+        .size = dropdownMapSize.Index(),
+        .amountDays = rounds,
+        .startBudget = inputStartBudget.Integer(),
+        .revenueTarget = inputTargetRevenue.Integer(),
+        .hasMasterplan = dropdownMasterplan.ValueBool()});
+    if (hasMap)
+        missionEntities.ReplaceEntity(map);
+    else
+        missionEntities.AddEntityWrapper(Entities::MakeCell(map));
+}
+
+} // namespace Game::MapEditor::Interface::Inputs
