@@ -7,6 +7,7 @@ ColumnLayout {
     id: form
 
     required property AddContractModel view
+    property bool shown: true
 
     component Hint: Label {
         width: parent.width
@@ -15,9 +16,15 @@ ColumnLayout {
     }
 
     spacing: Theme.smallGap
+    enabled: shown
+    opacity: shown ? 1 : 0
 
+    Behavior on opacity {
+        NumberAnimation { duration: 200 }
+    }
     ToggleGroup {
         buttons: [withContract, withoutContract]
+        onCheckedButtonChanged: form.shown = true
     }
     RowLayout {
         spacing: Theme.smallGap
@@ -38,16 +45,13 @@ ColumnLayout {
     RowLayout {
         spacing: Theme.smallGap
 
-        Dropdown {
-            objectName: "function"
+        FormDropdown {
             Layout.fillWidth: true
-            options: ["Select an option", ...form.view.options]
-            currentIndex: form.view.value + 1
-            onChosen: index => form.view.value = index - 1
+            control: form.view.functions
         }
         SecondaryButton {
             objectName: "add"
-            enabled: form.view.value >= 0
+            enabled: form.view.functions.isInputValid
             glyph: Icons.add
             Accessible.name: "Add"
             onClicked: form.view.AddNewContract(withContract.checked)
@@ -60,7 +64,7 @@ ColumnLayout {
         ToggleVisible {
             toggle: withContract
 
-            Hint { text: "Choose a function that the player holds a contract for from the first round." }
+            Hint { text: "Gives the player a contract for the chosen function from the first round." }
         }
         ToggleVisible {
             toggle: withoutContract

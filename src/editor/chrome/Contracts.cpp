@@ -76,29 +76,24 @@ void AddContract::Refresh()
 {
     functionIndex = missionEntities.Functions();
     std::erase_if(functionIndex, [](const auto& function) { return !function->HasContract(); });
-    value = -1;
-    Q_EMIT changed();
-}
 
-QStringList AddContract::Options() const
-{
     QStringList options;
     for (const auto& function : functionIndex)
-        options << function->FontAwesomeIcon() + " " + function->Name();
-    return options;
+        options << OptionText(function->FontAwesomeIcon(), function->Name());
+    dropdownFunctions.SetOptions(options);
 }
 
 void AddContract::AddNewContract(bool withContract)
 {
     Guarded([&] {
-        if (value < 0)
+        if (!dropdownFunctions.IsInputValid())
             return;
-        const auto function = functionIndex.at(value);
+        const auto function = functionIndex.at(dropdownFunctions.Value());
         if (withContract)
             contractCollection.New(*function);
         else
             DropContractsOf(*function);
-        Refresh();
+        dropdownFunctions.ClearInput();
     });
 }
 

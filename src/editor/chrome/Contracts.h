@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/panels/FormControls.h"
 #include "simulation/tools/BuildingFunction.h"
 #include "widgets/RowModel.h"
 
@@ -37,19 +38,15 @@ class AddContract : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(AddContractModel)
     QML_UNCREATABLE("")
-    Q_PROPERTY(QStringList options READ Options NOTIFY changed)
-    Q_PROPERTY(int value MEMBER value NOTIFY changed)
+    Q_PROPERTY(Game::Dropdown* functions READ DropdownFunctions CONSTANT)
 
 public:
     AddContract(Model::MissionEntities& missionEntities, Model::ContractCollection& contractCollection,
         Model::BuildCollection& buildCollection);
 
-    QStringList Options() const;
+    Dropdown* DropdownFunctions() { return &dropdownFunctions; }
     /// For the chosen function, if there is one. The choice is cleared.
     Q_INVOKABLE void AddNewContract(bool withContract);
-
-Q_SIGNALS:
-    void changed();
 
 private:
     void Refresh();
@@ -59,7 +56,7 @@ private:
     Model::ContractCollection& contractCollection;
     Model::BuildCollection& buildCollection;
     Model::Entities::EntityList<Model::Entities::Function> functionIndex;
-    int value = -1;
+    Dropdown dropdownFunctions{{.name = "function"}};
     Platform::EventHandle storeChanged;
 };
 

@@ -8,6 +8,7 @@ CanvasGroupAlpha {
     objectName: "introduction"
     anchors.fill: parent
     anchors.leftMargin: Theme.sidePanelWidth + Theme.gap
+    anchors.rightMargin: Theme.padding
     anchors.topMargin: Theme.topBarHeight
     anchors.bottomMargin: Theme.bottomBarHeight
 

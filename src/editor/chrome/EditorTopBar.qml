@@ -61,10 +61,13 @@ EditorSlide {
         target: bar.controller
 
         function onSaved() { bar.tell("Your work is saved."); }
+        function onMissionChanged() { noticeTime.stop(); }
     }
     Connections {
         target: bar.clipboard
 
-        function onExported() { bar.tell("On the clipboard, as it was last saved."); }
+        function onExported(isLastSave: bool) {
+            bar.tell(isLastSave ? "It is on the clipboard as you last saved it." : "It is on the clipboard.");
+        }
     }
 }

@@ -19,7 +19,7 @@ CustomMission CopyOf(const CustomMission& draft)
     copy.State()->promotions.clear();
     copy.State()->objectives.clear();
     for (const CustomObjective& objective : draft.Objectives())
-        copy.AddObjective(CustomObjective(objective.Id(), objective.State()->name, objective.Number()));
+        copy.AddObjective(CustomObjective(Guid::createUuid(), objective.State()->name, objective.Number()));
     return copy;
 }
 

@@ -11,7 +11,8 @@ namespace Corvane::Framework::Examples {
 /// Replaces the objectives by one for each round.
 void MakeObjectives(CustomMission& draft, int rounds);
 
-/// The same draft on records of its own: what is done to it does not reach the store.
+/// The same draft on records of its own: what is done to it does not reach the store. Its objectives get new ids,
+/// because the stored ones pass to the published mission if a late answer arrives while the copy is being edited.
 CustomMission CopyOf(const CustomMission& draft);
 
 /// Throws for a mission whose data the editor could not open. It needs nothing of the scene, and so may outlive it.

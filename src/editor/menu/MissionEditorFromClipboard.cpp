@@ -52,8 +52,9 @@ void MissionEditorFromClipboard::OnClickSaveToClipboard()
 
 void MissionEditorFromClipboard::Export()
 {
-    clipboard.SetText(prefix + JsonSerializeExtensions::JsonSerialize(RecordOf(controller.LastSavedMission()), true));
-    Q_EMIT exported();
+    const CustomMission mission = controller.LastSavedMission();
+    clipboard.SetText(prefix + JsonSerializeExtensions::JsonSerialize(RecordOf(mission), true));
+    Q_EMIT exported(mission.State() != controller.CurrentEditMission()->State());
 }
 
 void MissionEditorFromClipboard::Detect()

@@ -30,7 +30,8 @@ public:
 
 Q_SIGNALS:
     void changed();
-    void exported();
+    /// A draft that has never been saved is exported as it is now.
+    void exported(bool isLastSave);
 
 private:
     void Export();

@@ -50,6 +50,7 @@ Item {
             anchors.fill: parent
             view: scene.board
             leftMargin: Theme.sidePanelWidth + Theme.gap
+            rightMargin: Theme.padding // The water takes builds too.
         }
         EditorIntroduction {
             shown: scene.counts.functions === 0 && scene.bottomBar.shown

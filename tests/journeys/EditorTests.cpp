@@ -1,0 +1,453 @@
+#include "editor/menu/MissionEditorController.h"
+#include "front_end/accounts/IAuthenticationService.h"
+#include "platform/quick/Desktop.h"
+#include "simulation/economy/Budget.h"
+#include "support/EditorDriver.h"
+#include "support/FullDisk.h"
+#include "support/TestBackend.h"
+
+#include "support/Testing.h"
+
+using namespace Testing;
+using namespace Corvane::Framework;
+namespace Model = ::Game::Model;
+
+namespace {
+
+const QString Prefix = "[com.corvane.hexharbour]";
+const QString InvalidClipboard = "The data on your clipboard is invalid.";
+
+/// A warehouse that stands on the quay, and a contract for a second one.
+MissionBuilder SmallPort()
+{
+    MissionBuilder mission;
+    const auto warehouse = mission.AddFunction({.name = "Warehouse",
+        .tileSize = 1,
+        .group = mission.AddGroup({.name = "Storage"}),
+        .contractType = Entities::ContractTypes::Multiple});
+    mission.AddBuild(warehouse, {{1, 0}});
+    mission.AddContract(warehouse);
+    return mission;
+}
+
+struct Author : EditorDriver {
+    using Entries = std::vector<std::pair<QString, std::variant<QString, int>>>;
+
+    /// Types the texts and chooses the options in a panel, accepts them if it asks for that, and closes it.
+    void Fill(const QString& button, const QString& panel, const Entries& entries)
+    {
+        Press("entityButtons/" + button);
+        for (const auto& [field, entry] : entries) {
+            if (const auto* text = std::get_if<QString>(&entry))
+                Type(panel + "/" + field, *text);
+            else
+                Choose(panel + "/" + field, std::get<int>(entry));
+        }
+        if (button != "settings" && button != "unitsPerRound")
+            Press(panel + "/accept");
+        Press(panel + "/close");
+    }
+
+    void Rename(const QString& name) { Fill("settings", "settingsPanel", {{"name", name}}); }
+
+    void Place(const QString& chip, const std::vector<Coordinates>& hexes)
+    {
+        Press(chip);
+        Wait(0.2);
+        for (const Coordinates hex : hexes)
+            PressHex(hex);
+        Press("building/accept");
+    }
+
+    void SaveAndExit()
+    {
+        Confirm("topBar/save");
+        Confirm("topBar/exit");
+    }
+
+    void StartPlayTest()
+    {
+        Confirm("topBar/playTest");
+        WaitForMission();
+        WaitFor("welcome");
+        Press("welcome/skip");
+    }
+
+    void EndPlayTest()
+    {
+        Press("backToMissions");
+        WaitForDraft();
+        EXPECT_THAT(TakeLogged(), testing::Each(Mentions("not ended")));
+    }
+
+    void LogIn(const TestBackend& backend, const TestBackend::Account& account)
+    {
+        Use(backend);
+        Start();
+        WaitForScreen("Introduction");
+        Service<IAuthenticationService>().Login(account.emailAddress, account.password).Done();
+        WaitForScreen("StartGame");
+    }
+
+    std::vector<CustomMission> Stored() { return Service<ICustomMissionRepository>().All(); }
+
+    QStringList Rows()
+    {
+        Step();
+        QStringList names;
+        while (IsShown(QString("drafts/row%1").arg(names.size())))
+            names << TextOf(QString("drafts/row%1/name").arg(names.size()));
+        return names;
+    }
+};
+
+struct Editor : testing::Test, Author {};
+
+TEST_F(Editor, EverythingMadeByHandIsFoundAgainAndPlays)
+{
+    OpenNewDraft();
+    Fill("settings", "settingsPanel", {{"name", "Grain port"}, {"mapSize", 4}, {"rounds", 3}, {"masterplan", 2}});
+    Fill("units", "unitPanel", {{"name", "Grain"}, {"icon", 1}, {"profit", "3"}, {"impact", 2}, {"topFive", 1}});
+    Fill("unitsPerRound", "unitsPerRoundPanel",
+        {{"unit", 1}, {"round", 1}, {"demand", "2000"}, {"round", 2}, {"demand", "1800"}});
+    Fill("groups", "groupPanel", {{"name", "Bulk"}, {"icon", 2}, {"color", "#B5651D"}, {"masterplan", 1}});
+    Fill("processes", "processPanel", {{"name", "Milling"}, {"inputs/unit0", 1}, {"inputs/amount0", "1000"}});
+    const auto function = [](const QString& name, const QString& color, const QString& rent) {
+        return Entries{{"name", name}, {"description", "Stands in the port."}, {"icon", 3}, {"color", color},
+            {"group", 1}, {"contractType", 3}, {"tileSize", "2"}, {"preparationCost", "500"}, {"costToRemove", "50"},
+            {"rent", rent}};
+    };
+    Entries mill = function("Mill", "#B5651D", "150");
+    mill.insert(mill.end(), {{"process", 1}, {"capacity", "0,7"}});
+    Fill("functions", "functionPanel", mill);
+    Fill("functions", "functionPanel", function("Buoy", "#2255AA", "0"));
+    Fill("incidents", "incidentPanel", {{"description", "Drought"}, {"round", 2}, {"unit", 1}, {"demand", "-1450"}});
+
+    for (const int option : {1, 1, 2}) {
+        if (option == 2)
+            Press("contractPanel/withoutContract");
+        Choose("contractPanel/function", option);
+        Press("contractPanel/add");
+    }
+    Place("contracts/chip0", {{0, 0}, {1, 0}});
+    const Coordinates inTheWater(4, -2);
+    Place("nonContracts/chip0", {inTheWater});
+    Confirm("topBar/save");
+
+    StartInMenu();
+    EXPECT_THAT(Rows(), ElementsAre("Grain port"));
+    EditDraft(0);
+    Screenshots("editor-reopened");
+    QStringList counts;
+    for (const QString kind : {"units", "groups", "processes", "functions", "incidents"})
+        counts << TextOf("entityButtons/" + kind + "/number");
+    EXPECT_EQ(counts.join(' '), "1 1 1 2 1");
+    EXPECT_EQ(TextOf("contracts/chip0/state"), "Placed");
+    EXPECT_EQ(TextOf("contracts/chip1/state"), "Place");
+    EXPECT_EQ(Get<Model::BuildCollection>().GetBuild(inTheWater)->Function().Name(), "Buoy");
+
+    StartPlayTest();
+    WaitUntil([this] { return Obstacle("nextRound").isEmpty(); }, "the board");
+    for (int round = 1; round <= 2; ++round) {
+        Press("nextRound");
+        Press("dashboard/continue");
+    }
+    const auto& budget = Service<Model::Budget>("Main");
+    EXPECT_EQ(budget.GetRevenue(1), 700 * 3 + 150) << "all that the mill can take, and its rent";
+    EXPECT_EQ(budget.GetRevenue(2), (1800 - 1450) * 3 + 150) << "all that the drought leaves";
+
+    EndPlayTest();
+    EXPECT_EQ(TextOf("topBar/title"), "Grain port");
+    EXPECT_EQ(TextOf("contracts/chip0/state"), "Placed");
+}
+
+TEST_F(Editor, ANewDraftIsPlayTestedAtOnceAndAgainUnderAnotherName)
+{
+    OpenNewDraft();
+    StartPlayTest();
+    EndPlayTest();
+    Rename("Second try");
+    StartPlayTest();
+    EXPECT_EQ(Service<IGame>().LoadedMission()->Name(), "Second try");
+    EndPlayTest();
+
+    Confirm("topBar/exit");
+    EXPECT_THAT(Rows(), ElementsAre("Second try"));
+    Confirm("draftMenu/close");
+    WaitForScreen("SelectMission");
+    EnterEditor();
+    Wait(1);
+    EXPECT_TRUE(IsShown("draftMenu")) << "the draft is reopened only once";
+}
+
+TEST_F(Editor, APlayTestedDraftIsNotReopenedForAnotherPlayer)
+{
+    OpenNewDraft();
+    StartPlayTest();
+    Quit();
+    EXPECT_THAT(TakeLogged(), testing::Each(Mentions("not ended")));
+
+    TestBackend backend;
+    LogIn(backend, backend.AddPlayer());
+    EnterEditor();
+    Wait(1);
+    EXPECT_TRUE(IsShown("draftMenu"));
+    EXPECT_THAT(Rows(), IsEmpty());
+    Quit();
+}
+
+TEST_F(Editor, LeavingUnsavedChangesNothing)
+{
+    OpenNewDraft();
+    Confirm("topBar/exit");
+    EXPECT_THAT(Stored(), IsEmpty());
+    Screenshots("editor-menu-empty");
+
+    Open(SmallPort());
+    Confirm("topBar/save");
+    const auto summary = [this] {
+        const CustomMission draft = Stored().at(0);
+        return std::tuple(draft.Name(), draft.Stars().One(), draft.Objectives().size(), draft.Data());
+    };
+    const auto saved = summary();
+    for (int visit = 0; visit < 2; ++visit) {
+        if (visit > 0)
+            EditDraft(0);
+        Fill("settings", "settingsPanel", {{"name", "Dropped"}, {"oneStar", "77"}, {"rounds", 2}});
+        Confirm("topBar/exit");
+        EXPECT_EQ(summary(), saved);
+    }
+
+    OpenNewDraft();
+    EXPECT_TRUE(Get<Model::BuildCollection>().Values().empty());
+    EXPECT_TRUE(Get<Model::ContractCollection>().Values().empty());
+}
+
+TEST_F(Editor, AFailedSaveOrLoadLeavesTheEditorUsable)
+{
+    Open(SmallPort());
+    Confirm("topBar/save");
+    Press("entityButtons/settings");
+    Choose("settingsPanel/rounds", 2);
+    Type("settingsPanel/name", "Typed last");
+    Press("topBar/playTest");
+    Screenshots("editor-confirm");
+    {
+        const FullDisk fullDisk(1);
+        Press("confirmChoice/confirm");
+    }
+    EXPECT_THAT(TakeError(), Mentions("could not be saved"));
+    EXPECT_FALSE(TakeLogged().empty());
+    EXPECT_EQ(Stored().at(0).Name(), "New Mission");
+    EXPECT_EQ(Stored().at(0).Objectives().size(), 3u);
+
+    SaveAndExit();
+    StartInMenu();
+    EXPECT_THAT(Rows(), ElementsAre("Typed last"));
+    EXPECT_EQ(Stored().at(0).Objectives().size(), 2u);
+
+    Stored().at(0).SetData("{");
+    Press("drafts/row0/edit");
+    EXPECT_THAT(TakeError(), Mentions("cannot be opened"));
+    EXPECT_FALSE(TakeLogged().empty());
+    EXPECT_FALSE(Get<Examples::MissionEditorController>().CurrentEditMission());
+    OpenNewDraft();
+}
+
+TEST_F(Editor, TheTwentySixthDraftIsRefused)
+{
+    OpenNewDraft();
+    SaveAndExit();
+    for (int count = 1; count < 24; ++count)
+        Get<CustomMissionEditorService>().Duplicate(Stored().front());
+    Confirm("drafts/row0/duplicate");
+    Get<Examples::MissionEditorController>().InitializeMapsView();
+    ASSERT_EQ(Stored().size(), 25u);
+
+    Type("draftMenu/code", "ABCDEF");
+    for (const QString control : {"draftMenu/newMission", "draftMenu/fetch", "drafts/row1/duplicate"}) {
+        Press(control);
+        EXPECT_EQ(TakeError(), "You have hit the storage limit of 25 drafts. Trash a mission draft and try again.");
+    }
+
+    Press("drafts/row0/trash");
+    Press("confirmChoice/cancel");
+    EXPECT_EQ(Stored().size(), 25u);
+    Confirm("drafts/row0/trash");
+    EXPECT_EQ(Stored().size(), 24u);
+    EXPECT_EQ(Rows().front(), "New Mission (copy)");
+    OpenNewDraft();
+}
+
+TEST(Exchange, AMissionTravelsOverTheClipboardToAnotherInstallation)
+{
+    QString exported;
+    QString map;
+    {
+        Author author;
+        author.Open(SmallPort());
+        author.Fill("settings", "settingsPanel", {{"name", "Ada's <i>port</i>"}, {"threeStars", "900"}});
+        auto& clipboard = author.Service<Platform::Clipboard>();
+        author.Confirm("topBar/export");
+        EXPECT_THAT(clipboard.Text(), Mentions("Warehouse")) << "never saved, and yet not empty";
+        EXPECT_THAT(author.Stored(), IsEmpty());
+
+        author.Confirm("topBar/save");
+        map = author.Stored().at(0).Data().value();
+        author.Rename("Not saved");
+        author.Confirm("topBar/export");
+        exported = clipboard.Text();
+        clipboard.SetText({});
+    }
+    EXPECT_TRUE(exported.startsWith(Prefix + "{\n    \"code\": null,\n    \"createdAt\": \""));
+
+    Author reader;
+    reader.StartInMenu();
+    auto& clipboard = reader.Service<Platform::Clipboard>();
+    clipboard.SetText("[com.example.other]" + exported.mid(Prefix.size()));
+    reader.Step();
+    EXPECT_FALSE(reader.IsShown("import"));
+    clipboard.SetText(exported);
+    reader.Press("import/create");
+
+    EXPECT_THAT(reader.Rows(), ElementsAre("Ada's <i>port</i> (copy)"));
+    const CustomMission copy = reader.Stored().at(0);
+    EXPECT_EQ(copy.Data(), map);
+    EXPECT_EQ(copy.Stars().Three(), 900);
+    EXPECT_EQ(copy.Objectives().size(), 3u);
+    EXPECT_EQ(clipboard.Text(), "");
+    EXPECT_FALSE(reader.IsShown("import"));
+    reader.EditDraft(0);
+    EXPECT_TRUE(reader.Get<Model::BuildCollection>().HasFunction({1, 0}));
+}
+
+TEST_F(Editor, DamagedTextOnTheClipboardStoresNothing)
+{
+    Open(SmallPort());
+    Confirm("topBar/export");
+    Confirm("topBar/exit");
+    EXPECT_TRUE(IsShown("import"));
+    auto& clipboard = Service<Platform::Clipboard>();
+    const QString good = clipboard.Text();
+    const auto changed = [&](const QString& from, const QString& to) {
+        EXPECT_THAT(good, Mentions(from));
+        return QString(good).replace(from, to);
+    };
+
+    for (const QString& text : {Prefix, good.left(good.size() / 2), changed("\"objectives\"", "\"other\""),
+             changed("\"packedScore\"", "\"other\""), changed("\"gameVersion\": \"", "\"gameVersion\": \"x"),
+             changed("\"data\": \"{", "\"data\": \"[")}) {
+        clipboard.SetText(text);
+        Press("import/create");
+        EXPECT_EQ(TakeError(), InvalidClipboard);
+        EXPECT_EQ(TakeLogged().size(), 1u);
+        EXPECT_EQ(clipboard.Text(), "");
+    }
+    EXPECT_THAT(Stored(), IsEmpty());
+
+    clipboard.SetText(good);
+    clipboard.SetText("A shopping list");
+    Press("import/cancel");
+    EXPECT_EQ(clipboard.Text(), "A shopping list");
+}
+
+TEST(Publishing, AnotherPlayerPlaysAndFetchesTheMissionByItsCode)
+{
+    TestBackend backend;
+    QString code;
+    {
+        Author ada;
+        ada.LogIn(backend, backend.AddPlayer());
+        ada.EnterEditor();
+        ada.Open(SmallPort());
+        ada.Rename("Tidal basin");
+        ada.Confirm("topBar/export");
+        ada.SaveAndExit();
+        ada.Confirm("drafts/row0/duplicate");
+        ada.Confirm("drafts/row0/publish");
+        ada.WaitFor("published");
+        code = ada.TextOf("published/code");
+        ada.Screenshots("editor-published");
+        ada.Press("published/close");
+        ada.Screenshots("editor-menu");
+        ada.Press("import/cancel");
+        EXPECT_EQ(ada.TextOf("drafts/row0/publish"), code);
+        EXPECT_EQ(ada.Obstacle("drafts/row0/edit"), "disabled");
+    }
+
+    Author bo;
+    bo.LogIn(backend, backend.AddPlayer("bo@harbour.test", "another secret", "Bo"));
+    bo.EnterEditor();
+    const QJsonObject damaged{{"data", "{}"}, {"packedScore", QJsonObject{{"one", 1}, {"two", 2}, {"three", 3}}}};
+    const QString damagedCode = backend.AddCustomMission("Damaged", damaged, CurrentSchema.ToString());
+    const std::pair<QString, QString> failures[] = {{code + "X", "Custom mission code is not 6 characters long."},
+        {"ZZZZZZ", "Custom mission with code ZZZZZZ not found."},
+        {damagedCode, "Custom mission with code " + damagedCode + " not found."}};
+    for (const auto& [typed, message] : failures) {
+        bo.Type("draftMenu/code", typed);
+        bo.Press("draftMenu/fetch");
+        EXPECT_EQ(bo.TakeError(), message);
+    }
+    EXPECT_THAT(bo.Stored(), IsEmpty());
+
+    backend.Misbehave("/custom-missions/", Fault::Hang);
+    bo.Type("draftMenu/code", code);
+    bo.Key(Qt::Key_Return);
+    bo.Screenshot("editor-busy");
+    bo.Press("processing/dismiss");
+    backend.Release();
+    bo.WaitFor("drafts/row0");
+    EXPECT_THAT(bo.Rows(), ElementsAre("Tidal basin (copy)"));
+    EXPECT_EQ(bo.TextOf("draftMenu/code"), "");
+
+    bo.Confirm("draftMenu/close");
+    bo.WaitForScreen("SelectMission");
+    bo.OpenCustomMissions();
+    bo.Type("byCode/code", code);
+    bo.Press("byCode/play");
+    bo.WaitForMission();
+    EXPECT_EQ(bo.Service<IGame>().LoadedMission()->Name(), "Tidal basin");
+    EXPECT_TRUE(bo.Service<Model::BuildCollection>("Main").HasFunction({1, 0}));
+    bo.Quit();
+    EXPECT_THAT(TakeLogged(), testing::Each(Mentions("not ended")));
+}
+
+TEST(Publishing, ADraftThatIsEditedWhileItsAnswerHangsCanStillBeSaved)
+{
+    TestBackend backend;
+    Author ada;
+    ada.LogIn(backend, backend.AddPlayer());
+    ada.EnterEditor();
+    ada.OpenNewDraft();
+    ada.SaveAndExit();
+    backend.Misbehave("POST /custom-missions/", Fault::Hang);
+    ada.Confirm("drafts/row0/publish");
+    ada.Press("processing/dismiss");
+    ada.EditDraft(0);
+    backend.Release();
+    ada.WaitFor("published");
+    ada.Press("published/close");
+
+    ada.SaveAndExit();
+    EXPECT_THAT(ada.Rows(), ElementsAre("New Mission", "New Mission"));
+    EXPECT_EQ(std::ranges::count_if(ada.Stored(), &CustomMission::IsPublished), 1);
+}
+
+TEST_F(Editor, OfflineTheDraftIsKept)
+{
+    OpenNewDraft();
+    SaveAndExit();
+    Confirm("drafts/row0/publish");
+    Screenshots("editor-error");
+    EXPECT_EQ(TakeError(), "An unkown error occurred.");
+    EXPECT_EQ(TakeLogged().size(), 1u);
+
+    Type("draftMenu/code", "ABCDE");
+    EXPECT_EQ(Obstacle("draftMenu/fetch"), "disabled");
+    Type("draftMenu/code", "ABCDEF");
+    Press("draftMenu/fetch");
+    EXPECT_EQ(TakeError(), "An unknown error occurred");
+    EditDraft(0);
+}
+
+} // namespace
