@@ -1,5 +1,6 @@
 #include "framework/bootstrap/Settings.h"
 #include "framework/localisation/ILocalisationService.h"
+#include "framework/preferences/IGamePreferenceService.h"
 #include "framework/util/IO.h"
 #include "front_end/accounts/CredentialsService.h"
 #include "players/IGame.h"
@@ -232,6 +233,16 @@ TEST_F(Accounts, AnOrganisationWithoutTheGameGivesNoAccess)
     LogIn(bob);
     EXPECT_EQ(ErrorIn("topError"), "Error.InvalidUserRights");
     EXPECT_THAT(TakeLogged(), ElementsAre(Mentions("User has no group subscriptions.")));
+
+    // Offline the password is accepted and remembered, with no group to choose.
+    network->isOnline = false;
+    EnterPassword(bob.password);
+    game.WaitForScreen("SelectGroupProfile");
+    EXPECT_TRUE(game.IsShown("profileScene/noGroup"));
+    Screenshots("no-group");
+    game.Press("profileScene/back");
+    game.WaitForScreen("Introduction");
+    EXPECT_FALSE(game.Service<ICredentialsService>().TryFind());
 }
 
 TEST_F(Accounts, AMailedCodeLogsIn)
@@ -332,6 +343,27 @@ TEST_F(Accounts, WithoutABackendTheLoginSaysSoAndTheGuestIsNotRemembered)
     EXPECT_FALSE(game.Service<ICredentialsService>().TryFind());
 }
 
+TEST_F(Accounts, TheGuestGetsTheTokenOfSettingsThatCameAfterTheFirstRun)
+{
+    network->isOnline = false; // The test backend has no membership for the guest.
+    const QString withBackend = std::exchange(game.surroundings.settingsFile, {});
+    Start();
+    game.surroundings.settingsFile = withBackend;
+    Start();
+    game.EnterAsGuest();
+    EXPECT_EQ(Player().AuthToken(), TestBackend::DemoToken);
+}
+
+TEST_F(Accounts, UnreadableDemoCredentialsDoNotStopTheStart)
+{
+    Start();
+    auto& preferences = game.Service<IGamePreferenceService>();
+    preferences.GetGamePreferences().SetString(CredentialsService::demoCredentialsKey, "{");
+    preferences.UpdateGamePreferences();
+    Start();
+    EXPECT_EQ(TakeLogged().size(), 1);
+}
+
 TEST_F(Accounts, APlayerInSeveralGroupsChoosesAndMayChange)
 {
     const QUuid academy = backend.AddOrganisation("academy of the sea");
@@ -364,6 +396,7 @@ TEST_F(Accounts, APlayerInSeveralGroupsChoosesAndMayChange)
     Choose("group", 0);
     game.Press("profileScene/continue");
     game.WaitForScreen("StartGame");
+    EXPECT_EQ(game.TextOf("profileInfo/group"), "Pilots");
 
     Start();
     game.Press("introduction/login");

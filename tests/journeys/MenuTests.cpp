@@ -142,6 +142,7 @@ TEST_F(Menus, APausedMissionIsContinuedRestartedAndLeft)
     game.Press("pause");
     game.Press("pauseMenu/instructions");
     EXPECT_THAT(game.AllText("helpBook"), Mentions("Three goals"));
+    EXPECT_FALSE(game.Find("pauseMenu/restart").isEnabled()) << "The keyboard can reach it under the instructions.";
     game.Key(Qt::Key_Escape);
     game.Wait(0.5);
     EXPECT_FALSE(first->IsPaused() || game.IsShown("helpBook") || game.IsShown("pauseMenu/continue"));

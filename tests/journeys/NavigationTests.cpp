@@ -107,6 +107,17 @@ TEST_F(Navigation, ALinkThatLacksSomethingEndsInTheMenus)
     EXPECT_THAT(TakeLogged(), ElementsAre(Mentions("user")));
 }
 
+TEST_F(Navigation, WithoutTheIntroductionTheLoginIsTheWayInAndOut)
+{
+    UseSettings(R"({"menuConfiguration": {"enableIntroductionScreen": false}})");
+    game.Start();
+    game.WaitForScreen("Login");
+    game.Service<IAuthenticationService>().LoginWithToken("demo@hexharbour.example", {}).Done();
+    game.WaitForScreen("StartGame");
+    game.OpenMenu("logout");
+    game.WaitForScreen("Login");
+}
+
 TEST_F(Navigation, TheNextMissionIsTheNextEnabledOneAndAfterTheLastComesTheStart)
 {
     StartWithMissions({ForGuests, [](MissionState& state) { state.enabled = false; }, {}});

@@ -38,7 +38,8 @@ std::optional<Credentials> CredentialsService::TryFind()
 
 std::optional<Credentials> CredentialsService::TryFindDemoUser()
 {
-    if (const auto stored = Read(demoCredentialsKey))
+    // A record without a token dates from before the settings had one.
+    if (const auto stored = Read(demoCredentialsKey); stored && stored->token)
         return stored;
     if (const auto user = userRepository.FindDemoUser())
         Write(demoCredentialsKey, {user->EmailAddress().value_or(QString()), user->Token(), Platform::MaxDateTime});

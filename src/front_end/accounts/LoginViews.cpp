@@ -44,10 +44,17 @@ QString LoginPages::CommonErrorKey(LoginError error) const
 void LoginPages::OnClickBack()
 {
     Guarded([this] {
-        if (current == Email)
-            router.Route(ScreenNames::Introduction);
-        else
-            Open(current == LoginCode ? SignIn : current == RegistrationCode ? SignUp : Email);
+        switch (current) {
+        case Email:
+            return router.Route(ScreenNames::Introduction);
+        case SignIn:
+        case SignUp:
+            return Open(Email);
+        case LoginCode:
+            return Open(SignIn);
+        case RegistrationCode:
+            return Open(SignUp);
+        }
     });
 }
 

@@ -1,5 +1,6 @@
 #include "front_end/accounts/ProfileController.h"
 
+#include "front_end/accounts/CredentialsService.h"
 #include "front_end/app_router/ScreenNames.h"
 #include "front_end/routing/ScreenRouter.h"
 #include "players/IGame.h"
@@ -45,10 +46,13 @@ void SelectionView::Choose(int index)
 namespace Corvane::Framework::Controllers::Profile {
 
 ProfileController::ProfileController(const IGame& game, IUserRepository& userRepository,
-    IUserGroupSubscriptionService& userGroupSubscriptionService, ScreenRouter& router)
-    : userRepository(userRepository)
+    IUserGroupSubscriptionService& userGroupSubscriptionService, ScreenRouter& router,
+    ICredentialsService& credentialsService)
+    : game(game)
+    , userRepository(userRepository)
     , userGroupSubscriptionService(userGroupSubscriptionService)
     , router(router)
+    , credentialsService(credentialsService)
 {
     const auto player = game.ActivePlayer();
     if (!player)
@@ -85,6 +89,15 @@ void ProfileController::ApplyToPlayer()
         currentGroupId = stored.GroupId();
         Q_EMIT changed();
         router.Route(ScreenNames::StartGame);
+    });
+}
+
+void ProfileController::OnClickBack()
+{
+    Platform::Guarded([this] {
+        credentialsService.Delete();
+        if (const auto player = game.ActivePlayer())
+            player->Logout(SessionEndType::Standard);
     });
 }
 

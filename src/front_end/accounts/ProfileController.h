@@ -7,6 +7,7 @@
 #include <QtQmlIntegration/qqmlintegration.h>
 
 namespace Corvane::Framework {
+class ICredentialsService;
 class IGame;
 class IUserGroupSubscriptionService;
 class IUserRepository;
@@ -70,7 +71,8 @@ public:
     using SelectionView = Models::Profile::SelectionView;
 
     ProfileController(const IGame& game, IUserRepository& userRepository,
-        IUserGroupSubscriptionService& userGroupSubscriptionService, ScreenRouter& router);
+        IUserGroupSubscriptionService& userGroupSubscriptionService, ScreenRouter& router,
+        ICredentialsService& credentialsService);
 
     SelectionView* OrganisationSelectionView() { return &organisationSelectionView; }
     SelectionView* GroupSelectionView() { return &groupSelectionView; }
@@ -78,6 +80,8 @@ public:
     bool CanContinue() const;
 
     Q_INVOKABLE void ApplyToPlayer();
+    /// Logs out. Before a group is chosen there is no menu bar to do so, and there may be no group to choose.
+    Q_INVOKABLE void OnClickBack();
 
 Q_SIGNALS:
     void changed();
@@ -85,9 +89,11 @@ Q_SIGNALS:
 private:
     void OnOrganisationSet();
 
+    const IGame& game;
     IUserRepository& userRepository;
     IUserGroupSubscriptionService& userGroupSubscriptionService;
     ScreenRouter& router;
+    ICredentialsService& credentialsService;
     Guid userId;
     QString user;
     Guid currentGroupId;

@@ -48,14 +48,32 @@ Item {
 
         InputForm {}
 
-        LocalizedText {
-            Layout.fillWidth: true
+        RowLayout {
+            Layout.fillHeight: false
             visible: scene.view.showsWelcome
-            key: "Profile.Choose"
-            font: Theme.titleFont
+            spacing: Theme.gap
+
+            SecondaryButton {
+                objectName: "back"
+                glyph: Icons.back
+                onClicked: scene.view.OnClickBack()
+            }
+            LocalizedText {
+                Layout.fillWidth: true
+                key: "Profile.Choose"
+                font: Theme.titleFont
+            }
+        }
+        Notice {
+            id: noGroup
+
+            objectName: "noGroup"
+            key: scene.view.organisations.options.length === 0 ? "Profile.NoGroup" : ""
+            isError: false
         }
         LocalizedText {
             Layout.fillWidth: true
+            visible: !noGroup.visible
             key: "Profile.Intro"
             color: Theme.muted
         }
@@ -85,7 +103,7 @@ Item {
 
             LocalizedText {
                 anchors.fill: next
-                visible: !next.visible && !scene.view.showsWelcome
+                visible: !next.visible && !noGroup.visible && !scene.view.showsWelcome
                 key: scene.view.organisations.interactable || scene.view.groups.interactable ? "Profile.Change"
                                                                                             : "Profile.OnlyGroup"
                 font: Theme.captionFont

@@ -28,7 +28,8 @@ void WriteDefaultPreferences(IGamePreferenceService& preferenceService, ICredent
         if (!preferences.BoolExists(key))
             preferences.SetBool(key, true);
     }
-    credentialsService.TryFindDemoUser(); // Puts the demo credentials into the preferences if they lack them.
+    // This stores the demo credentials if they are missing. Unreadable ones must not keep the game from starting.
+    Platform::Guarded([&] { credentialsService.TryFindDemoUser(); });
     preferenceService.UpdateGamePreferences();
 }
 

@@ -25,7 +25,7 @@ Item {
         cardWidth: 360
 
         ColumnLayout {
-            enabled: scene.controller.interactable
+            enabled: scene.controller.interactable && !scene.readsInstructions
             spacing: Theme.gap
 
             HexBadge {

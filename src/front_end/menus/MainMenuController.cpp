@@ -138,6 +138,7 @@ void PlayerNames::Refresh()
     displayName = player->DisplayName();
     group = player->Group().DisplayName();
     organisation = player->Organisation().DisplayName();
+    isGuest = player->IsPartOfDemo();
     Q_EMIT changed();
 }
 

@@ -74,6 +74,7 @@ class PlayerNames : public QObject {
     Q_PROPERTY(QString displayName MEMBER displayName NOTIFY changed)
     Q_PROPERTY(QString group MEMBER group NOTIFY changed)
     Q_PROPERTY(QString organisation MEMBER organisation NOTIFY changed)
+    Q_PROPERTY(bool isGuest MEMBER isGuest NOTIFY changed)
 
 public:
     explicit PlayerNames(const IGame& game);
@@ -88,6 +89,7 @@ private:
     QString displayName;
     QString group;
     QString organisation;
+    bool isGuest = false;
     Platform::EventHandle groupChanged;
 };
 

@@ -18,7 +18,7 @@ Item {
 
         LocalizedText {
             Layout.fillWidth: true
-            key: "Start.Welcome"
+            key: scene.player.isGuest ? "Start.WelcomeGuest" : "Start.Welcome"
             parameters: ({ name: scene.player.displayName })
             font: Theme.headingFont
             maximumLineCount: 2
