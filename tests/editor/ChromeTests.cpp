@@ -153,6 +153,7 @@ TEST_F(Editor, TheBarsMakeWay)
     Press("minMax");
     Press("entityButtons/settings");
     EXPECT_EQ(bars(), std::pair(true, false));
+    EXPECT_FALSE(IsShown("minMax"));
     Press("topBar/save");
     Key(Qt::Key_Escape);
     EXPECT_EQ(bars(), std::pair(true, false)) << "the question is closed, and not the panel";

@@ -341,6 +341,15 @@ TEST_F(Panels, AUnitGetsADemandForEveryRoundAndAPlainIcon)
     EXPECT_EQ(power->FontAwesomeIcon(), "\uf1b2");
 }
 
+TEST_F(Panels, ADraftOpensWithADemandForEveryRound)
+{
+    Open(Port());
+    Confirm("topBar/save");
+    Confirm("topBar/exit");
+    EditDraft(0);
+    EXPECT_THAT(Store().Units()[1]->Amount(), ElementsAre(1, 0, 0));
+}
+
 TEST_F(Panels, TheDemandOfARoundIsEditedInPlace)
 {
     Open(Port());

@@ -89,6 +89,18 @@ struct Author : EditorDriver {
         WaitForScreen("StartGame");
     }
 
+    void EditWhilePublishingHangs(TestBackend& backend)
+    {
+        LogIn(backend, backend.AddPlayer());
+        EnterEditor();
+        OpenNewDraft();
+        SaveAndExit();
+        backend.Misbehave("POST /custom-missions/", Fault::Hang);
+        Confirm("drafts/row0/publish");
+        Press("processing/dismiss");
+        EditDraft(0);
+    }
+
     std::vector<CustomMission> Stored() { return Service<ICustomMissionRepository>().All(); }
 
     QStringList Rows()
@@ -416,14 +428,7 @@ TEST(Publishing, ADraftThatIsEditedWhileItsAnswerHangsCanStillBeSaved)
 {
     TestBackend backend;
     Author ada;
-    ada.LogIn(backend, backend.AddPlayer());
-    ada.EnterEditor();
-    ada.OpenNewDraft();
-    ada.SaveAndExit();
-    backend.Misbehave("POST /custom-missions/", Fault::Hang);
-    ada.Confirm("drafts/row0/publish");
-    ada.Press("processing/dismiss");
-    ada.EditDraft(0);
+    ada.EditWhilePublishingHangs(backend);
     backend.Release();
     ada.WaitFor("published");
     ada.Press("published/close");
@@ -431,6 +436,22 @@ TEST(Publishing, ADraftThatIsEditedWhileItsAnswerHangsCanStillBeSaved)
     ada.SaveAndExit();
     EXPECT_THAT(ada.Rows(), ElementsAre("New Mission", "New Mission"));
     EXPECT_EQ(std::ranges::count_if(ada.Stored(), &CustomMission::IsPublished), 1);
+}
+
+TEST(Publishing, ALateAnswerDoesNotTakeWhatWasSavedMeanwhile)
+{
+    TestBackend backend;
+    Author ada;
+    ada.EditWhilePublishingHangs(backend);
+    ada.Rename("Second thoughts");
+    ada.SaveAndExit();
+    backend.Release();
+    ada.WaitFor("published");
+    ada.Press("published/close");
+
+    EXPECT_THAT(ada.Rows(), ElementsAre("Second thoughts", "New Mission"));
+    EXPECT_EQ(ada.Obstacle("drafts/row1/edit"), "disabled");
+    EXPECT_EQ(ada.Stored().size(), 2u);
 }
 
 TEST_F(Editor, OfflineTheDraftIsKept)

@@ -8,9 +8,9 @@ ColumnLayout {
 
     required property AddContractModel view
     property bool shown: true
+    readonly property bool hasChoices: view.functions.options.length > 1
 
     component Hint: Label {
-        width: parent.width
         font: Theme.captionFont
         color: Theme.muted
     }
@@ -25,6 +25,10 @@ ColumnLayout {
     ToggleGroup {
         buttons: [withContract, withoutContract]
         onCheckedButtonChanged: form.shown = true
+    }
+    Label {
+        text: "Add a function to the port"
+        font: Theme.strongFont
     }
     RowLayout {
         spacing: Theme.smallGap
@@ -57,19 +61,31 @@ ColumnLayout {
             onClicked: form.view.AddNewContract(withContract.checked)
         }
     }
+    Hint {
+        Layout.fillWidth: true
+        visible: !form.hasChoices
+        text: "Nothing to choose yet. Under Functions, make one with a contract type."
+    }
     Item {
         Layout.fillWidth: true
         implicitHeight: 32
+        visible: form.hasChoices
 
         ToggleVisible {
             toggle: withContract
 
-            Hint { text: "Gives the player a contract for the chosen function from the first round." }
+            Hint {
+                width: parent.width
+                text: "Gives the player a contract for the chosen function from the first round."
+            }
         }
         ToggleVisible {
             toggle: withoutContract
 
-            Hint { text: "Turns a function into fixed scenery. It loses its contracts and their builds." }
+            Hint {
+                width: parent.width
+                text: "Turns a function into fixed scenery. It loses its contracts and their builds."
+            }
         }
     }
 }

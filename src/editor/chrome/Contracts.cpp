@@ -1,5 +1,6 @@
 #include "editor/chrome/Contracts.h"
 
+#include "editor/panels/EntityInput.h"
 #include "game/board/Colors.h"
 #include "platform/Log.h"
 
@@ -99,16 +100,7 @@ void AddContract::AddNewContract(bool withContract)
 
 void AddContract::DropContractsOf(const Function& function)
 {
-    for (const BuildPtr& build : std::vector(buildCollection.Values())) {
-        if (build->Function().Id() == function.Id())
-            buildCollection.Remove(build);
-    }
-    const auto contracts = contractCollection.Values();
-    for (const ContractPtr& contract : std::vector(contracts.begin(), contracts.end())) {
-        if (contract->Function().Id() == function.Id())
-            contractCollection.Remove(contract);
-    }
-
+    RemoveBuildsAndContracts(function, buildCollection, contractCollection);
     Model::Entities::FunctionFields fields = function.Fields();
     fields.contractType = Model::Entities::ContractTypes::No;
     missionEntities.ReplaceEntity(Function(fields));

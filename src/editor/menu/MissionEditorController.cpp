@@ -73,6 +73,7 @@ Routine MissionEditorController::Open(CustomMission draft)
     const auto load = [&] {
         SetCurrentEditMission(CopyOf(draft));
         missionDataService.Load(draft);
+        mapEditorMissionController.PadDemands();
         processing.Disable();
         mapEditorController.ChangeCanvas(Canvas::Interface);
     };

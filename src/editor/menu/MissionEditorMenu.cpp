@@ -21,9 +21,10 @@ QUrl MissionEditorDraftItem::Picture() const
     return MissionIconPool::Instance().GetIcon(mission.IconPath()).value_or(QUrl());
 }
 
-MissionEditorMenu::MissionEditorMenu(
-    CustomMissionEditorService& editorService, MissionEditorConfirmChoice& confirmChoice, const DraftCheck& check)
+MissionEditorMenu::MissionEditorMenu(CustomMissionEditorService& editorService, const DraftStore& store,
+    MissionEditorConfirmChoice& confirmChoice, const DraftCheck& check)
     : editorService(editorService)
+    , store(store)
     , confirmChoice(confirmChoice)
     , check(check)
 {
@@ -127,8 +128,8 @@ void MissionEditorMenu::Publish(const CustomMission& draft)
         .Then([this, draftId = draft.Id()](const CustomMission& published) {
             std::vector<MissionEditorDraftItem> items = rows.Values();
             const auto row = std::ranges::find(items, draftId, [](const auto& item) { return item.mission.Id(); });
-            if (row == items.end())
-                items.push_back({published}); // It was trashed while the answer was on its way.
+            if (row == items.end() || store.Find(draftId))
+                items.push_back({published}); // The draft was trashed or changed while the answer was on its way.
             else
                 row->mission = published;
             rows.Set(std::move(items));

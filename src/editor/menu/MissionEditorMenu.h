@@ -40,8 +40,8 @@ class MissionEditorMenu : public QObject {
     Q_PROPERTY(Corvane::Framework::Examples::MissionEditorOverlay* published READ PublishingSuccessful CONSTANT)
 
 public:
-    MissionEditorMenu(
-        CustomMissionEditorService& editorService, MissionEditorConfirmChoice& confirmChoice, const DraftCheck& check);
+    MissionEditorMenu(CustomMissionEditorService& editorService, const DraftStore& store,
+        MissionEditorConfirmChoice& confirmChoice, const DraftCheck& check);
 
     Platform::Event<const CustomMission&> NewMission;
     Platform::Event<const CustomMission&> EditMission;
@@ -81,6 +81,7 @@ private:
     static QString FetchFailure(const QString& code, const std::exception& failure);
 
     CustomMissionEditorService& editorService;
+    const DraftStore& store;
     MissionEditorConfirmChoice& confirmChoice;
     const DraftCheck& check;
     Widgets::RowModel<MissionEditorDraftItem> rows;

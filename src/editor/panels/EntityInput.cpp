@@ -208,6 +208,20 @@ int RoundsOf(const Model::MissionEntities& missionEntities)
     return std::clamp(missionEntities.Map().AmountDays(), 0, MostRounds);
 }
 
+void RemoveBuildsAndContracts(
+    const Entities::Function& function, Model::BuildCollection& builds, Model::ContractCollection& contracts)
+{
+    for (const Model::BuildPtr& build : std::vector(builds.Values())) {
+        if (build->Function().Id() == function.Id())
+            builds.Remove(build);
+    }
+    const auto held = contracts.Values();
+    for (const Model::ContractPtr& contract : std::vector(held.begin(), held.end())) {
+        if (contract->Function().Id() == function.Id())
+            contracts.Remove(contract);
+    }
+}
+
 QStringList NumberOptions(int count)
 {
     QStringList options;

@@ -216,6 +216,10 @@ bool HoldsMap(const Model::MissionEntities& missionEntities);
 /// The map's number of rounds, within bounds that lists can be made for whatever a pasted mission says.
 int RoundsOf(const Model::MissionEntities& missionEntities);
 
+/// They go with their function, and when its contract type changes.
+void RemoveBuildsAndContracts(
+    const Entities::Function& function, Model::BuildCollection& builds, Model::ContractCollection& contracts);
+
 /// "1" to the count.
 QStringList NumberOptions(int count);
 

@@ -54,19 +54,6 @@ void EditEach(Model::MissionEntities& missionEntities, Edit edit)
     }
 }
 
-void RemoveBuildsAndContracts(const Function& function, const PanelServices& services)
-{
-    for (const Model::BuildPtr& build : std::vector(services.buildCollection.Values())) {
-        if (build->Function().Id() == function.Id())
-            services.buildCollection.Remove(build);
-    }
-    const auto contracts = services.contractCollection.Values();
-    for (const Model::ContractPtr& contract : std::vector<Model::ContractPtr>(contracts.begin(), contracts.end())) {
-        if (contract->Function().Id() == function.Id())
-            services.contractCollection.Remove(contract);
-    }
-}
-
 /// The master plan is made from the builds whenever they are replaced.
 void RebuildPlan(Model::BuildCollection& buildCollection)
 {
@@ -165,7 +152,7 @@ void FunctionInput::ReadInputs(Fields& fields) const
 void FunctionInput::ReplaceEntity(const Function& old, const Function& edited)
 {
     if (old.ContractType() != edited.ContractType())
-        RemoveBuildsAndContracts(old, *this);
+        RemoveBuildsAndContracts(old, buildCollection, contractCollection);
     missionEntities.ReplaceEntity(edited);
     if (old.Group().Id() != edited.Group().Id())
         RebuildPlan(buildCollection);
@@ -173,7 +160,7 @@ void FunctionInput::ReplaceEntity(const Function& old, const Function& edited)
 
 void FunctionInput::RemoveEntity(const Function& function)
 {
-    RemoveBuildsAndContracts(function, *this);
+    RemoveBuildsAndContracts(function, buildCollection, contractCollection);
     missionEntities.RemoveEntity(function);
 }
 
@@ -216,7 +203,7 @@ void GroupInput::RemoveEntity(const Group& group)
     for (const auto& function : missionEntities.Functions()) {
         if (function->Group().Id() != group.Id())
             continue;
-        RemoveBuildsAndContracts(*function, *this);
+        RemoveBuildsAndContracts(*function, buildCollection, contractCollection);
         missionEntities.RemoveEntity(*function);
     }
     EditEach<Function>(missionEntities, [&](Entities::FunctionFields& function) {

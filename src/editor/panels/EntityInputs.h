@@ -20,7 +20,7 @@ public:
     Dropdown dropdownContractType{{"contractType", "Contract type", "A change removes its builds and contracts."}};
     Dropdown dropdownProductionProcess{{"process", "Production process", "What it takes and makes.", Optional}};
     Input inputCapacityOfProductionProcess{
-        {"capacity", "Capacity", "Multiplies the amounts of the process.", Optional}, Input::DecimalNumber()};
+        {"capacity", "Capacity", "Multiplies the process. Empty means 0.", Optional}, Input::DecimalNumber()};
     Input inputPreparationCost{
         {"preparationCost", "Preparation cost", "Paid by the port when it is built."}, Input::IntegerNumber<int>()};
     Input inputPenaltyRemoveBuild{

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "simulation/ModelTypes.h"
+#include "editor/panels/EntityInput.h"
 
 namespace Game::MapEditor {
 
@@ -28,6 +28,17 @@ public:
         missionEntities.ReplaceWrappers({{map.Id(), Model::Entities::MakeCell(map)}});
         buildCollection.Replace({});
         contractCollection.Replace({});
+    }
+
+    /// A pasted mission may have no demand for its last rounds, and the game does not play such a one.
+    void PadDemands()
+    {
+        const std::size_t rounds = Interface::RoundsOf(missionEntities);
+        for (const auto& cell : missionEntities.UnitWrappers()) {
+            Model::Entities::UnitFields fields = cell->Entity().Fields();
+            fields.amount.resize(std::max(fields.amount.size(), rounds));
+            cell->ReplaceEntity(Model::Entities::Unit(std::move(fields)));
+        }
     }
 
 private:

@@ -81,7 +81,8 @@ Item {
         }
         EditorMinMaxButton {
             view: scene.minMax
-            visible: !scene.building.isBuilding
+            // The bars would bring the chips back, and with them a construction beneath an open panel.
+            visible: !scene.building.isBuilding && scene.popups.shown === EditorPopups.None
         }
     }
 

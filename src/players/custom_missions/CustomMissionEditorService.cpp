@@ -23,6 +23,12 @@ API::MissionToPublish ToPublish(const CustomMission& draft)
         .data = Pack(draft)};
 }
 
+auto AuthorsWork(const CustomMission& mission)
+{
+    const CustomMissionState& state = *mission.State();
+    return std::tuple(state.name, state.data, state.oneStarScore, state.twoStarScore, state.threeStarScore);
+}
+
 } // namespace
 
 CustomMissionEditorService::CustomMissionEditorService(const IGame& game, ICustomMissionRepository& repository,
@@ -99,14 +105,15 @@ Promise<CustomMission> CustomMissionEditorService::Publish(const CustomMission& 
 {
     return Platform::Attempt([&] {
         const Member author = ActiveAuthor();
+        const CustomMission asSent(std::make_shared<CustomMissionState>(*draft.State()));
         return api.PostOne(author.bearer, ToPublish(draft))
             .Catch([](const std::exception& failure) -> std::shared_ptr<API::CustomMissionDTO> {
                 Platform::Log::Exception(failure);
                 throw;
             })
-            .Then([*this, draft, author](const auto& reply) {
+            .Then([*this, asSent, author](const auto& reply) {
                 try {
-                    return StorePublished(Required(reply, "published mission"), draft, author);
+                    return StorePublished(Required(reply, "published mission"), asSent, author);
                 } catch (const std::exception& failure) {
                     Platform::Log::Exception(failure);
                     throw CustomMissionPublishingException("Unknown error occurred when parsing server response.");
@@ -157,8 +164,9 @@ CustomMission CustomMissionEditorService::StorePublished(
     Unpack(reply.data, copy);
     copy.Publish(Required(reply.code, "mission code"), portalMission.IdAsGuid());
 
-    if (repository.Exists(draft.Id()))
-        repository.Replace(draft, copy);
+    // What was saved while the answer was on its way is not in the copy, and so stays a draft.
+    if (repository.Exists(draft.Id()) && AuthorsWork(repository.Get(draft.Id())) == AuthorsWork(draft))
+        repository.Replace(repository.Get(draft.Id()), copy);
     else
         repository.Insert(copy);
     return copy;
