@@ -199,7 +199,7 @@ void VerifyPassphraseController::SetCode(const QString& text)
     Guarded([&] {
         model.SetPassPhrase(text);
         state = ResponseCodeState::Sending;
-        (login.*verify)();
+        std::invoke(verify, login);
     });
 }
 
