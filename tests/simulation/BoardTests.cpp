@@ -13,6 +13,9 @@ using Board = PortTest;
 TEST_F(Board, IsAHexagonWithoutItsTopAndBottomInsideAFixedSurround)
 {
     EXPECT_EQ(BoardShape::ActiveHexes(2), HexSet({{0, 0}, {-1, 1}, {-1, 0}, {1, 0}, {1, -1}}));
+    const HexSet four = BoardShape::ActiveHexes(4);
+    EXPECT_TRUE(four.Contains({3, 0}) && four.Contains({-3, 0}));
+    EXPECT_FALSE(four.Contains({0, 3}) || four.Contains({0, -3}));
     for (const auto& [size, active] : {std::pair(1, 1), {6, 61}, {10, 181}, {12, 265}}) {
         EXPECT_EQ(BoardShape::ActiveHexes(size).Count(), active);
         EXPECT_EQ(BoardShape::InactiveHexes(BoardShape::ActiveHexes(size)).Count(), 1141 - active);
@@ -55,6 +58,20 @@ TEST(TileColorHelper, DarkensTheChannelsAndKeepsAlpha)
 {
     EXPECT_EQ(TileColorHelper::GetBorderColor({1, 0, 0, 0.5}), Platform::Color({0.7f, 0, 0, 0.5}));
     EXPECT_EQ(TileColorHelper::GetDarkerColor({1, 1, 1, 1}, 2), Platform::Color({0, 0, 0, 1}));
+}
+
+TEST(GameState, AnnouncesOnlyAChangeAndStoresItFirst)
+{
+    using State = GameState::State;
+    GameState gameState(State::MasterPlan);
+    std::vector<std::array<State, 3>> heard;
+    const Platform::EventHandle listening = gameState.ChangedEvent.Subscribe([&](State old, State now) {
+        heard.push_back({old, now, gameState.CurrentState()});
+    });
+
+    gameState.Set(State::MasterPlan);
+    gameState.Set(State::Game);
+    EXPECT_THAT(heard, ElementsAre(ElementsAre(State::MasterPlan, State::Game, State::Game)));
 }
 
 HexSet PathOver(const HexSet& open, Coordinates start, Coordinates goal)

@@ -111,6 +111,7 @@ TEST(KPIHelper, WritesMoneyAndTrends)
     QLocale::setDefault(QLocale("de_DE"));
     EXPECT_EQ(KPIHelper::FormatMoney(1234567), "€1.234.567,-");
     EXPECT_EQ(KPIHelper::FormatMoney(-2500), "€-2.500,-");
+    EXPECT_EQ(KPIHelper::FormatMoney(0), "€0,-");
 
     EXPECT_EQ(KPIHelper::Format(-0.4, Profit), "<#8AC349>\uF153</color>");
     EXPECT_EQ(KPIHelper::Format(-7, People), "<#F44336>\uF0C0\uF0C0\uF0C0</color>");
@@ -122,6 +123,7 @@ TEST(KPIHelper, ColoursRunFromRedThroughYellowToGreen)
     const auto colorOf = [](double amount) { return KPIHelper::GetKPIColor(amount, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}); };
     EXPECT_EQ(colorOf(-10), Platform::Color({1, 0, 0, 1}));
     EXPECT_EQ(colorOf(25), Platform::Color({1, 0.5, 0, 1}));
+    EXPECT_EQ(colorOf(50), Platform::Color({1, 1, 0, 1}));
     EXPECT_EQ(colorOf(75), Platform::Color({0.5, 1, 0, 1}));
     EXPECT_EQ(colorOf(150), Platform::Color({0, 1, 0, 1}));
     EXPECT_EQ(KPIHelper::Normalize(3, 2, 6), 0.25f);

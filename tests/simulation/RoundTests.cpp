@@ -1,4 +1,4 @@
-#include "simulation/rounds/Score.h"
+#include "simulation/PortTest.h"
 #include "support/HeadlessPort.h"
 #include "support/PlayersFixture.h"
 #include "support/Testing.h"
@@ -8,6 +8,7 @@ namespace {
 
 using Game::Model::Round;
 using Game::Model::Score;
+using RoundCalculation = PortTest;
 
 /// Three rounds that score 4,500, 4,000 and 3,500, for the smoke that they leave.
 MissionBuilder SmokyPort()
@@ -72,6 +73,22 @@ TEST(Rounds, HandTheScoreToTheObjectiveThatRunsLast)
         mission->Complete();
         EXPECT_EQ(mission->AccumulatedObjectiveScore(), running.empty() ? 0 : 3500);
     }
+}
+
+TEST_F(RoundCalculation, WaitsUntilABuildIsNoLongerBeingEdited)
+{
+    const BuildPtr mill = mission.AddBuild(AddProducer({{AddUnit(100, {.profitPerUnit = 1}), 100}}, {}), {{0, 0}});
+    port.BeginPlay(mission);
+    Listen(port.Get<Score>().OnScoreChangeEvent, "scored");
+
+    // A recalculation now would leave the build out.
+    mill->SetIsBuilding(true);
+    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_EQ(budget.GetRevenue(1), 100);
+
+    mill->SetIsBuilding(false);
+    EXPECT_THAT(heard, ElementsAre("scored"));
+    EXPECT_EQ(budget.GetRevenue(1), 100);
 }
 
 } // namespace
