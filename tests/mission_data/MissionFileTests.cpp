@@ -93,10 +93,19 @@ TEST(MissionFile, ACellIsNumberedBeforeItsEntityAndTypedOnlyInTheCollection)
         return SerializeContainer(std::make_shared<WrapperCollection>(Guid(), cells), nullptr, nullptr).ToText();
     };
 
-    const QString groupFirst = textOf({{group->Id(), group}, {function->Id(), function}});
-    EXPECT_THAT(groupFirst, Mentions("false}," + TypeOf("Group") + R"(,"$id":"3"},)"));
-    EXPECT_THAT(groupFirst, Mentions(R"("group":{"$ref":"3"})"));
-    EXPECT_THAT(groupFirst, Mentions("[]}," + TypeOf("Function") + "}}}"));
+    // Root 0, collection 1, its map 2, the group's cell 3 and the group 4, the function's cell 5 and the function 6.
+    const QString groupFirst = R"({"wrapperCollection":{"id":"00000000-0000-0000-0000-000000000000","entityWrappers":{)"
+        + Entry(1) + R"("name":null,"fontAwesomeIcon":null,"color":{"r":0.0,"g":0.0,"b":0.0,"a":0.0},)"
+        + R"("isPartOfMasterPlan":false},)" + TypeOf("Group") + R"(,"$id":"3"},)" //
+        + Entry(2) + R"("name":null,"description":null,"tileSize":0,"color":{"r":0.0,"g":0.0,"b":0.0,"a":0.0},)"
+        + R"("fontAwesomeIcon":null,"group":{"$ref":"3"},"contractType":"No","productionProcess":null,)"
+        + R"("capacityOfProductionProcess":0.0,"preparationCost":0,"costToRemove":0,"rentPerRound":0,)"
+        + R"("requiredFunctions":[],"preferredNeighbors":[],"requiredNeighbors":[]},)" + TypeOf("Function")
+        + R"(}}},"buildCollection":null,"contractCollection":null})";
+    for (const QLocale& locale : {QLocale("de_DE"), QLocale::c()}) {
+        QLocale::setDefault(locale);
+        EXPECT_EQ(textOf({{group->Id(), group}, {function->Id(), function}}), groupFirst);
+    }
 
     const QString functionFirst = textOf({{function->Id(), function}, {group->Id(), group}});
     EXPECT_THAT(functionFirst, Mentions(R"("isPartOfMasterPlan":false},"$id":"5"},"contractType")"));
