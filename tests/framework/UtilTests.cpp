@@ -12,7 +12,9 @@
 #include "support/TestFolders.h"
 #include "support/Testing.h"
 
+#include <QDateTime>
 #include <QProcess>
+#include <QtEndian>
 
 using namespace Corvane::Framework::Utilities;
 using namespace Testing;
@@ -41,6 +43,18 @@ TEST(GZip, AgreesWithTheGzipProgramBothWays)
     EXPECT_EQ(GZipExtensions::GUnzip(RunGzip({}, QByteArray::fromHex("fffe68006900"))), "hi");
 }
 
+TEST(GZip, StampsTheLocalTimeAsIfItWereUniversal)
+{
+    const QByteArray oldZone = qgetenv("TZ");
+    qputenv("TZ", "UTC-3"); // Three hours ahead.
+    const QByteArray stamp = GZipExtensions::GZip("quay").mid(4, 4);
+    const qint64 expected = QDateTime::currentSecsSinceEpoch() + 3 * 3600;
+    qputenv("TZ", oldZone);
+
+    const auto seconds = qFromLittleEndian<quint32>(stamp.constData());
+    EXPECT_NEAR(double(seconds), double(expected), 2);
+}
+
 TEST(GZip, RefusesDamagedAndOversizedData)
 {
     const QByteArray packed = GZipExtensions::GZip("harbour");
@@ -53,8 +67,15 @@ TEST(GZip, RefusesDamagedAndOversizedData)
 TEST(BCrypt, AgreesWithPublishedVectorsAndItsOwnHashes)
 {
     using namespace BCryptExtensions;
-    EXPECT_TRUE(BCryptVerify("U*U*", "$2a$05$CCCCCCCCCCCCCCCCCCCCC.VGOzA784oUp/Z0DY336zx7pLYAy0lwK"));
-    EXPECT_TRUE(BCryptVerify("", "$2y$05$CCCCCCCCCCCCCCCCCCCCC.7uG0VCzI2bS7j6ymqJi9CdcdxiRTWNy"));
+    const std::pair<QString, QString> published[] = {
+        {"U*U", "$2a$05$CCCCCCCCCCCCCCCCCCCCC.E5YPO9kmyuRGyh0XouQYb4YMJKvyOeW"},
+        {"U*U*", "$2a$05$CCCCCCCCCCCCCCCCCCCCC.VGOzA784oUp/Z0DY336zx7pLYAy0lwK"},
+        {"", "$2y$05$CCCCCCCCCCCCCCCCCCCCC.7uG0VCzI2bS7j6ymqJi9CdcdxiRTWNy"},
+        {"0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789chars after 72 are ignored",
+            "$2a$05$abcdefghijklmnopqrstuu5s2v8.iXieOjg/.AySBTTZIIVFJeBui"},
+    };
+    for (const auto& [password, hash] : published)
+        EXPECT_TRUE(BCryptVerify(password, hash)) << password.toStdString();
     EXPECT_FALSE(BCryptVerify("U*U", "$2a$05$CCCCCCCCCCCCCCCCCCCCC.VGOzA784oUp/Z0DY336zx7pLYAy0lwK"));
     EXPECT_FALSE(BCryptVerify("", ""));
 
