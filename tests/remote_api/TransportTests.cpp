@@ -78,18 +78,23 @@ TEST_F(Transport, EveryKindOfAnswerSettlesOnceWithItsOutcome)
         {answer({200, QByteArray(Platform::HttpExchange::LargestAnswer + 1, ' ')}),
             "ServerErrorException: The answer is too large."},
         {fault(Fault::Drop), "ServerErrorException"},
+        {fault(Fault::Hang), "TimeOutException: The request has timed out."},
         {[this] { backend.Close(); }, "ServerErrorException: Connection refused"},
         {[this] { network.isOnline = false; }, "NoConnectivityException: The internet is not reachable."},
     };
     for (const auto& [prepare, outcome] : cases) {
         prepare();
         int settlements = 0;
-        const QString actual = OutcomeOf(LogIn().Finally([&] { ++settlements; }));
+        const auto login = LogIn().Finally([&] { ++settlements; });
+        RunUntil(loop, [&] { return !login.IsPending() || backend.HangingCount() == 1; });
+        StepFrames(loop, 21, 0.25f); // Past the time-out, which only a call that hangs has waited for.
+        const QString actual = OutcomeOf(login);
         EXPECT_EQ(actual.left(outcome.size()), outcome);
         loop.Step(10);
         EXPECT_EQ(settlements, 1);
         EXPECT_FALSE(Watcher().IsFetching());
         EXPECT_EQ(Watcher().HasNoConnectivity(), !network.isOnline);
+        WaitForHanging(0);
     }
     EXPECT_THAT(backend.Requests("/moved/"), IsEmpty());
 }
@@ -99,6 +104,7 @@ TEST_F(Transport, WithoutABackendACallIsRejectedAtOnce)
     settings.production.apiUrl.clear();
     EXPECT_THROW(LogIn().Result(), NoConnectivityException);
     EXPECT_FALSE(Watcher().IsFetching());
+    EXPECT_FALSE(Get<Time::ITimeService>().Initialize().IsPending());
 }
 
 TEST_F(Transport, ATimeOutAbortsTheRequestAndOnlyThatOfADocumentRunsInAPause)
@@ -271,6 +277,14 @@ TEST_F(Clock, IsReadyAtOnceWhenOffline)
     network.isOnline = false;
     EXPECT_FALSE(clock.Initialize().IsPending());
     EXPECT_TRUE(clock.IsInitialized());
+}
+
+TEST_F(Clock, IsReadyWithoutWaitingForATimeOutWhenTheServerRefuses)
+{
+    backend.Close();
+    Await(clock.Initialize()); // On frames that take no time.
+    EXPECT_TRUE(clock.IsLocalTime());
+    EXPECT_EQ(Now(), "2000-01-01T00:00:00.000000Z");
 }
 
 } // namespace
