@@ -72,12 +72,32 @@ void AchievementContext::AddProgress(std::shared_ptr<AchievementProgress> record
 
 DbSet<AchievementProgress>::Entities AchievementContext::ProgressOf(const Guid& userId, const Guid& organisationId)
 {
+    return WithUnsaved(
+        achievementProgress.SelectWhere("where UserId == ? & OrganisationId == ?", {userId, organisationId}),
+        [&](const AchievementProgress& record) {
+            return record.userId == userId && record.organisationId == organisationId;
+        });
+}
+
+std::shared_ptr<AchievementProgress> AchievementContext::ProgressOf(
+    const Guid& achievementId, const Guid& userId, const Guid& organisationId)
+{
+    const auto records =
+        WithUnsaved(achievementProgress.SelectWhere("where AchievementId == ? & UserId == ? & OrganisationId == ?",
+                        {achievementId, userId, organisationId}),
+            [&](const AchievementProgress& record) {
+                return record.achievementId == achievementId && record.userId == userId
+                    && record.organisationId == organisationId;
+            });
+    return records.empty() ? nullptr : records.front();
+}
+
+DbSet<AchievementProgress>::Entities AchievementContext::WithUnsaved(
+    DbSet<AchievementProgress>::Entities records, const auto& matches)
+{
     std::erase_if(unsaved,
         [this](const auto& record) { return achievementProgress.GetEntityState(record) != EntityState::Added; });
-
-    auto records = achievementProgress.SelectWhere("where UserId == ? & OrganisationId == ?", {userId, organisationId});
-    std::ranges::copy_if(unsaved, std::back_inserter(records),
-        [&](const auto& record) { return record->userId == userId && record->organisationId == organisationId; });
+    std::ranges::copy_if(unsaved, std::back_inserter(records), [&](const auto& record) { return matches(*record); });
     return records;
 }
 

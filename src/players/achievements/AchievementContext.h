@@ -55,11 +55,16 @@ public:
     void AddProgress(std::shared_ptr<AchievementProgress> record);
     /// Unlike a query, it includes what was added and is not saved yet.
     DbSet<AchievementProgress>::Entities ProgressOf(const Guid& userId, const Guid& organisationId);
+    /// The same for one achievement.
+    std::shared_ptr<AchievementProgress> ProgressOf(
+        const Guid& achievementId, const Guid& userId, const Guid& organisationId);
 
     DbSet<Achievement> achievements = Set<Achievement>();
     DbSet<AchievementProgress> achievementProgress = Set<AchievementProgress>();
 
 private:
+    DbSet<AchievementProgress>::Entities WithUnsaved(DbSet<AchievementProgress>::Entities records, const auto& matches);
+
     DbSet<AchievementProgress>::Entities unsaved;
 };
 

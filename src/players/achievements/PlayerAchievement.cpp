@@ -97,9 +97,7 @@ void PlayerAchievement::Save()
 std::shared_ptr<AchievementProgress> PlayerAchievement::FindRecord() const
 {
     // Looked up each time: another handle, or a download, may have made it since.
-    const auto records = context.ProgressOf(player->UserId(), organisationId);
-    const auto found = std::ranges::find(records, Id(), &AchievementProgress::achievementId);
-    return found == records.end() ? nullptr : *found;
+    return context.ProgressOf(Id(), player->UserId(), organisationId);
 }
 
 std::shared_ptr<AchievementProgress> PlayerAchievement::BeginChange(const char* action)

@@ -32,6 +32,11 @@ class ApplicationSessionRepository
 public:
     ApplicationSessionRepository(GameContext& context, const Time::ITimeService& timeService);
 
+    std::vector<ApplicationSession> GetUnsynchronizedSessions() override
+    {
+        return Select("where (SynchronisedAt == null || ModifiedAt > SynchronisedAt)");
+    }
+
     void DeleteInvalidSessions() override;
     void DeleteFullySynchronizedSessions() override;
     void CloseAllSessions() override;

@@ -16,7 +16,7 @@ void UserGroupSubscriptionService::SubscribeToGroup(const Guid& subscriptionId, 
 
 void UserGroupSubscriptionService::UnsubscribeFromGroup(const Guid& userId, const Guid& groupId)
 {
-    UnsubscribeFromGroups(userId, {groupId});
+    Remove(userContext.groupSubscriptions.SelectWhere("where  GroupId == ? AND UserId == ?", {groupId, userId}));
 }
 
 void UserGroupSubscriptionService::SubscribeToGroups(
