@@ -18,6 +18,8 @@ SecondaryButton {
     Layout.fillWidth: true
     leftPadding: 4
     rightPadding: Theme.gap
+    // A long name takes a second line rather than being cut.
+    implicitHeight: Math.max(Theme.target, implicitContentHeight + 12)
     text: name
     fill: Theme.well
     onClicked: view.ContractFunction_OnClickEvent(index)
@@ -33,8 +35,8 @@ SecondaryButton {
             Layout.fillWidth: true
             text: chip.text
             font: Theme.strongFont
-            maximumLineCount: 1
-            wrapMode: Text.NoWrap
+            maximumLineCount: 2
+            wrapMode: Text.Wrap
             elide: Text.ElideRight
         }
         Label {

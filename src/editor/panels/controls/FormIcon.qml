@@ -8,7 +8,7 @@ FormDropdown {
     id: picker
 
     readonly property var names: (control as IconDropdownModel).names
-    readonly property size cell: Qt.size(92, 66)
+    readonly property size cell: Qt.size(92, 80)
 
     text: currentIndex > 0 ? options[currentIndex] + "  " + names[currentIndex] : "Select an icon"
     sheetSize: Qt.size(6 * cell.width + 2 * Theme.gap, 4.5 * cell.height + Theme.gap)
@@ -40,7 +40,7 @@ FormDropdown {
             contentItem: Column {
                 IconLabel {
                     width: parent.width
-                    height: 38
+                    height: 34
                     icon: picker.options[option.index] ?? ""
                     size: 24
                 }
@@ -50,7 +50,10 @@ FormDropdown {
                     font: Theme.captionFont
                     color: Theme.muted
                     horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.NoWrap
+                    // Two lines hold nearly every name whole.
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    lineHeight: 0.9
                     elide: Text.ElideRight
                 }
             }
