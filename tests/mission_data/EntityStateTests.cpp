@@ -9,11 +9,13 @@ using Entities::Unit;
 namespace {
 
 using Stock = EntityState<Unit, int>;
+struct Stocks : EntityStateCollection<Unit, int, Stock> {};
+struct Orders : StateCollection<int, int> {};
 
 TEST(EntityStates, AnEntityHasOneStateAndEveryChangeIsAnnounced)
 {
     const auto ore = MakeCell(Unit({.id = NumberedId(1)}));
-    EntityStateCollection<Unit, int, Stock> stocks;
+    Stocks stocks;
     QString events;
     Platform::EventHandles handles;
     handles +=
@@ -40,7 +42,7 @@ TEST(EntityStates, AnEntityHasOneStateAndEveryChangeIsAnnounced)
 
 TEST(EntityStates, AListRemovesOneOccurrenceAndAnnouncesAlsoAMiss)
 {
-    StateCollection<int, int> states;
+    Orders states;
     std::vector<int> removed;
     const auto handle = states.StateRemoved.Subscribe([&](int state) { removed.push_back(state); });
 
@@ -55,11 +57,11 @@ TEST(EntityStates, AListRemovesOneOccurrenceAndAnnouncesAlsoAMiss)
 
 TEST(EntityStates, RemovingARangeGoesThroughWhatADerivedCollectionMakesOfRemoving)
 {
-    struct KeptStocks : EntityStateCollection<Unit, int, Stock> {
+    struct KeptStocks : Stocks {
         void Remove(const Unit&) override { ++refused; }
         int refused = 0;
     };
-    struct KeptStates : StateCollection<int, int> {
+    struct KeptStates : Orders {
         void Remove(int) override { ++refused; }
         int refused = 0;
     };

@@ -160,6 +160,9 @@ public:
     ReadOnlyDictionary<Guid, Stored> Values() const { return ExtensionMethods::AsReadOnly(values); }
     void InvokeChange() { CollectionChanged.Raise(*this); }
 
+protected:
+    EntityStateCollection() = default;
+
 private:
     Platform::OrderedMap<Guid, Stored> values;
 };
@@ -197,6 +200,9 @@ public:
         values = std::move(states);
         this->CollectionChanged.Raise();
     }
+
+protected:
+    StateCollection() = default;
 
 private:
     std::vector<TState> values;
