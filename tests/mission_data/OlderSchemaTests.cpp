@@ -307,6 +307,42 @@ TEST(OlderSchemas, ADamagedMissionFailsWithItsReason)
     }
 }
 
+TEST(OlderSchemas, MembersAreReadInTheOrderThatTheirSchemaGivesThem)
+{
+    struct Order {
+        SymanticVersion version;
+        QString entityClass;
+        QStringList keys;
+    };
+    const Order orders[] = {
+        {{0, 0, 16}, "Unit", {"name", "harborMoney", "fontAwesomeIcon", "amount"}},
+        {{1, 0, 0}, "TransportationLink",
+            {"name", "description", "buildCost", "maximumCapacity", "maintenancePerRound"}},
+        {{1, 1, 1}, "Unit", {"name", "harborMoney", "fontAwesomeIcon", "amount"}},
+        {{1, 1, 1}, "TransportationLink",
+            {"name", "description", "costCorner", "costRemoveCorner", "maximumCapacity", "maintenanceCornerPerRound"}},
+        {{2, 0, 0}, "Unit", {"name", "porfitPerUnit", "fontAwesomeIcon", "hasImpactOnEnvironment", "amount"}},
+        {{2, 0, 0}, "Function", {"name", "description", "tileSize", "fontAwesomeIcon", "preparationCost"}},
+    };
+    const QStringList texts{"name", "description", "fontAwesomeIcon"};
+    for (const auto& [version, entityClass, keys] : orders) {
+        SCOPED_TRACE((version.ToString() + " " + entityClass).toStdString());
+        // Every member has the wrong kind, and the file lists them backwards.
+        QStringList members;
+        for (const QString& key : keys)
+            members.prepend(QString(R"("%1":%2)").arg(key, texts.contains(key) ? "1" : R"("")"));
+        const std::vector<StoredEntity> entity{{entityClass, 2, members.join(',')}};
+        const QString fixture =
+            "{" + (version < SymanticVersion(1, 0, 0) ? UntypedCells(entity) : TypedCells(entity)) + "}";
+
+        const QString failure = FailureOf([&] { return Lift(fixture, version); });
+        QStringList reported;
+        for (const auto& match : QRegularExpression(R"re( in "(\w+)")re").globalMatch(failure))
+            reported.append(match.captured(1));
+        EXPECT_EQ(reported, keys);
+    }
+}
+
 TEST(OlderSchemas, ACellFromTheCollectionIsTheOneThatEveryReferenceSees)
 {
     using Old = v2_0_0::Schema;

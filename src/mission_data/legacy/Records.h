@@ -46,17 +46,13 @@ struct Labelled : Entity {
     }
 };
 
-/// What a unit has in every older schema.
+/// What a unit has in every older schema. Its money comes between the name and the icon, so each schema's unit names
+/// all of its members itself.
 struct UnitValues : Labelled {
     std::optional<Platform::Array<int>> amount;
 
     const Platform::Array<int>& Amount() const { return Required(amount, "\"amount\" in a unit"); }
     int GetAmount(int round) const { return Entities::AmountOfRound(Amount(), round); }
-
-    static void Describe(Record<UnitValues>& record)
-    {
-        record.Inherit<Labelled>().Field("amount", &UnitValues::amount);
-    }
 };
 
 /// An entity under the name that its class has in one schema.

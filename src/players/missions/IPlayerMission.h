@@ -30,13 +30,12 @@ public:
     virtual std::shared_ptr<IObjectiveInstanceFactory> FindObjective(const ObjectivePredicate& predicate) = 0;
     virtual std::vector<std::shared_ptr<IObjectiveInstanceFactory>> FindAllObjectives() = 0;
 
-    /// These three throw before the start.
+    /// Throws before the start, as do `SessionId` and `NrOfObjectiveSessions`.
     virtual int AccumulatedObjectiveScore() const = 0;
-    virtual Guid SessionId() const = 0;
-    virtual int NrOfObjectiveSessions() const = 0;
-
     virtual Guid Id() const = 0;
     virtual QString Name() const = 0;
+    virtual Guid SessionId() const = 0;
+    virtual int NrOfObjectiveSessions() const = 0;
     virtual QString Scene() const = 0;
     virtual std::optional<QUrl> Icon() const = 0;
     /// Null when no such settings are shipped. Throws when the mission names none.

@@ -43,12 +43,12 @@ public:
     /// Whether logging out is the player's to choose: not after a login by web token.
     virtual bool CanLogout() const = 0;
 
+    virtual Guid UserId() const = 0;
     /// These three throw before the login.
     virtual Framework::AuthenticationType AuthenticationType() const = 0;
     virtual Guid SessionId() const = 0;
     virtual int NrOfMissionSessions() const = 0;
 
-    virtual Guid UserId() const = 0;
     virtual bool IsPartOfDemo() const = 0;
     virtual std::optional<QString> EmailAddress() const = 0;
     virtual std::optional<QString> PasswordHash() const = 0;

@@ -29,7 +29,11 @@ struct Unit : UnitValues {
 
     static void Describe(Record<Unit>& record)
     {
-        record.template Inherit<UnitValues>().Field("harborMoney", &Unit::harborMoney);
+        record.template Inherit<Entity>()
+            .Field("name", &Unit::name)
+            .Field("harborMoney", &Unit::harborMoney)
+            .Field("fontAwesomeIcon", &Unit::fontAwesomeIcon)
+            .Field("amount", &Unit::amount);
     }
 };
 
@@ -118,7 +122,8 @@ struct StrategyTarget : Entity {
     }
 };
 
-/// All of a transportation link but its costs, whose keys changed.
+/// All of a transportation link but its costs, whose keys changed. The capacity stands among the costs, so each
+/// schema's link names all of its members itself.
 template <class S>
 struct LinkValues : Entity {
     Text name;
@@ -126,16 +131,6 @@ struct LinkValues : Entity {
     Ref<S, typename S::CrossPoint> crossPoint;
     Ref<S, typename S::Group> group;
     int maximumCapacity = 0;
-
-    static void Describe(Record<LinkValues>& record)
-    {
-        record.template Inherit<Entity>()
-            .Field("name", &LinkValues::name)
-            .Field("description", &LinkValues::description)
-            .Field("crossPoint", &LinkValues::crossPoint)
-            .Field("group", &LinkValues::group)
-            .Field("maximumCapacity", &LinkValues::maximumCapacity);
-    }
 };
 
 template <class S>
@@ -145,8 +140,13 @@ struct TransportationLink : LinkValues<S> {
 
     static void Describe(Record<TransportationLink>& record)
     {
-        record.template Inherit<LinkValues<S>>()
+        record.template Inherit<Entity>()
+            .Field("name", &TransportationLink::name)
+            .Field("description", &TransportationLink::description)
+            .Field("crossPoint", &TransportationLink::crossPoint)
+            .Field("group", &TransportationLink::group)
             .Field("buildCost", &TransportationLink::buildCost)
+            .Field("maximumCapacity", &TransportationLink::maximumCapacity)
             .Field("maintenancePerRound", &TransportationLink::maintenancePerRound);
     }
 };

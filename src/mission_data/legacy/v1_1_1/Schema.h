@@ -31,9 +31,14 @@ struct TransportationLink : v0_0_16::LinkValues<S> {
 
     static void Describe(Record<TransportationLink>& record)
     {
-        record.template Inherit<v0_0_16::LinkValues<S>>()
+        record.template Inherit<Entity>()
+            .Field("name", &TransportationLink::name)
+            .Field("description", &TransportationLink::description)
+            .Field("crossPoint", &TransportationLink::crossPoint)
+            .Field("group", &TransportationLink::group)
             .Field("costCorner", &TransportationLink::costCorner)
             .Field("costRemoveCorner", &TransportationLink::costRemoveCorner)
+            .Field("maximumCapacity", &TransportationLink::maximumCapacity)
             .Field("maintenanceCornerPerRound", &TransportationLink::maintenanceCornerPerRound);
     }
 };

@@ -27,9 +27,12 @@ struct Unit : UnitValues {
 
     static void Describe(Record<Unit>& record)
     {
-        record.Inherit<UnitValues>()
+        record.Inherit<Entity>()
+            .Field("name", &Unit::name)
             .Field("porfitPerUnit", &Unit::porfitPerUnit)
-            .Field("hasImpactOnEnvironment", &Unit::hasImpactOnEnvironment);
+            .Field("fontAwesomeIcon", &Unit::fontAwesomeIcon)
+            .Field("hasImpactOnEnvironment", &Unit::hasImpactOnEnvironment)
+            .Field("amount", &Unit::amount);
     }
 };
 
@@ -101,10 +104,12 @@ struct Function : Labelled {
 
     static void Describe(Record<Function>& record)
     {
-        record.template Inherit<Labelled>()
+        record.template Inherit<Entity>()
+            .Field("name", &Function::name)
             .Field("description", &Function::description)
             .Field("tileSize", &Function::tileSize)
             .Field("color", &Function::color)
+            .Field("fontAwesomeIcon", &Function::fontAwesomeIcon)
             .Field("group", &Function::group)
             .Field("contractType", &Function::contractType)
             .Field("productionProcess", &Function::productionProcess)
