@@ -41,6 +41,25 @@ TEST_F(GameScene, WithoutAMissionTheDefaultMapIsLiftedAndPlayed)
     EXPECT_EQ(QLocale().toString(1234.5, 'f', 1), "1.234,5") << "the number format outlasts the scene";
 }
 
+TEST_F(GameScene, WithoutAMissionTheSceneStaysAfterTheLastRoundAndStillShowsIt)
+{
+    game.Enter();
+    game.SkipIntro();
+    game.StartPlay();
+    const int rounds = game.Service<Round>().MaxRound();
+    for (int round = 1; round < rounds; ++round) {
+        game.Press("nextRound");
+        game.Press("dashboard/continue");
+    }
+    game.Press("nextRound");
+    game.Press("debriefing/close");
+
+    game.Press("communicationButton");
+    game.Press("figuresTab");
+    const Entities::Unit& unit = *game.Service<MissionEntities>().Units().front();
+    EXPECT_THAT(game.AllText("demand"), Mentions(unit.Name() + '\n' + QString::number(unit.GetAmount(rounds))));
+}
+
 TEST_F(GameScene, AShippedMissionLoadsItsOwnMapAndIsAbandonedOnce)
 {
     LoadFirstMission();

@@ -1,8 +1,17 @@
 #include "game/popups/UnitList.h"
 
 namespace Game::Popups {
+namespace {
 
 using Model::Entities::Unit;
+
+/// After the last round the panels keep showing it: no figures exist beyond.
+int ShownRound(const Model::Round& round)
+{
+    return std::min(round.Current(), round.MaxRound());
+}
+
+} // namespace
 
 UnitList::UnitList(
     Menu::PopupManager& menu, Model::MissionEntities& missionEntities, std::function<QString(const Unit&)> amountOf)
@@ -17,14 +26,14 @@ UnitList::UnitList(
 
 Demand::Demand(Menu::PopupManager& menu, Model::MissionEntities& missionEntities, Model::Round& round)
     : UnitList(
-        menu, missionEntities, [&](const Unit& unit) { return QString::number(unit.GetAmount(round.Current())); })
+        menu, missionEntities, [&](const Unit& unit) { return QString::number(unit.GetAmount(ShownRound(round))); })
 {
 }
 
 Capacity::Capacity(Menu::PopupManager& menu, Model::MissionEntities& missionEntities, Model::Round& round,
     Model::UnitProcessorCollection& unitProcessorCollection)
     : UnitList(menu, missionEntities, [&](const Unit& unit) {
-        return QString::number(unitProcessorCollection.GetMaxCapacityOnActiveBuilds(unit, round.Current()), 'f', 0);
+        return QString::number(unitProcessorCollection.GetMaxCapacityOnActiveBuilds(unit, ShownRound(round)), 'f', 0);
     })
 {
 }

@@ -39,9 +39,18 @@ Rectangle {
 
             objectName: "finalScore"
             Layout.alignment: Qt.AlignHCenter
+            // As wide as the widest digits, so that the rolling ones neither shake the card nor loop its layout.
+            Layout.preferredWidth: text.length * Math.max(...Array.from("0123456789", figure => widest.advanceWidth(figure)))
+            horizontalAlignment: Text.AlignHCenter
             text: result.view.scoreText
             font: Theme.displayFont
             color: Theme.white
+
+            FontMetrics {
+                id: widest
+
+                font: digits.font
+            }
 
             Pulse {
                 id: pulse
