@@ -73,16 +73,22 @@ TEST_F(Menus, TheConfigurationTakesThingsAway)
     EXPECT_EQ(game.PropertyOf("imageSwapTwo", "source"), game.PropertyOf("imageSwapOne", "source"));
 }
 
-TEST_F(Menus, TheBackgroundFadesToAnotherPicture)
+TEST_F(Menus, TheBackgroundFadesToAnotherPictureInAFewSteps)
 {
     game.Start();
     game.WaitForScreen("Introduction");
     for (const QString incoming : {"imageSwapTwo", "imageSwapOne", "imageSwapTwo"}) {
         game.WaitFor(incoming);
+        int steps = 0;
+        const QMetaObject::Connection counting =
+            QObject::connect(&game.Find(incoming), &QQuickItem::opacityChanged, [&] { ++steps; });
         game.Wait(0.5);
         EXPECT_NEAR(game.Find(incoming).opacity(), 0.5, 0.05);
         EXPECT_NE(game.PropertyOf("imageSwapOne", "source"), game.PropertyOf("imageSwapTwo", "source"));
         game.Wait(1);
+        QObject::disconnect(counting);
+        EXPECT_EQ(game.Find(incoming).opacity(), 1);
+        EXPECT_THAT(steps, testing::AllOf(testing::Ge(10), testing::Le(16)));
     }
 }
 

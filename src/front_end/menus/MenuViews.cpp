@@ -7,9 +7,18 @@
 #include "platform/Resources.h"
 #include "platform/quick/Desktop.h"
 
+#include <cmath>
+
 using Platform::Guarded;
 
 namespace Corvane::Framework {
+namespace {
+
+/// A fade is drawn in this many steps a second. Each draws the whole window, which is dear without a graphics
+/// processor, and more steps do not look smoother behind the menus.
+constexpr float FadeStepsPerSecond = 15;
+
+} // namespace
 
 BackgroundSwitcherController::BackgroundSwitcherController(Platform::FrameLoop& loop,
     const MenuConfiguration& configuration, const Platform::Resources& resources, Platform::Random& random)
@@ -28,6 +37,7 @@ BackgroundSwitcherController::BackgroundSwitcherController(Platform::FrameLoop& 
 void BackgroundSwitcherController::Update()
 {
     timer += Loop().Time().deltaTime;
+    bool hasChanged = false;
     if (timer >= timePerImage) {
         if (activeImage == 1)
             imageSwapTwo = PickOtherThan(imageSwapOne);
@@ -35,11 +45,15 @@ void BackgroundSwitcherController::Update()
             imageSwapOne = PickOtherThan(imageSwapTwo);
         activeImage = activeImage == 1 ? 2 : 1;
         alpha = timer = 0;
+        hasChanged = true;
     }
     if (alpha < 1) {
-        alpha = std::min(timer, 1.0f);
-        Q_EMIT changed();
+        const float step = std::min(std::floor(timer * FadeStepsPerSecond) / FadeStepsPerSecond, 1.0f);
+        hasChanged = hasChanged || step != alpha;
+        alpha = step;
     }
+    if (hasChanged)
+        Q_EMIT changed();
 }
 
 /// The same one only when there is no other.

@@ -5,6 +5,8 @@
 #include <QQmlEngine>
 #include <QQmlIncubator>
 
+#include <malloc.h>
+
 namespace Platform {
 namespace {
 
@@ -71,6 +73,8 @@ void SceneManager::UnloadAll()
 void SceneManager::UnloadUnusedAssets()
 {
     stage.Engine().collectGarbage();
+    // The allocator keeps what the scenes left behind, so that the menus after a mission would weigh as much as it did.
+    malloc_trim(0);
 }
 
 std::vector<std::shared_ptr<EngineScene>> SceneManager::LoadedScenes() const
