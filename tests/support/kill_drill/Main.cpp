@@ -23,6 +23,7 @@
 #include <iostream>
 #include <map>
 #include <random>
+#include <set>
 #include <sys/stat.h>
 #include <thread>
 
@@ -37,12 +38,16 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
+/// What a step may take before it counts as hung.
+constexpr std::chrono::seconds Limit(600);
+
 const QStringList Steps{"start", "migrate", "draft", "finish", "publish"};
 
 struct Run {
     QStringList reported;
     bool killed = false;
     bool succeeded = false;
+    bool hung = false;
     Seconds busy{}; ///< From "begin" to the end.
     Seconds storing{}; ///< From "begin" to "stored", where a start reports its database ready.
     std::optional<Seconds> replaced; ///< From "begin" to when the database file was put in place, if it was.
@@ -163,17 +168,21 @@ private:
             ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
         } else if (!delay) {
             const ino_t before = DatabaseIdentity();
-            while (!child.waitForFinished(1)) {
+            while (!child.waitForFinished(1) && Clock::now() - begun < Limit) {
                 read();
                 if (!run.replaced && DatabaseIdentity() != before)
                     run.replaced = Clock::now() - begun;
             }
         }
-        child.waitForFinished(600'000);
+        if (child.state() != QProcess::NotRunning && !child.waitForFinished(Limit.count() * 1000)) {
+            run.hung = true;
+            child.kill();
+            child.waitForFinished();
+        }
         read();
         run.busy = Clock::now() - begun;
-        run.killed = delay && child.exitStatus() == QProcess::CrashExit;
-        run.succeeded = child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+        run.killed = delay && child.exitStatus() == QProcess::CrashExit && !run.hung;
+        run.succeeded = !run.hung && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
         if (!run.killed && !run.succeeded)
             Fail(step, run.reported);
         Take(run.reported);
@@ -220,8 +229,12 @@ private:
         QProcess child;
         child.setStandardErrorFile(work.filePath("child.log"));
         child.start(QCoreApplication::applicationFilePath(), {"act", "check", folder, settingsFile, expectedFile});
-        child.waitForFinished(600'000);
-        const bool sound = child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+        if (!child.waitForFinished(Limit.count() * 1000)) {
+            child.kill();
+            child.waitForFinished();
+        }
+        const bool sound = child.state() == QProcess::NotRunning && child.exitStatus() == QProcess::NormalExit
+            && child.exitCode() == 0;
         if (!sound)
             Fail("check", QString(child.readAllStandardOutput()).split('\n'));
         found += expected.size();
