@@ -273,6 +273,16 @@ TEST_F(Factories, AnUnreadableWorkingCopyIsNotReplaced)
     EXPECT_TRUE(IO::ReadAllBytes(WorkingPath()) == damaged);
 }
 
+TEST_F(Factories, AnEmptyWorkingCopyIsCopiedAgainAlsoOnAnUpdate)
+{
+    for (const int build : {1, 2}) {
+        Version("1.0.0", 1);
+        IO::WriteAllBytes(WorkingPath(), {});
+        Start(DefaultConnectionFactory(folders, types), Version("1.0.0", build));
+        EXPECT_THAT(Stored(MigrateOld), ElementsAre("shipped", "new"));
+    }
+}
+
 TEST_F(Factories, AVersionThatCouldNotBeNotedMigratesAgainWithoutLoss)
 {
     Install();

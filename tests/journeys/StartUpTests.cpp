@@ -2,8 +2,11 @@
 #include "framework/localisation/ILocalisationService.h"
 #include "framework/time/ITimeService.h"
 #include "framework/util/IO.h"
+#include "simulation/rounds/Round.h"
 #include "support/Await.h"
+#include "support/FullDisk.h"
 #include "support/GameDriver.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/TestBackend.h"
 #include "support/Testing.h"
 
@@ -91,13 +94,99 @@ TEST(StartUp, BadSettingsAreNamedBeforeTheDatabaseIsTouched)
 TEST(StartUp, ADamagedDatabaseIsReportedAndLeftAlone)
 {
     GameDriver game;
-    const QByteArray damaged(4096, 'x');
-    IO::WriteAllBytes(game.folders.Path("db1.box"), damaged);
-    for (const int newBuilds : {0, 1}) {
-        game.surroundings.bundle.build += newBuilds;
-        ExpectRefusal(game, "database");
-        EXPECT_EQ(IO::ReadAllBytes(game.folders.Path("db1.box")), damaged);
+    const QByteArray shipped = IO::ReadAllBytes(game.folders.shippedAssets + "/db1.box");
+    const std::pair<const char*, QByteArray> damages[] = {
+        {"garbage", QByteArray(4096, 'x')},
+        {"truncated", shipped.first(shipped.size() / 2)},
+        {"garbage after the header", shipped.first(100) + QByteArray(shipped.size() - 100, 'x')},
+    };
+    for (const auto& [damage, bytes] : damages) {
+        SCOPED_TRACE(damage);
+        IO::WriteAllBytes(game.folders.Path("db1.box"), bytes);
+        for (const int newBuilds : {0, 1}) {
+            game.surroundings.bundle.build += newBuilds;
+            ExpectRefusal(game, "database");
+            EXPECT_EQ(IO::ReadAllBytes(game.folders.Path("db1.box")), bytes);
+        }
     }
+}
+
+/// A run that leaves a database behind.
+void PlayOnce(GameDriver& game)
+{
+    game.Start();
+    game.EnterAsGuest();
+    game.Quit();
+}
+
+TEST(StartUp, AFolderThatCannotBeWrittenIsNamedAndLeftAlone)
+{
+    for (const bool played : {false, true}) {
+        SCOPED_TRACE(played ? "played before" : "first start");
+        GameDriver game;
+        if (played)
+            PlayOnce(game);
+        const QStringList files = QDir(game.folders.persistentData).entryList(QDir::Files);
+        const QByteArray database = IO::ReadAllBytes(game.folders.Path("db1.box"));
+        {
+            const ReadOnlyFolder readOnly(game.folders.persistentData);
+            ExpectRefusal(game, "cannot be written");
+            game.Quit();
+        }
+        EXPECT_EQ(QDir(game.folders.persistentData).entryList(QDir::Files), files);
+        EXPECT_EQ(IO::ReadAllBytes(game.folders.Path("db1.box")), database);
+    }
+}
+
+TEST(StartUp, AFullDiskAtALaterStartIsNamedAndLeavesTheDatabase)
+{
+    GameDriver game;
+    PlayOnce(game);
+    const QByteArray database = IO::ReadAllBytes(game.folders.Path("db1.box"));
+    {
+        const FullDisk fullDisk(4096);
+        ExpectRefusal(game, "disk I/O error");
+        game.Quit();
+    }
+    EXPECT_EQ(IO::ReadAllBytes(game.folders.Path("db1.box")), database);
+}
+
+TEST(StartUp, AFullDiskInPlayIsLoggedAndPlayGoesOnOnceThereIsRoom)
+{
+    GameDriver game;
+    game.Start();
+    game.EnterAsGuest();
+    game.Press("startGame/start");
+    game.WaitForScreen("SelectMission");
+    game.Press("standardTab/mission1");
+    game.WaitForMission();
+    game.Press("welcome/skip");
+    {
+        const FullDisk fullDisk(1);
+        game.Press("nextRound");
+        EXPECT_THAT(TakeLogged(), ElementsAre(Mentions("disk I/O error")));
+        game.Press("dashboard/continue");
+    }
+    const int round = game.Service<Game::Model::Round>("Main").Current();
+    game.Press("nextRound");
+    EXPECT_EQ(game.Service<Game::Model::Round>("Main").Current(), round + 1);
+    game.Quit();
+    TakeLogged();
+    game.Start();
+    game.EnterAsGuest();
+}
+
+TEST(StartUp, AFullDiskAtTheFirstStartIsNamedAndLeavesNoDatabase)
+{
+    GameDriver game;
+    {
+        const FullDisk fullDisk(4096);
+        ExpectRefusal(game, "cannot be written");
+        game.Quit();
+    }
+    EXPECT_FALSE(IO::FileExists(game.folders.Path("db1.box")));
+    game.Start();
+    game.EnterAsGuest();
 }
 
 TEST(StartUp, OnlyOneGameRunsOnADataFolder)

@@ -5,6 +5,7 @@
 #include "framework/util/IO.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace Corvane::Framework {
 
@@ -23,7 +24,8 @@ void WorkingCopyFactory::Create(VersionService& service, ConnectionFactoryCallba
 {
     versionService = &service;
     connectionFactoryCallback = std::move(callback);
-    if (!IO::FileExists(persistentPath))
+    // An empty file holds nothing of the player's: it is what a crash of the machine may leave of a fresh copy.
+    if (!IO::FileExists(persistentPath) || QFileInfo(persistentPath).size() == 0)
         Run(&WorkingCopyFactory::CopyAndLoad);
     else if (MigrationManager::NeedMigrate(service))
         Run(&WorkingCopyFactory::MigrateAndLoad);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QStringList>
+
+namespace Drill {
+
+/// The name of the draft that the drill saves, before its number.
+inline const QString DraftPrefix = "Drill ";
+
+/// One step in a child process: "start", "migrate", "draft", "finish", "publish" or "check", with the data folder,
+/// the settings file and the step's own argument.
+void Act(const QStringList& arguments);
+
+} // namespace Drill

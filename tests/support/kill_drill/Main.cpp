@@ -1,0 +1,308 @@
+// Kills the real game at random moments of its storage work, and checks the start that follows each kill:
+//
+//     kill_drill [--kills N] [--seed N]
+//
+// The moments are in a first start, a migration, saving a draft, finishing a mission and publishing to a backend of
+// its own. Each step runs in a child process of this program, which prints "begin" where the work that may be killed
+// starts, and a line "saved ..." as soon as the game has reported something saved. After every kill another child
+// runs SQLite's integrity check, starts the game on the same data folder, and finds there all that was reported saved.
+
+#include "Drill.h"
+
+#include "platform/Log.h"
+#include "platform/quick/Stage.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <iostream>
+#include <map>
+#include <random>
+#include <set>
+#include <sys/stat.h>
+#include <thread>
+
+/// Qt Quick leaks at exit.
+extern "C" const char* __asan_default_options()
+{
+    return "detect_leaks=0";
+}
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+/// What a step may take before it counts as hung.
+constexpr std::chrono::seconds Limit(600);
+
+const QStringList Steps{"start", "migrate", "draft", "finish", "publish"};
+
+struct Run {
+    QStringList reported;
+    bool killed = false;
+    bool succeeded = false;
+    bool hung = false;
+    Seconds busy{}; ///< From "begin" to the end.
+    Seconds storing{}; ///< From "begin" to "stored", where a start reports its database ready.
+    std::optional<Seconds> replaced; ///< From "begin" to when the database file was put in place, if it was.
+};
+
+/// The backend that publications go to, for as long as the drill lasts.
+class Backend {
+public:
+    explicit Backend(const QString& settingsFile)
+    {
+        process.setStandardErrorFile(QProcess::nullDevice());
+        process.start(QCoreApplication::applicationDirPath() + "/test_backend", {});
+        QByteArray settings;
+        while (process.waitForReadyRead(settings.isEmpty() ? 10'000 : 300))
+            settings += process.readAllStandardOutput();
+        if (settings.isEmpty())
+            throw std::runtime_error("the backend did not start");
+        QFile file(settingsFile);
+        file.open(QIODevice::WriteOnly);
+        file.write(settings);
+    }
+
+    ~Backend()
+    {
+        process.kill();
+        process.waitForFinished();
+    }
+
+private:
+    QProcess process;
+};
+
+class KillDrill {
+public:
+    explicit KillDrill(unsigned seed)
+        : random(seed)
+    {
+        QDir().mkpath(folder);
+    }
+
+    /// Times each step once, and then kills one chosen at random that many times.
+    bool Kill(int kills)
+    {
+        std::map<QString, Seconds> durations;
+        for (const QString& step : Steps) {
+            const Run run = Perform(step, std::nullopt);
+            // A start is killed mostly while it copies or migrates, and sometimes while it enters.
+            const Seconds window = run.storing > Seconds() ? run.storing * 1.5 : run.busy * 1.1;
+            std::cout << qUtf8Printable(step) << " takes " << run.busy.count() << " s, kills within " << window.count()
+                      << " s"
+                      << (run.replaced ? ", puts its file in place at " + std::to_string(run.replaced->count()) + " s"
+                                       : "")
+                      << std::endl;
+            if (!run.succeeded || !Check())
+                return false;
+            durations[step] = window;
+            if (run.replaced)
+                storedAt[step] = *run.replaced;
+        }
+        int landed = 0;
+        for (int kill = 1; kill <= kills; ++kill) {
+            const QString step = Steps[std::uniform_int_distribution<int>(0, Steps.size() - 1)(random)];
+            const Seconds delay = Delay(step, durations[step]);
+            const Run run = Perform(step, delay);
+            std::cout << "kill " << kill << ": " << qUtf8Printable(step) << " after " << delay.count() << " s"
+                      << (run.killed ? "" : ", which had ended") << std::endl;
+            landed += run.killed;
+            if (!(run.killed || run.succeeded) || !Check())
+                return false;
+        }
+        std::cout << kills << " kills, " << landed << " of them in the work; every next start worked and found "
+                  << found << " things that were reported saved" << std::endl;
+        return true;
+    }
+
+private:
+    /// Any moment of the step, or for every other start one close to where its file was put in place.
+    Seconds Delay(const QString& step, Seconds window)
+    {
+        using Uniform = std::uniform_real_distribution<double>;
+        const bool focused = storedAt.contains(step) && std::bernoulli_distribution()(random);
+        if (!focused)
+            return Seconds(Uniform(0, window.count())(random));
+        const Seconds at = storedAt[step];
+        return Seconds(Uniform(std::max(0.0, at.count() - 0.1), at.count() + 0.02)(random));
+    }
+
+    /// Runs a step, and kills it after the delay from its "begin".
+    Run Perform(const QString& step, std::optional<Seconds> delay)
+    {
+        if (step == "start") {
+            QDir(folder).removeRecursively();
+            QDir().mkpath(folder);
+            nextDraft = 1;
+            scores.clear();
+            published.clear();
+        }
+        Run run;
+        QProcess child;
+        child.setStandardErrorFile(work.filePath("child.log"));
+        child.start(
+            QCoreApplication::applicationFilePath(), {"act", step, folder, settingsFile, QString::number(nextDraft)});
+        child.waitForStarted();
+        auto begun = Clock::now();
+        const auto read = [&] {
+            while (child.canReadLine()) {
+                run.reported << QString(child.readLine()).trimmed();
+                if (run.reported.back() == "begin")
+                    begun = Clock::now();
+                else if (run.reported.back() == "stored")
+                    run.storing = Clock::now() - begun;
+            }
+        };
+        while (!run.reported.contains("begin") && child.waitForReadyRead(60'000))
+            read();
+        if (delay && child.state() == QProcess::Running) {
+            std::this_thread::sleep_for(*delay);
+            ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
+        } else if (!delay) {
+            const ino_t before = DatabaseIdentity();
+            while (!child.waitForFinished(1) && Clock::now() - begun < Limit) {
+                read();
+                if (!run.replaced && DatabaseIdentity() != before)
+                    run.replaced = Clock::now() - begun;
+            }
+        }
+        if (child.state() != QProcess::NotRunning && !child.waitForFinished(Limit.count() * 1000)) {
+            run.hung = true;
+            child.kill();
+            child.waitForFinished();
+        }
+        read();
+        run.busy = Clock::now() - begun;
+        run.killed = delay && child.exitStatus() == QProcess::CrashExit && !run.hung;
+        run.succeeded = !run.hung && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+        if (!run.killed && !run.succeeded)
+            Fail(step, run.reported);
+        Take(run.reported);
+        return run;
+    }
+
+    /// Which file the data folder's database is: a copy or a migration puts another in place.
+    ino_t DatabaseIdentity() const
+    {
+        struct stat status {};
+        return ::stat(QDir(folder).filePath("db1.box").toLocal8Bit().constData(), &status) == 0 ? status.st_ino : 0;
+    }
+
+    /// Notes what a step reported saved, and forgets what it was about to remove.
+    void Take(const QStringList& reported)
+    {
+        for (const QString& line : reported) {
+            const QStringList words = line.split(' ');
+            if (words.size() == 3 && words[1] == "draft")
+                nextDraft = std::max(nextDraft, words[2].toInt() + 1);
+            else if (words.size() == 6 && words[1] == "score")
+                scores[words.mid(0, 5).join(' ')] = std::max(scores[words.mid(0, 5).join(' ')], words[5].toInt());
+            else if (words.size() == 3 && words[1] == "publish")
+                published.insert(words[2]);
+            else if (words.size() == 2 && words[0] == "trashing")
+                published.erase(words[1]);
+        }
+    }
+
+    bool Check()
+    {
+        QStringList expected;
+        if (nextDraft > 1)
+            expected << "saved draft " + QString::number(nextDraft - 1);
+        for (const auto& [key, score] : scores)
+            expected << key + " " + QString::number(score);
+        for (const QString& code : published)
+            expected << "saved publish " + code;
+        QFile file(expectedFile);
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        file.write(expected.join('\n').toUtf8());
+        file.close();
+
+        QProcess child;
+        child.setStandardErrorFile(work.filePath("child.log"));
+        child.start(QCoreApplication::applicationFilePath(), {"act", "check", folder, settingsFile, expectedFile});
+        if (!child.waitForFinished(Limit.count() * 1000)) {
+            child.kill();
+            child.waitForFinished();
+        }
+        const bool sound = child.state() == QProcess::NotRunning && child.exitStatus() == QProcess::NormalExit
+            && child.exitCode() == 0;
+        if (!sound)
+            Fail("check", QString(child.readAllStandardOutput()).split('\n'));
+        found += expected.size();
+        return sound;
+    }
+
+    void Fail(const QString& step, const QStringList& output)
+    {
+        std::cout << "FAILED in " << qUtf8Printable(step) << ":\n" << qUtf8Printable(output.join('\n')) << std::endl;
+        QFile log(work.filePath("child.log"));
+        log.open(QIODevice::ReadOnly);
+        std::cout << "Its log ends:\n" << QString(log.readAll()).right(4000).toStdString() << std::endl;
+    }
+
+    QTemporaryDir work;
+    QString folder = work.filePath("data");
+    QString settingsFile = work.filePath("backend.json");
+    QString expectedFile = work.filePath("expected.txt");
+    Backend backend{settingsFile};
+    std::mt19937 random;
+    int nextDraft = 1;
+    std::map<QString, Seconds> storedAt;
+    std::map<QString, int> scores;
+    std::set<QString> published;
+    int found = 0;
+};
+
+void Print(Platform::LogType type, const QString& text)
+{
+    constexpr const char* Prefixes[] = {"", "warning: ", "error: "};
+    std::fprintf(stderr, "%s%s\n", Prefixes[static_cast<int>(type)], qUtf8Printable(text));
+}
+
+/// A step in the game's own surroundings, as the window tests have them.
+int Act(int argc, char** argv)
+{
+    const QTemporaryDir runtimeFolder;
+    qputenv("XDG_RUNTIME_DIR", runtimeFolder.path().toUtf8());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
+    qputenv("SDL_AUDIODRIVER", "dummy");
+    const Platform::EventHandle printing = Platform::Log::MessageReceived().Subscribe(Print);
+    Platform::LogQtMessages();
+    const QGuiApplication application(argc, argv);
+    try {
+        Drill::Act(QGuiApplication::arguments().mid(2));
+        return 0;
+    } catch (const std::exception& failure) {
+        std::cout << "failed: " << failure.what() << std::endl;
+        return 1;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc > 1 && std::string_view(argv[1]) == "act")
+        return Act(argc, argv);
+    const QCoreApplication application(argc, argv);
+    QCommandLineParser parser;
+    parser.addOptions({{"kills", "How many kills.", "N", "20"}, {"seed", "The seed of the moments.", "N", "1"}});
+    parser.addHelpOption();
+    parser.process(application);
+    try {
+        return KillDrill(parser.value("seed").toUInt()).Kill(parser.value("kills").toInt()) ? 0 : 1;
+    } catch (const std::exception& failure) {
+        std::cout << "FAILED: " << failure.what() << std::endl;
+        return 1;
+    }
+}
