@@ -32,7 +32,7 @@ std::optional<QUrl> Resources::Picture(const QString& name) const
 std::optional<QString> Resources::Locate(const QString& folder, const QString& name, const QString& extension) const
 {
     static const QRegularExpression plainName(R"(\A[\w -]+(/[\w -]+)*\z)");
-    const QString path = root + folder + name + extension;
+    QString path = root + folder + name + extension;
     if (!plainName.match(name).hasMatch() || !QFile::exists(path))
         return std::nullopt;
     return path;

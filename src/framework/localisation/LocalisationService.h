@@ -15,7 +15,7 @@ struct LocalisationContext : DocumentContext {
     DbSet<LocalisationKey> localisationKeys;
 };
 
-class LocalisationService : public ILocalisationService {
+class LocalisationService final : public ILocalisationService {
 public:
     static constexpr auto LocalisationPreferenceKey = "SettingPreferredLanguage";
 

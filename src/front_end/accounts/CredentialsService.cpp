@@ -29,7 +29,7 @@ CredentialsService::CredentialsService(IGamePreferenceService& gamePreferenceSer
 
 std::optional<Credentials> CredentialsService::TryFind()
 {
-    const auto cached = Read(cachedCredentialsKey);
+    auto cached = Read(cachedCredentialsKey);
     if (!cached || cached->tokenValidUntil >= Now())
         return cached;
     Save(cached->emailAddress, std::nullopt);

@@ -54,6 +54,7 @@ public:
         selected.erase(std::unique(selected.begin(), selected.end()), selected.end());
 
         std::vector<Pointer> result;
+        result.reserve(selected.size());
         for (const std::size_t position : selected)
             result.push_back(cells[position]);
         return result;
