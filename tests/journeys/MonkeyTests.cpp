@@ -188,7 +188,7 @@ private:
     void ReturnToStart(int done)
     {
         static const QString Buttons[] = {"pauseMenu/leave", "topBar/exit", "confirmChoice/confirm", "draftMenu/close",
-            "introduction/guest", "closeInstructions", "cancel", "close", "back", "pause"};
+            "introduction/guest", "closeInstructions", "cancel", "close", "back", "minMax", "pause"};
         for (int attempt = 0; attempt < WaysBack; ++attempt) {
             if (game.HasQuit())
                 Restart();
