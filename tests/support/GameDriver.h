@@ -22,6 +22,8 @@ public:
     /// Closes the window, as the player would.
     void Quit();
     bool IsRunning() const { return application != nullptr; }
+    /// Whether the run has ended by itself, as the quit button or Escape at the start screen end it.
+    bool HasQuit() { return application && application->Loop().HasStopped(); }
 
     /// Waits until the router is idle on the screen with that name.
     void WaitForScreen(const QString& name);
@@ -44,13 +46,14 @@ public:
         return Services(scene).Resolve<T>();
     }
 
+    /// Those of the whole run, or of the loaded scene with that name.
+    Platform::Container& Services(const QString& scene = {});
+
     TestFolders folders;
     Surroundings surroundings;
     QList<QUrl> openedAddresses;
 
 private:
-    Platform::Container& Services(const QString& scene);
-
     std::unique_ptr<Application> application;
 };
 

@@ -1,0 +1,243 @@
+// Random presses, drags and keys over the whole game, against a backend that fails at random. After each burst the
+// start screen must still be reachable by a fixed way back, and nothing may have made QML warn. A run is seeded:
+// HEXHARBOUR_MONKEY_SEED and HEXHARBOUR_MONKEY_EVENTS lengthen it (tools/monkey.sh), and HEXHARBOUR_MONKEY_TRACE prints
+// every event, to follow a finding.
+
+#include "MenuJourney.h"
+#include "front_end/routing/ScreenRouter.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+
+#include <iostream>
+#include <map>
+#include <random>
+
+using namespace Testing;
+
+namespace {
+
+int Setting(const char* name, int otherwise)
+{
+    bool isNumber = false;
+    const int value = qEnvironmentVariableIntValue(name, &isNumber);
+    return isNumber ? value : otherwise;
+}
+
+/// What QML and Qt Quick say about a document: its address and line, or a binding that goes round.
+bool IsQmlWarning(const QString& line)
+{
+    static const QRegularExpression pattern(R"(qrc:/|file:/|\.qml:\d|Binding loop|TypeError|ReferenceError)");
+    return pattern.match(line).hasMatch();
+}
+
+/// Digits and hex numbers vary from run to run; without them, alike lines count as one.
+QString Kind(const QString& line)
+{
+    static const QRegularExpression numbers(R"([0-9a-f]{8}-[0-9a-f-]{27}|\d+)");
+    return line.section(u'\n', 0, 0).replace(numbers, "#").left(160);
+}
+
+class Monkey : public MenuJourney {
+protected:
+    void Run(int events, unsigned seed)
+    {
+        random.seed(seed);
+        game.Use(backend);
+        game.Start();
+        LogIn(backend.AddPlayer());
+        for (int done = 0; done < events && !HasFailure(); done += BurstLength) {
+            Misbehave();
+            for (int i = 0; i < BurstLength; ++i)
+                Act();
+            backend.Release();
+            ReturnToStart(done);
+            Sort(TakeLogged());
+        }
+        game.Quit();
+        Sort(TakeLogged());
+        Report();
+    }
+
+private:
+    static constexpr int BurstLength = 100;
+    static constexpr int WaysBack = 40;
+
+    int Below(int bound) { return std::uniform_int_distribution(0, bound - 1)(random); }
+
+    /// One fault for the burst, on every request or on those of one kind.
+    void Misbehave()
+    {
+        static const Fault Faults[] = {
+            Fault::Hang, Fault::Drop, Fault::Redirect, Fault::Html502, Fault::Empty204, Fault::Error500};
+        static const QString Patterns[] = {"", "token", "session", "custom", "score", "achievement", "time"};
+        if (Below(3) == 0)
+            return;
+        backend.Misbehave(Patterns[Below(std::size(Patterns))], Faults[Below(std::size(Faults))], 1 + Below(5));
+    }
+
+    /// With a star while the router is busy.
+    QString ScreenName()
+    {
+        const auto* router = game.Services().TryResolve<ScreenRouter>();
+        if (!router || !router->CurrentScreen())
+            return "no screen";
+        return router->CurrentScreen()->Name() + (router->IsBusy() ? "*" : "");
+    }
+
+    void Trace(const QString& event, QPointF point = {})
+    {
+        if (!isTraced)
+            return;
+        std::cerr << ScreenName().toStdString() << ' ' << event.toStdString() << ' ' << point.x() << ',' << point.y()
+                  << '\n';
+    }
+
+    void Act()
+    {
+        if (game.HasQuit())
+            return Restart();
+        const QSize size = game.Service<Platform::Stage>().Window().size();
+        const auto anywhere = [&] { return QPointF(Below(size.width()), Below(size.height())); };
+        switch (const int choice = Below(20); choice) {
+        case 0:
+        case 1: {
+            const QPointF from = anywhere();
+            const QPointF to = anywhere();
+            Trace("drag", from);
+            game.MouseDown(from);
+            for (int step = 1; step <= 4; ++step)
+                game.MouseMove(from + (to - from) * step / 4);
+            game.MouseUp(to);
+            break;
+        }
+        case 2:
+        case 3:
+        case 4:
+        case 5:
+            Press(anywhere());
+            break;
+        case 6:
+        case 7:
+        case 8:
+        case 9:
+            PressKey();
+            break;
+        default:
+            Press(SomethingToPress(anywhere()));
+        }
+        game.Step(std::array{1, 2, 5, 30}[Below(4)]);
+    }
+
+    void Press(QPointF point)
+    {
+        Trace("press", point);
+        game.MouseDown(point);
+        game.MouseUp(point);
+    }
+
+    void PressKey()
+    {
+        static const Qt::Key Keys[] = {Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Enter,
+            Qt::Key_Space, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down,
+            Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_A, Qt::Key_Z, Qt::Key_0, Qt::Key_9,
+            Qt::Key_Minus, Qt::Key_Period, Qt::Key_At, Qt::Key_BracketLeft, Qt::Key_QuoteDbl};
+        static const Qt::KeyboardModifiers Modifiers[] = {
+            Qt::NoModifier, Qt::NoModifier, Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier};
+        const Qt::Key key = Keys[Below(std::size(Keys))];
+        const Qt::KeyboardModifiers modifiers = Modifiers[Below(std::size(Modifiers))];
+        Trace(QString("key %1 %2").arg(key, 0, 16).arg(modifiers.toInt(), 0, 16));
+        game.Key(key, modifiers);
+    }
+
+    /// The centre of something that takes presses, or the point if nothing does.
+    QPointF SomethingToPress(QPointF otherwise)
+    {
+        std::vector<QPointF> centres;
+        const QQuickWindow& window = game.Service<Platform::Stage>().Window();
+        const QRectF inside({}, window.size());
+        std::function<void(QQuickItem&)> visit = [&](QQuickItem& item) {
+            if (!item.isVisible() || !item.isEnabled() || item.opacity() <= 0)
+                return;
+            const QPointF centre = item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
+            if (item.acceptedMouseButtons() & Qt::LeftButton && inside.contains(centre))
+                centres.push_back(centre);
+            for (QQuickItem* child : item.childItems())
+                visit(*child);
+        };
+        visit(*window.contentItem());
+        return centres.empty() ? otherwise : centres[Below(static_cast<int>(centres.size()))];
+    }
+
+    void Restart()
+    {
+        ++restarts;
+        game.Start();
+    }
+
+    bool IsAtStart()
+    {
+        const auto* router = game.Services().TryResolve<ScreenRouter>();
+        return router && router->IsInitialized() && !router->IsBusy() && router->CurrentScreen()->Name() == "StartGame";
+    }
+
+    /// The way back that a player would find: the buttons that leave a screen or a dialog, the guest's way in, the
+    /// pause button, and else Escape; once the game has been quit, a new start. Should one of the buttons lead nowhere,
+    /// every other try later on is Escape.
+    void ReturnToStart(int done)
+    {
+        static const QString Buttons[] = {"pauseMenu/leave", "topBar/exit", "confirmChoice/confirm", "draftMenu/close",
+            "introduction/guest", "closeInstructions", "cancel", "close", "back", "minMax", "pause"};
+        for (int attempt = 0; attempt < WaysBack; ++attempt) {
+            if (game.HasQuit())
+                Restart();
+            game.Wait(1);
+            if (IsAtStart())
+                return;
+            const auto button = attempt >= WaysBack / 2 && attempt % 2
+                ? std::end(Buttons)
+                : std::ranges::find_if(Buttons, [&](const QString& name) { return game.Obstacle(name).isEmpty(); });
+            if (button == std::end(Buttons)) {
+                Trace("back by Escape");
+                game.Key(Qt::Key_Escape);
+                continue;
+            }
+            Trace("back by " + *button);
+            // What changes meanwhile may take the button away again.
+            Platform::Guarded([&] { game.Press(*button); });
+        }
+        game.Screenshot("monkey");
+        ADD_FAILURE() << "After " << done + BurstLength << " events the start screen is out of reach, on "
+                      << ScreenName().toStdString() << ":\n"
+                      << game.AllText().toStdString();
+    }
+
+    void Sort(const QStringList& logged)
+    {
+        for (const QString& line : logged) {
+            if (IsQmlWarning(line))
+                ADD_FAILURE() << "QML warned: " << line.toStdString();
+            ++kinds[Kind(line)];
+        }
+    }
+
+    void Report() const
+    {
+        std::cout << restarts << " restarts; logged, by kind:\n";
+        for (const auto& [kind, count] : kinds)
+            std::cout << "  " << count << "  " << kind.toStdString() << '\n';
+    }
+
+    const bool isTraced = qEnvironmentVariableIsSet("HEXHARBOUR_MONKEY_TRACE");
+    std::mt19937 random;
+    int restarts = 0;
+    std::map<QString, int> kinds;
+};
+
+TEST_F(Monkey, RandomInputNeverStrandsThePlayer)
+{
+    Run(Setting("HEXHARBOUR_MONKEY_EVENTS", 1000), Setting("HEXHARBOUR_MONKEY_SEED", 1));
+}
+
+} // namespace
