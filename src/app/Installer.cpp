@@ -114,6 +114,7 @@ void Installer::OnConnectionCreatedCallback(std::shared_ptr<IConnection> connect
 void Installer::InternalPostDatabaseInstallers(IConnection& connection)
 {
     InstallStoredSettings();
+    InstallLaunchListener(container);
     InstallPlayers(container);
     container.Bind<AuthenticationService>().As<IAuthenticationService>();
     if (settings.console)

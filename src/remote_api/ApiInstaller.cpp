@@ -48,6 +48,10 @@ void InstallLaunchData(Container& container, const QString& launchAddress)
     container.Bind<Utilities::QueryStringHandler>().As<Utilities::IQueryStringHandler>();
     container.Resolve<Utilities::IQueryStringHandler>().SimulateQueryString(Utilities::QueryStringOf(launchAddress));
     container.Bind<DeepLinks>();
+}
+
+void InstallLaunchListener(Container& container)
+{
     container.Bind<ExternalDataListener>().As<IExternalDataListener>().As<ILaunchLanguage>();
 }
 

@@ -9,8 +9,11 @@ namespace Corvane::Framework {
 /// facts of the build.
 void InstallApi(Platform::Container& container);
 
-/// Binds what receives launch tokens, starting with the one in the launch address, which may be empty. It needs
-/// `DeploymentConfiguration`, the folders and the device's clock.
+/// Binds what brings launch addresses: the one that started the game, which may be empty, and the links opened later.
+/// It needs the folders.
 void InstallLaunchData(Platform::Container& container, const QString& launchAddress);
+
+/// Binds what reads the launch tokens in those addresses. It needs `DeploymentConfiguration` and the device's clock.
+void InstallLaunchListener(Platform::Container& container);
 
 } // namespace Corvane::Framework

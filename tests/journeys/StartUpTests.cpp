@@ -1,7 +1,13 @@
 #include "framework/bootstrap/Settings.h"
+#include "framework/database/IConnection.h"
 #include "framework/localisation/ILocalisationService.h"
 #include "framework/time/ITimeService.h"
 #include "framework/util/IO.h"
+#include "front_end/app_router/ApplicationRouter.h"
+#include "front_end/routing/ScreenRouter.h"
+#include "players/IGame.h"
+#include "remote_api/launch/IExternalDataListener.h"
+#include "remote_api/launch/QueryStringHandler.h"
 #include "simulation/rounds/Round.h"
 #include "support/Await.h"
 #include "support/FullDisk.h"
@@ -71,6 +77,28 @@ TEST(StartUp, TheSettingsFileAndTheDisplayChooseTheScenes)
     game.Start();
     game.Step(2);
     EXPECT_EQ(game.Service<SceneConfiguration>().helpScene, "TabletHelp");
+}
+
+TEST(StartUp, WhatNeedsTheDatabaseWaitsAFrameWhileItsFileIsCopiedOrMigrated)
+{
+    const std::tuple<const char*, int, bool> runs[] = {
+        {"first start", 0, false}, {"same build", 0, true}, {"update", 1, false}};
+    GameDriver game;
+    for (const auto& [run, newBuilds, isAtOnce] : runs) {
+        SCOPED_TRACE(run);
+        game.surroundings.bundle.build += newBuilds;
+        game.Start();
+        Platform::Container& services = game.Services();
+        const auto databaseServices = [&] {
+            return std::array<bool, 4>{services.TryResolve<IConnection>() != nullptr,
+                services.TryResolve<IExternalDataListener>() != nullptr, services.TryResolve<IGame>() != nullptr,
+                services.TryResolve<Controllers::ApplicationRouter>() != nullptr};
+        };
+        EXPECT_TRUE(services.TryResolve<Utilities::IQueryStringHandler>() && services.TryResolve<ScreenRouter>());
+        EXPECT_THAT(databaseServices(), testing::Each(isAtOnce));
+        game.Step();
+        EXPECT_THAT(databaseServices(), testing::Each(true));
+    }
 }
 
 TEST(StartUp, BadSettingsAreNamedBeforeTheDatabaseIsTouched)

@@ -47,6 +47,7 @@ protected:
         container.BindReference<Platform::Folders>(folders);
         container.Bind<StoppedClock>().As<Platform::IClock>();
         InstallLaunchData(container, address);
+        InstallLaunchListener(container);
         container.ResolveRoots();
         loop.Step(0);
         auto& listener = container.Resolve<IExternalDataListener>();
