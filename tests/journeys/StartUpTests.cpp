@@ -2,6 +2,7 @@
 #include "framework/localisation/ILocalisationService.h"
 #include "framework/time/ITimeService.h"
 #include "framework/util/IO.h"
+#include "players/IGame.h"
 #include "simulation/rounds/Round.h"
 #include "support/Await.h"
 #include "support/FullDisk.h"
@@ -173,6 +174,22 @@ TEST(StartUp, AFullDiskInPlayIsLoggedAndPlayGoesOnOnceThereIsRoom)
     game.Quit();
     TakeLogged();
     game.Start();
+    game.EnterAsGuest();
+}
+
+TEST(StartUp, AGameThatCannotStartOnAFullDiskStartsOnceThereIsRoom)
+{
+    GameDriver game;
+    PlayOnce(game);
+    game.Start();
+    {
+        const FullDisk fullDisk(1);
+        game.Wait(7);
+        EXPECT_FALSE(game.Service<IGame>().IsRunning());
+    }
+    EXPECT_THAT(TakeLogged(), testing::Contains(Mentions("disk I/O error")));
+    game.Wait(5);
+    EXPECT_TRUE(game.Service<IGame>().IsRunning());
     game.EnterAsGuest();
 }
 
