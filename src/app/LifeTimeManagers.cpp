@@ -25,6 +25,13 @@ void StandardLifeTimeManager::OnApplicationQuit()
     Platform::Log::Message("Quiting application");
 }
 
+void StandardLifeTimeManager::Update()
+{
+    DeferredInitialize();
+    if (nextStartAttempt && Loop().Time().unscaledTime >= *nextStartAttempt)
+        StartGame();
+}
+
 void StandardLifeTimeManager::DeferredInitialize()
 {
     const bool isFirstFrame = !std::exchange(secondFrame, true);
@@ -52,8 +59,15 @@ void StandardLifeTimeManager::TryStartApplicationSession()
 {
     // A listener's failure must not keep the game from starting.
     Platform::Guarded([this] { EventAggregator::Publish(AggregateEvents::ApplicationInitialized(game)); });
-    if (!game.IsRunning())
-        game.Start();
+    StartGame();
+}
+
+void StandardLifeTimeManager::StartGame()
+{
+    constexpr double SecondsBetweenAttempts = 5;
+    nextStartAttempt.reset();
+    if (!game.IsRunning() && !Platform::Guarded([this] { game.Start(); }))
+        nextStartAttempt = Loop().Time().unscaledTime + SecondsBetweenAttempts;
 }
 
 void StandardLifeTimeManager::EndActiveSessionsOnQuit()

@@ -3,6 +3,8 @@
 #include "platform/Component.h"
 #include "platform/Lifetime.h"
 
+#include <optional>
+
 namespace Corvane::Framework {
 
 class CustomMissionService;
@@ -14,14 +16,15 @@ namespace Time {
 class ITimeService;
 }
 
-/// Finishes start-up on its second frame, and ends the game when the process quits.
+/// Finishes start-up on its second frame, and ends the game when the process quits. A start that fails, say on a full
+/// disk, is tried again every few seconds, so that the player can go on once there is room.
 class StandardLifeTimeManager : public Platform::Component {
 public:
     StandardLifeTimeManager(Platform::FrameLoop& loop, IApplicationSessionRepository& applicationSessionRepository,
         CustomMissionService& customMissionService, Time::ITimeService& timeService, IGame& game);
 
 protected:
-    void Update() override { DeferredInitialize(); }
+    void Update() override;
     void OnApplicationQuit() override;
 
     Time::ITimeService& timeService;
@@ -31,12 +34,14 @@ private:
     void DeferredInitialize();
     void CleanUp();
     void TryStartApplicationSession();
+    void StartGame();
     void EndActiveSessionsOnQuit();
 
     IApplicationSessionRepository& applicationSessionRepository;
     CustomMissionService& customMissionService;
     bool intialized = false;
     bool secondFrame = false;
+    std::optional<double> nextStartAttempt;
     Platform::Lifetime lifetime;
 };
 

@@ -96,9 +96,15 @@ void Game::Start()
     if (IsRunning())
         throw ApplicationException("Cannot start a running game.");
 
-    session = applicationSessionFactory.Create();
+    // A session has begun once it is stored: should that fail, the game stays stopped and can be started again.
+    auto previous = std::exchange(session, applicationSessionFactory.Create());
     session->Start();
-    StoreSession();
+    try {
+        StoreSession();
+    } catch (...) {
+        session = std::move(previous);
+        throw;
+    }
     EventAggregator::Publish(ApplicationStarted(*this));
 }
 

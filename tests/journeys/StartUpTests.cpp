@@ -204,6 +204,22 @@ TEST(StartUp, AFullDiskInPlayIsLoggedAndPlayGoesOnOnceThereIsRoom)
     game.EnterAsGuest();
 }
 
+TEST(StartUp, AGameThatCannotStartOnAFullDiskStartsOnceThereIsRoom)
+{
+    GameDriver game;
+    PlayOnce(game);
+    game.Start();
+    {
+        const FullDisk fullDisk(1);
+        game.Wait(7);
+        EXPECT_FALSE(game.Service<IGame>().IsRunning());
+    }
+    EXPECT_THAT(TakeLogged(), testing::Contains(Mentions("disk I/O error")));
+    game.Wait(5);
+    EXPECT_TRUE(game.Service<IGame>().IsRunning());
+    game.EnterAsGuest();
+}
+
 TEST(StartUp, AFullDiskAtTheFirstStartIsNamedAndLeavesNoDatabase)
 {
     GameDriver game;
