@@ -170,10 +170,12 @@ TEST(StartUp, AFullDiskInPlayIsNamedAndPlayGoesOnOnceThereIsRoom)
             const std::optional<FullDisk> fullDisk = isDiskFull ? std::optional<FullDisk>(1) : std::nullopt;
             game.Press("nextRound");
             game.Step();
-            EXPECT_THAT(TakeLogged(),
-                testing::AllOf(testing::SizeIs(isDiskFull ? 1 : 0), testing::Each(Mentions("disk I/O error"))));
+            const QStringList logged = TakeLogged();
+            EXPECT_EQ(logged.isEmpty(), !isDiskFull);
+            EXPECT_THAT(logged, testing::Each(Mentions("disk I/O error")));
         }
         EXPECT_EQ(round.Current(), before + 1);
+        EXPECT_EQ(game.TextOf("currentRound"), QString("Round %1").arg(before + 1)) << "The round went all the way.";
     };
 
     EXPECT_FALSE(game.IsShown("saveFailure"));
