@@ -7,6 +7,7 @@ Item {
     id: scene
 
     required property AchievementPopupSpawner spawner
+    required property SaveFailureNotice saveFailure
     property ConsoleController consoleController // Null while the settings have the console off.
 
     objectName: "initializer"
@@ -25,6 +26,10 @@ Item {
                 spawner: scene.spawner
             }
         }
+    }
+
+    SaveFailureCard {
+        notice: scene.saveFailure
     }
 
     Loader {

@@ -85,6 +85,32 @@ TEST_F(MissionSelection, AGuestPlaysWithoutABackendAndKeepsTheStars)
     EXPECT_EQ(game.TextOf(Tile(2) + "/highScore"), QLocale(QLocale::English).toString(score));
 }
 
+/// A logout may come while the router is still busy, before it leaves the selection: a tile pressed then opens nothing
+/// for nobody, and the way in follows.
+TEST_F(MissionSelection, ATilePressedAfterALogoutOpensNothing)
+{
+    const std::tuple<const char*, const char*, const char*> tiles[] = {
+        {"standardTab/mission1", "tile", "StartMission"},
+        {"customTab/editor", "controller", "OnClickOpenMissionEditor"},
+    };
+    game.Use(backend);
+    for (const auto& [tile, view, press] : tiles) {
+        SCOPED_TRACE(tile);
+        game.Start();
+        LogIn(backend.AddPlayer());
+        game.OpenMenu("missions");
+        if (!game.IsShown(tile))
+            game.OpenCustomMissions();
+        QObject* const controller = game.PropertyOf(tile, view).value<QObject*>();
+
+        game.Service<IGame>().ActivePlayer()->Logout(SessionEndType::Standard);
+        QMetaObject::invokeMethod(controller, press);
+        game.WaitForScreen("Introduction");
+        EXPECT_EQ(Loaded(), nullptr);
+        EXPECT_THAT(TakeLogged(), IsEmpty());
+    }
+}
+
 TEST_F(MissionSelection, FinishingAMissionUnlocksTheNextWithItsAnimation)
 {
     game.Use(backend);

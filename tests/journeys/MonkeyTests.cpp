@@ -1,10 +1,11 @@
 // Random presses, drags and keys over the whole game, against a backend that fails at random. After each burst the
 // start screen must still be reachable by a fixed way back, and nothing may have made QML warn. A run is seeded:
 // HEXHARBOUR_MONKEY_SEED and HEXHARBOUR_MONKEY_EVENTS lengthen it (tools/monkey.sh), and HEXHARBOUR_MONKEY_TRACE prints
-// every event, to follow a finding.
+// every event and what is logged among them, to follow a finding.
 
 #include "MenuJourney.h"
 #include "front_end/routing/ScreenRouter.h"
+#include "platform/Log.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -230,6 +231,13 @@ private:
     }
 
     const bool isTraced = qEnvironmentVariableIsSet("HEXHARBOUR_MONKEY_TRACE");
+    /// Traced, what is logged stands among the events that led to it.
+    const Platform::EventHandle echo = isTraced
+        ? Platform::Log::MessageReceived().Subscribe([](Platform::LogType type, const QString& line) {
+              if (type != Platform::LogType::Message)
+                  std::cerr << "logged: " << line.section(u'\n', 0, 0).toStdString() << '\n';
+          })
+        : Platform::EventHandle();
     std::mt19937 random;
     int restarts = 0;
     std::map<QString, int> kinds;

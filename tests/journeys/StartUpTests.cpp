@@ -179,7 +179,9 @@ TEST(StartUp, AFullDiskAtALaterStartIsNamedAndLeavesTheDatabase)
     EXPECT_EQ(IO::ReadAllBytes(game.folders.Path("db1.box")), database);
 }
 
-TEST(StartUp, AFullDiskInPlayIsLoggedAndPlayGoesOnOnceThereIsRoom)
+/// A round whose save fails is named in the window, over the game; the notice goes when dismissed, or once a later
+/// round is saved.
+TEST(StartUp, AFullDiskInPlayIsNamedAndPlayGoesOnOnceThereIsRoom)
 {
     GameDriver game;
     game.Start();
@@ -189,15 +191,34 @@ TEST(StartUp, AFullDiskInPlayIsLoggedAndPlayGoesOnOnceThereIsRoom)
     game.Press("standardTab/mission1");
     game.WaitForMission();
     game.Press("welcome/skip");
-    {
-        const FullDisk fullDisk(1);
-        game.Press("nextRound");
-        EXPECT_THAT(TakeLogged(), ElementsAre(Mentions("disk I/O error")));
-        game.Press("dashboard/continue");
-    }
-    const int round = game.Service<Game::Model::Round>("Main").Current();
-    game.Press("nextRound");
-    EXPECT_EQ(game.Service<Game::Model::Round>("Main").Current(), round + 1);
+    auto& round = game.Service<Game::Model::Round>("Main");
+    const auto playRound = [&](bool isDiskFull) {
+        const int before = round.Current();
+        {
+            const std::optional<FullDisk> fullDisk = isDiskFull ? std::optional<FullDisk>(1) : std::nullopt;
+            game.Press("nextRound");
+            game.Step();
+            const QStringList logged = TakeLogged();
+            EXPECT_EQ(logged.isEmpty(), !isDiskFull);
+            EXPECT_THAT(logged, testing::Each(Mentions("disk I/O error")));
+        }
+        EXPECT_EQ(round.Current(), before + 1);
+        EXPECT_EQ(game.TextOf("currentRound"), QString("Round %1").arg(before + 1)) << "The round went all the way.";
+    };
+
+    EXPECT_FALSE(game.IsShown("saveFailure"));
+    playRound(true);
+    EXPECT_THAT(game.AllText("saveFailure"), testing::AllOf(Mentions("could not be saved"), Mentions("no room left")));
+    game.Press("dashboard/continue");
+    playRound(false);
+    EXPECT_FALSE(game.IsShown("saveFailure"));
+
+    game.Press("dashboard/continue");
+    playRound(true);
+    EXPECT_TRUE(game.IsShown("saveFailure"));
+    game.Press("saveFailure/dismiss");
+    EXPECT_FALSE(game.IsShown("saveFailure"));
+
     game.Quit();
     TakeLogged();
     game.Start();

@@ -1,4 +1,5 @@
 #include "platform/database/Database.h"
+#include "support/FullDisk.h"
 #include "support/TestFolders.h"
 #include "support/Testing.h"
 
@@ -171,5 +172,36 @@ TEST(DatabaseDeathTest, ACommitThatReturnedSurvivesAKill)
 
     EXPECT_THROW(Database::RemoveJournals(Database::PathIn(folders.persistentData)), DatabaseError);
     database->Open();
+    EXPECT_EQ(NamesOf(database->Select("from Ships")), "kept");
+}
+
+TEST(DatabaseWriteFault, IsKeptUntilATransactionThatWritesIsKept)
+{
+    const TestFolders folders;
+    const auto database = Database::InFolder(folders.persistentData);
+    DeclareShips(database->Config());
+    database->Open();
+    int changes = 0;
+    const EventHandle counting = database->WriteFaultChanged.Subscribe([&] { ++changes; });
+    const auto commit = [&](std::optional<const char*> name) {
+        Transaction transaction(*database);
+        if (name)
+            Insert(transaction, *name);
+        return transaction.Commit();
+    };
+
+    {
+        const FullDisk fullDisk(1);
+        EXPECT_THROW(commit("lost"), DatabaseError);
+        EXPECT_THROW(commit("lost again"), DatabaseError);
+    }
+    EXPECT_EQ(database->LastWriteFault(), std::optional(WriteFault{WriteFault::Kind::NoRoom, "disk I/O error"}));
+    EXPECT_EQ(changes, 1) << "The same fault again is no change.";
+
+    commit(std::nullopt);
+    EXPECT_TRUE(database->LastWriteFault()) << "A commit that wrote nothing shows nothing of the disk.";
+    commit("kept");
+    EXPECT_FALSE(database->LastWriteFault());
+    EXPECT_EQ(changes, 2);
     EXPECT_EQ(NamesOf(database->Select("from Ships")), "kept");
 }

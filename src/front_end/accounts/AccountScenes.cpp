@@ -1,5 +1,6 @@
 #include "front_end/accounts/AccountScenes.h"
 
+#include "front_end/SaveFailureNotice.h"
 #include "front_end/accounts/LoginViews.h"
 #include "front_end/accounts/ProfileController.h"
 #include "front_end/achievements/AchievementViews.h"
@@ -18,6 +19,7 @@ using Platform::SceneContext;
 void TopLayerInstaller(SceneContext& scene)
 {
     scene.BindView<Achievements::AchievementPopupSpawner>("spawner");
+    scene.BindView<SaveFailureNotice>("saveFailure");
     if (scene.container.TryResolve<Console::CommandService>())
         scene.BindView<Console::ConsoleController>("consoleController");
 }

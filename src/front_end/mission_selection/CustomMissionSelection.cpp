@@ -127,14 +127,16 @@ void StartMissionByCodeController::ShowError(const QString& key)
     Show(Status::Error);
 }
 
-StartMissionEditorController::StartMissionEditorController(ScreenRouter& router)
-    : router(router)
+StartMissionEditorController::StartMissionEditorController(ScreenRouter& router, const IGame& game)
+    : game(game)
+    , router(router)
 {
 }
 
 void StartMissionEditorController::OnClickOpenMissionEditor()
 {
-    Platform::Guarded([this] { router.Route(ScreenNames::MissionEditorName); });
+    if (game.IsPlayerActive())
+        Platform::Guarded([this] { router.Route(ScreenNames::MissionEditorName); });
 }
 
 SelectCustomMissionController::SelectCustomMissionController(Platform::FrameLoop& loop, const IGame& game,

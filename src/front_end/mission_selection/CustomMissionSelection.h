@@ -107,17 +107,19 @@ private:
     QString errorKey;
 };
 
+/// Opens the editor for the active player. Without one the selection is being left for the way in.
 class StartMissionEditorController : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
 
 public:
-    explicit StartMissionEditorController(ScreenRouter& router);
+    StartMissionEditorController(ScreenRouter& router, const IGame& game);
 
     Q_INVOKABLE void OnClickOpenMissionEditor();
 
 private:
+    const IGame& game;
     ScreenRouter& router;
 };
 

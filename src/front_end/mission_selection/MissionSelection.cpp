@@ -106,7 +106,7 @@ void MissionShelf::Play(const CustomMission& mission)
 
 bool MissionShelf::IsOpen() const
 {
-    return router.CurrentScreen()->Name() == ScreenNames::SelectMission;
+    return game.IsPlayerActive() && router.CurrentScreen()->Name() == ScreenNames::SelectMission;
 }
 
 SelectMissionController::SelectMissionController(

@@ -40,7 +40,8 @@ public:
     std::optional<int> HighScore(const Guid& missionId) const;
     static QString ScoreText(int score);
 
-    /// Both do nothing once the selection is being left, for another mission or for anything else.
+    /// Both do nothing once the selection is being left, for another mission or for anything else, or for the way in
+    /// once nobody is logged in: a logout may come while the router is still busy.
     void Play(const Mission& mission);
     void Play(const CustomMission& mission);
 

@@ -201,6 +201,12 @@ Database::Session& Database::Opened() const
     return *session;
 }
 
+void Database::NoteWrite(std::optional<WriteFault> fault)
+{
+    if (std::exchange(writeFault, std::move(fault)) != writeFault)
+        WriteFaultChanged.Raise();
+}
+
 QString ToString(CommitResult result)
 {
     constexpr std::array names{"OK", "UniqueIndexConflict", "RecordNotFound", "Aborted"};
@@ -231,6 +237,10 @@ bool Transaction::Attempt(Action action)
         result = action(database.Opened());
     } catch (const Sqlite::ConstraintError&) {
         result = CommitResult::UniqueIndexConflict;
+    } catch (const DatabaseError& failure) {
+        if (failure.Fault())
+            database.NoteWrite(failure.Fault());
+        throw;
     }
     return result == CommitResult::OK;
 }
@@ -241,6 +251,7 @@ bool Transaction::Put(Write write, const QString& table, const Scalar& key, cons
         row.push_back(key);
     return Attempt([&](Database::Session& session) {
         session.Run(session.SqlOf(write, table, columns), row);
+        hasWritten = true;
         return session.handle.RowsChanged() == 1 ? CommitResult::OK : CommitResult::RecordNotFound;
     });
 }
@@ -249,6 +260,7 @@ bool Transaction::Delete(const QString& table, const Scalar& key)
 {
     return Attempt([&](Database::Session& session) {
         session.Run("DELETE " + session.RowOfKey(table), {key});
+        hasWritten = true;
         return CommitResult::OK;
     });
 }
@@ -258,6 +270,8 @@ CommitResult Transaction::Commit()
     Attempt([this](Database::Session& session) {
         session.Run("COMMIT");
         isActive = false;
+        if (hasWritten)
+            database.NoteWrite(std::nullopt);
         return CommitResult::OK;
     });
     return result;

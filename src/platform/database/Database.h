@@ -1,18 +1,41 @@
 #pragma once
 
+#include "platform/Event.h"
 #include "platform/reflection/Scalar.h"
 
 #include <QStringList>
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Platform {
 
+/// Why the file did not take a write.
+struct WriteFault {
+    enum class Kind { NoRoom, NotWritable, Other };
+
+    Kind kind = Kind::Other;
+    QString reason; ///< SQLite's short text, in English.
+
+    bool operator==(const WriteFault&) const = default;
+};
+
 class DatabaseError : public Error {
 public:
     using Error::Error;
+    DatabaseError(const QString& message, WriteFault fault)
+        : Error(message)
+        , fault(std::move(fault))
+    {
+    }
+
+    /// Set where SQLite itself failed, which a write would not survive.
+    const std::optional<WriteFault>& Fault() const { return fault; }
+
+private:
+    std::optional<WriteFault> fault;
 };
 
 /// What fills the "?" marks of a query, in order.
@@ -109,17 +132,24 @@ public:
     /// Advances a counter that starts at zero, and returns it.
     std::int64_t NewId(std::uint8_t name, std::int64_t step);
 
+    /// Why the last transaction that wrote was lost, until a later one is kept.
+    const std::optional<WriteFault>& LastWriteFault() const { return writeFault; }
+    /// Raised when that changes.
+    Event<> WriteFaultChanged;
+
 private:
     friend class Transaction;
     class Session;
 
     Database(QString path, QByteArray image);
     Session& Opened() const;
+    void NoteWrite(std::optional<WriteFault> fault);
 
     QString path;
     QByteArray image;
     DatabaseConfig config;
     std::unique_ptr<Session> session;
+    std::optional<WriteFault> writeFault;
 };
 
 enum class CommitResult { OK, UniqueIndexConflict, RecordNotFound, Aborted };
@@ -151,6 +181,7 @@ private:
     Database& database;
     CommitResult result = CommitResult::OK;
     bool isActive = true;
+    bool hasWritten = false; ///< Only a commit that wrote shows that the disk keeps writes again.
 };
 
 } // namespace Platform

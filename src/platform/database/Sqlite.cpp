@@ -3,20 +3,38 @@
 #include <QScopeGuard>
 #include <QStringDecoder>
 
+#include <cerrno>
 #include <cstring>
 #include <sqlite3.h>
 
 namespace Platform::Sqlite {
 namespace {
 
+/// SQLite keeps the system's error number for few faults; after a failed write the thread's `errno` still holds it.
+WriteFault::Kind KindOf(int status, sqlite3* database, int lastError)
+{
+    const int primary = status & 0xff;
+    int error = 0;
+    if (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN)
+        error = sqlite3_system_errno(database) != 0 ? sqlite3_system_errno(database) : lastError;
+    if (primary == SQLITE_FULL || error == ENOSPC || error == EFBIG || error == EDQUOT)
+        return WriteFault::Kind::NoRoom;
+    if (primary == SQLITE_READONLY || primary == SQLITE_PERM || primary == SQLITE_CANTOPEN || error == EACCES
+        || error == EPERM || error == EROFS)
+        return WriteFault::Kind::NotWritable;
+    return WriteFault::Kind::Other;
+}
+
 void Check(int status, sqlite3* database)
 {
+    const int lastError = errno;
     if (status == SQLITE_OK || status == SQLITE_DONE)
         return;
-    const QString message = "The database reports: " + QString::fromUtf8(sqlite3_errmsg(database));
+    const QString reason = QString::fromUtf8(sqlite3_errmsg(database));
+    const QString message = "The database reports: " + reason;
     if (status == SQLITE_CONSTRAINT)
         throw ConstraintError(message);
-    throw DatabaseError(message);
+    throw DatabaseError(message, {KindOf(status, database, lastError), reason});
 }
 
 struct Binder {

@@ -37,7 +37,7 @@ public:
         const auto keepAlive = this->shared_from_this();
         SubscribeToDomainEvents(subscriptions);
         this->session->Start();
-        this->StoreSession();
+        this->StoreSessionOfStep();
         stopwatch->Start();
         EventAggregator::Publish(typename Level::Started(*this));
     }
@@ -96,7 +96,7 @@ private:
         const auto keepAlive = this->shared_from_this();
         stopwatch->Pause();
         this->session->End(result, SessionEndType::Standard);
-        this->StoreSession();
+        this->StoreSessionOfStep();
         subscriptions.Clear();
         EventAggregator::Publish(Message(*this));
     }

@@ -57,11 +57,11 @@ void BasePlayerMission::SubscribeToDomainEvents(Platform::EventHandles& whileRun
 {
     whileRunning += EventAggregator::Subscribe<MissionSessionSummedScoreChangedEvent>([this](const auto& changed) {
         if (changed.SessionId == session->Id())
-            StoreSession();
+            StoreSessionOfStep();
     });
     whileRunning += EventAggregator::Subscribe<ObjectiveSessionStartedEvent>([this](const auto&) {
         session->UpdateMissionSessions();
-        StoreSession();
+        StoreSessionOfStep();
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Error.h"
+#include "platform/Log.h"
 #include "players/sessions/ISessionVariables.h"
 #include "players/store/IRepository.h"
 
@@ -45,6 +46,12 @@ protected:
     }
 
     void StoreSession() { repository.InsertOrUpdate(Platform::Required(session, "session")); }
+    /// For a step of play, which goes on without its record when the save fails: the failure is logged, the window
+    /// names it, and the next step saves again.
+    void StoreSessionOfStep()
+    {
+        Platform::Guarded([this] { StoreSession(); });
+    }
 
     /// Absent only in the game before its first start.
     std::optional<Session> session;
