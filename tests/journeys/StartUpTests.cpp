@@ -234,7 +234,9 @@ TEST(StartUp, AGameThatCannotStartOnAFullDiskStartsOnceThereIsRoom)
         const FullDisk fullDisk(1);
         game.Wait(7);
         EXPECT_FALSE(game.Service<IGame>().IsRunning());
+        EXPECT_TRUE(game.IsShown("saveFailure"));
     }
+    game.Screenshots("full-disk-at-start");
     EXPECT_THAT(TakeLogged(), testing::Contains(Mentions("disk I/O error")));
     game.Wait(5);
     EXPECT_TRUE(game.Service<IGame>().IsRunning());
