@@ -4,6 +4,8 @@
 
 #include <QQmlEngine>
 #include <QQmlIncubator>
+#include <QQuickWindow>
+#include <QTimer>
 
 #include <malloc.h>
 
@@ -11,6 +13,7 @@ namespace Platform {
 namespace {
 
 constexpr int LoadingMillisecondsPerFrame = 10;
+constexpr int SettledMilliseconds = 3000;
 
 } // namespace
 
@@ -73,8 +76,14 @@ void SceneManager::UnloadAll()
 void SceneManager::UnloadUnusedAssets()
 {
     stage.Engine().collectGarbage();
+    // The compiled documents and the decoded pictures that only the unloaded scenes used; the engine and the window
+    // would otherwise keep them for a next visit.
+    stage.Engine().trimComponentCache();
+    stage.Window().releaseResources();
     // The allocator keeps what the scenes left behind, so that the menus after a mission would weigh as much as it did.
+    // Once more when the new screen has settled, for what later deletions and the loading of its pictures freed.
     malloc_trim(0);
+    QTimer::singleShot(SettledMilliseconds, [] { malloc_trim(0); });
 }
 
 std::vector<std::shared_ptr<EngineScene>> SceneManager::LoadedScenes() const
