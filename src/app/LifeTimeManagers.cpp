@@ -108,8 +108,8 @@ void MobileLifeTimeManager::OnApplicationPause(bool isPaused)
         return;
     }
     const bool wasRetained = std::exchange(forceRetainSessionOnMinimise, false);
-    if (!wasRetained && !game.IsRunning())
-        game.Start();
+    if (!wasRetained)
+        StartGame();
 }
 
 bool MobileLifeTimeManager::MustRetainSession() const

@@ -30,11 +30,13 @@ protected:
     Time::ITimeService& timeService;
     IGame& game;
 
+    /// Starts the game unless it runs; should that fail, it is tried again a few seconds later.
+    void StartGame();
+
 private:
     void DeferredInitialize();
     void CleanUp();
     void TryStartApplicationSession();
-    void StartGame();
     void EndActiveSessionsOnQuit();
 
     IApplicationSessionRepository& applicationSessionRepository;

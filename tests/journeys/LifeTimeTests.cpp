@@ -7,6 +7,7 @@
 #include "players/sessions/ISessionRepository.h"
 #include "players/users/Player.h"
 #include "players/users/UserRepository.h"
+#include "support/FullDisk.h"
 #include "support/GameDriver.h"
 #include "support/Testing.h"
 
@@ -102,6 +103,23 @@ TEST_F(LifeTime, ASuspensionEndsTheSessionUnlessItMustBeKept)
     Game().LoadMission(driver.Service<PlayerMissionFactory>().Create(driver.Service<IMissionRepository>().All().at(0)));
     Suspend(true);
     EXPECT_TRUE(Game().IsRunning());
+}
+
+TEST_F(LifeTime, AResumeOnAFullDiskStartsTheNextSessionOnceThereIsRoom)
+{
+    Start();
+    const Guid first = Game().SessionId();
+    Suspend(true);
+    {
+        const FullDisk fullDisk(1);
+        Suspend(false);
+        driver.Wait(1);
+        EXPECT_FALSE(Game().IsRunning());
+    }
+    EXPECT_THAT(TakeLogged(), testing::Contains(Mentions("disk I/O error")));
+    driver.Wait(5);
+    EXPECT_TRUE(Game().IsRunning());
+    EXPECT_NE(Game().SessionId(), first);
 }
 
 TEST_F(LifeTime, ASuspensionInTheEditorKeepsTheSession)

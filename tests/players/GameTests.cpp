@@ -53,6 +53,24 @@ TEST_F(GameFacade, EveryStartIsANewSessionWithTheNextNumber)
     EXPECT_EQ(Tables().applicationSessions.Find(Game().SessionId())->serialNumber, 2);
 }
 
+TEST_F(GameFacade, AStartWhoseSessionIsNotStoredLeavesTheGameStoppedForTheNext)
+{
+    const Guid first = Game().SessionId();
+    Game().Minimise();
+    {
+        BusRecorder bus;
+        const auto refusing = Tables().SavingChanges.Subscribe([](auto&) { throw Platform::Error("refused"); });
+        EXPECT_EQ(FailureOf([&] { Game().Start(); }), "refused");
+        EXPECT_THAT(bus.Take(), testing::Not(testing::Contains("ApplicationStarted")));
+    }
+    EXPECT_FALSE(Game().IsRunning());
+    EXPECT_EQ(Game().SessionId(), first);
+
+    Game().Start();
+    EXPECT_TRUE(Game().IsRunning());
+    EXPECT_TRUE(Tables().applicationSessions.Find(Game().SessionId()));
+}
+
 TEST_F(GameFacade, QuittingInMidObjectiveEndsEveryLevel)
 {
     LogInAsDemo();
