@@ -311,6 +311,24 @@ TEST_F(Play, AMissionOfOneRoundWithNothingInItCanBeFinished)
     TakeLogged();
 }
 
+TEST_F(Play, TheOffersButtonPulsesInAFewStepsASecondUntilTheOffersOpen)
+{
+    GameSceneDriver::Play(CoalPort().mission);
+    QQuickItem& highlight = Find("offersButton/attention");
+    std::vector<double> shown;
+    const QMetaObject::Connection counting =
+        QObject::connect(&highlight, &QQuickItem::opacityChanged, [&] { shown.push_back(highlight.opacity()); });
+    Wait(1.6);
+    QObject::disconnect(counting);
+    EXPECT_THAT(shown.size(), testing::AllOf(testing::Ge(20u), testing::Le(26u)));
+    EXPECT_THAT(shown,
+        testing::AllOf(
+            testing::Contains(0), testing::Contains(1), testing::Each(testing::Ge(0)), testing::Each(testing::Le(1))));
+
+    Press("offersButton");
+    EXPECT_FALSE(highlight.isVisible());
+}
+
 TEST_F(Play, TheChartShowsAnIncidentOnceItHasStruckAndNewBuildsFromTheNextRound)
 {
     GameSceneDriver::Play(CoalPort().mission);

@@ -48,17 +48,24 @@ T.Button {
         Rectangle {
             id: highlight
 
+            // A pulse of 0.8 s in fifteen steps a second: each step draws the button again, and a running animation
+            // would draw the whole window every frame while the player only looks.
+            readonly property int stepsPerPulse: 12
+            property int step: 0
+
+            objectName: "attention"
             anchors.fill: parent
             radius: parent.radius
             color: Theme.accent
             visible: button.attentionFirstTime
+            opacity: 1 - Math.abs(2 * step / stepsPerPulse - 1)
 
-            SequentialAnimation on opacity {
+            Timer {
+                interval: 800 / highlight.stepsPerPulse
+                repeat: true
                 running: highlight.visible
-                loops: Animation.Infinite
-
-                NumberAnimation { from: 0; to: 1; duration: 400 }
-                NumberAnimation { to: 0; duration: 400 }
+                onRunningChanged: highlight.step = 0
+                onTriggered: highlight.step = (highlight.step + 1) % highlight.stepsPerPulse
             }
         }
         Picture {
