@@ -14,7 +14,7 @@ namespace Corvane::Framework {
 class IConnection;
 
 /// Tells the player, over every screen, that the latest progress was not saved and why. It goes when the player
-/// dismisses it, and by itself once a later save is kept; a fault of another kind shows it again.
+/// dismisses it, and by itself once a later save is kept; every save that fails after that shows it again.
 class SaveFailureNotice : public QObject {
     Q_OBJECT
     QML_ELEMENT

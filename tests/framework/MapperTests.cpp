@@ -383,6 +383,37 @@ TEST_F(Mapper, AFullDiskFailsTheSaveButNotTheNext)
     EXPECT_EQ(StoredPort()->dues.size(), 1);
 }
 
+/// What goes on without its save keeps its changes for the next save of the context, or for the first save of another
+/// that the disk takes. A refused save that does not keep undoes only its own.
+TEST_F(Mapper, ChangesThatTheDiskRefusesAreKeptWhereAskedForUntilASaveIsKept)
+{
+    PortContext other(database.Restart());
+    context.emplace(database.Connection());
+    database.Open();
+    const auto read = context->ports.Find(port->id);
+    const auto added = NewPort("Greyfen");
+    {
+        const FullDisk fullDisk(1);
+        {
+            const KeepRefusedChanges keep;
+            read->depth = 12;
+            EXPECT_THROW(context->SaveAtOnce([&] { context->ports.Update(read); }), Platform::DatabaseError);
+            EXPECT_THROW(context->SaveAtOnce([&] { context->ports.Add(added); }), Platform::DatabaseError);
+        }
+        read->isOpen = true;
+        EXPECT_THROW(context->SaveAtOnce([&] { context->ports.Update(read); }), Platform::DatabaseError);
+    }
+    EXPECT_EQ(read->depth, 12);
+    EXPECT_FALSE(read->isOpen);
+    EXPECT_EQ(context->ports.GetEntityState(added), EntityState::Added);
+    EXPECT_EQ(StoredPort()->depth, 0);
+
+    other.SaveAtOnce([&] { other.ports.Add(NewPort("Vlie")); });
+    EXPECT_EQ(StoredPort()->depth, 12);
+    EXPECT_EQ(Count("from Ports"), 3);
+    EXPECT_EQ(context->ports.GetEntityState(added), EntityState::Unchanged);
+}
+
 TEST_F(Mapper, ReadingOneRecordBringsAllRelatedOnesWhichEndWithTheContext)
 {
     Restart();

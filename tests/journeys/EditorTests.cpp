@@ -250,6 +250,14 @@ TEST_F(Editor, AFailedSaveOrLoadLeavesTheEditorUsable)
     }
     EXPECT_THAT(TakeError(), Mentions("could not be saved"));
     EXPECT_FALSE(TakeLogged().empty());
+    Press("saveFailure/dismiss");
+    {
+        const FullDisk fullDisk(1);
+        Confirm("topBar/save");
+    }
+    EXPECT_THAT(TakeError(), Mentions("could not be saved"));
+    EXPECT_FALSE(TakeLogged().empty());
+    EXPECT_TRUE(IsShown("saveFailure")) << "Every save that fails is named, also after the first was let go.";
     EXPECT_EQ(Stored().at(0).Name(), "New Mission");
     EXPECT_EQ(Stored().at(0).Objectives().size(), 3u);
 

@@ -196,12 +196,12 @@ TEST(DatabaseWriteFault, IsKeptUntilATransactionThatWritesIsKept)
         EXPECT_THROW(commit("lost again"), DatabaseError);
     }
     EXPECT_EQ(database->LastWriteFault(), std::optional(WriteFault{WriteFault::Kind::NoRoom, "disk I/O error"}));
-    EXPECT_EQ(changes, 1) << "The same fault again is no change.";
+    EXPECT_EQ(changes, 2) << "The same fault again is news for whoever dismissed the first.";
 
     commit(std::nullopt);
     EXPECT_TRUE(database->LastWriteFault()) << "A commit that wrote nothing shows nothing of the disk.";
     commit("kept");
     EXPECT_FALSE(database->LastWriteFault());
-    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(changes, 3);
     EXPECT_EQ(NamesOf(database->Select("from Ships")), "kept");
 }

@@ -55,8 +55,9 @@ TEST(Rounds, HandTheScoreToTheObjectiveThatRunsLast)
         SCOPED_TRACE(expected.objectives);
         const auto mission = players.LoadMission(players.AddMission(expected.objectives));
         HeadlessPort port(&players.Game());
-        EXPECT_TRUE(mission->IsRunning());
+        EXPECT_FALSE(mission->HasStarted()) << "Not before the scene stands.";
         port.BeginPlay(SmokyPort());
+        EXPECT_TRUE(mission->IsRunning());
 
         Round& round = port.Get<Round>();
         std::vector<int> running;

@@ -31,6 +31,7 @@ HeadlessPort::HeadlessPort(Corvane::Framework::IGame* game)
 void HeadlessPort::BeginPlay()
 {
     // Not left to the container's first frame, which would only log a failure.
+    Get<Round>().Initialize();
     Get<RoundCalculationManager>().Initialize();
     Get<GameState>().Set(GameState::State::Game);
     Get<ITileGrid>().Spawn(Get<MissionEntities>().Map().Size());

@@ -1,7 +1,9 @@
 #include "framework/mapper/DocumentContext.h"
 
+#include "framework/database/IConnection.h"
 #include "framework/mapper/TableRelation.h"
 #include "framework/mapper/TransactionManager.h"
+#include "platform/Log.h"
 
 namespace Corvane::Framework {
 
@@ -67,7 +69,10 @@ void DocumentContext::SaveChanges()
         AcceptChanges();
     } catch (...) {
         transactionManager->Rollback();
-        RejectChanges();
+        if (KeepsFailure())
+            KeepChanges();
+        else
+            RejectChanges();
         throw;
     }
 }
@@ -78,9 +83,55 @@ void DocumentContext::SaveAtOnce(const std::function<void()>& makeChanges)
         makeChanges();
         SaveChanges();
     } catch (...) {
-        RejectChanges();
-        entityStateManager->DiscardAdded();
+        if (!KeepsFailure()) {
+            RejectChanges();
+            entityStateManager->DiscardAdded();
+        }
         throw;
+    }
+}
+
+bool DocumentContext::KeepsFailure() const
+{
+    if (!KeepRefusedChanges::IsActive())
+        return false;
+    try {
+        throw;
+    } catch (const Platform::DatabaseError& failure) {
+        return failure.Fault().has_value();
+    } catch (...) {
+        return false;
+    }
+}
+
+/// The records wait for the next save of this context. A save of another that the disk takes shows that there is room
+/// again, and writes them too, once its commit is done.
+void DocumentContext::KeepChanges()
+{
+    for (const EntityState state : {EntityState::Added, EntityState::Modified, EntityState::Deleted}) {
+        for (const auto& entry : entityStateManager->GetObjectStateEntries(state))
+            entry->Keep();
+    }
+    if (std::exchange(watchesWrites, true))
+        return;
+    Platform::Database& database = connection.OpenedBox().GetDatabase();
+    writeFaultChanged = database.WriteFaultChanged.Subscribe([this, &database] {
+        if (!database.LastWriteFault())
+            SaveKeptChanges();
+    });
+}
+
+void DocumentContext::SaveKeptChanges()
+{
+    const auto isKept = [](const auto& entry) { return entry->IsKept(); };
+    if (transactionManager->IsActive()) // It is this context's own save, which writes them.
+        return;
+    for (const EntityState state : {EntityState::Added, EntityState::Modified, EntityState::Deleted}) {
+        if (std::ranges::any_of(entityStateManager->GetObjectStateEntries(state), isKept)) {
+            const KeepRefusedChanges keep;
+            Platform::Guarded([this] { SaveChanges(); });
+            return;
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/mapper/DbSet.h"
+#include "framework/mapper/KeepRefusedChanges.h"
 
 namespace Corvane::Framework {
 
@@ -39,11 +40,12 @@ public:
     UntypedDbSet& SetOf(IState& record) const;
 
     /// Writes all pending changes, or none. A failure puts changed and removed records back as they are stored, leaves
-    /// added ones added, and is thrown.
+    /// added ones added, and is thrown. Where the disk refused it under `KeepRefusedChanges`, the records stay as they
+    /// were given instead, and wait for the next save.
     void SaveChanges();
 
     /// What a repository does: makes the changes and saves them at once. After a failure of either, the added records
-    /// are also forgotten, so that they cannot fail every later save.
+    /// are also forgotten, so that they cannot fail every later save; those that are kept are not.
     void SaveAtOnce(const std::function<void()>& makeChanges);
 
     Platform::Event<DocumentContext&> SavingChanges;
@@ -61,6 +63,10 @@ private:
     void IndexForeignKeys();
     void AcceptChanges();
     void RejectChanges();
+    /// Whether the failure that is being handled is a refusal of the disk whose changes are to be kept.
+    bool KeepsFailure() const;
+    void KeepChanges();
+    void SaveKeptChanges();
 
     IConnection& connection;
     DbSetManager dbSetManager;
@@ -68,6 +74,8 @@ private:
     std::unique_ptr<EntityStateManager> entityStateManager;
     std::unique_ptr<TransactionManager> transactionManager;
     std::unique_ptr<ContextRelationManager> relationManager;
+    bool watchesWrites = false;
+    Platform::EventHandle writeFaultChanged;
 };
 
 } // namespace Corvane::Framework

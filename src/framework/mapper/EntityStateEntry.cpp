@@ -75,13 +75,16 @@ void EntityStateEntry::RevertToCurrentValues()
 
 void EntityStateEntry::AcceptChanges()
 {
+    keptValues.reset();
     SetState(EntityState::Unchanged);
     AcceptCurrentValuesAsOriginalValues();
 }
 
 void EntityStateEntry::RejectChanges()
 {
-    if (originalValues) {
+    if (keptValues) {
+        currentValues = *keptValues;
+    } else if (originalValues) {
         AcceptOriginalValuesAsCurrentValues();
         SetState(EntityState::Unchanged);
     }

@@ -35,6 +35,11 @@ public:
     void AcceptChanges();
     void RejectChanges();
 
+    /// Whether it waits for a later save, since the disk refused the one that it was in. A failed save puts it back as
+    /// it was kept, not as it is stored.
+    bool IsKept() const { return keptValues.has_value(); }
+    void Keep() { keptValues = currentValues; }
+
     void AcceptCurrentValuesAsOriginalValues();
     void AcceptOriginalValuesAsCurrentValues();
 
@@ -58,6 +63,7 @@ private:
     Framework::EntityKey entityKey;
     EntityPropertyTracker currentValues;
     std::optional<EntityPropertyTracker> originalValues;
+    std::optional<EntityPropertyTracker> keptValues;
     EntityState state;
     std::int64_t number = 0; ///< In the order of tracking.
 };

@@ -104,7 +104,8 @@ void EntityStateManager::RequireSetFor(const RecordType& type) const
 
 void EntityStateManager::DiscardAdded()
 {
-    const std::vector<Entry> added = GetObjectStateEntries(EntityState::Added);
+    std::vector<Entry> added = GetObjectStateEntries(EntityState::Added);
+    std::erase_if(added, [](const Entry& entry) { return entry->IsKept(); });
     // All of them first, so that a discarded parent keeps its children for a second try.
     for (const Entry& entry : added)
         ChangeObjectState(entry->Entity(), EntityState::Detached);

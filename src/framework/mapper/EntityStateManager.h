@@ -32,7 +32,8 @@ public:
     /// Has the context make a set for the class, if it has none.
     void RequireSetFor(const RecordType& type) const;
 
-    /// Forgets the records that were added and not saved. They leave the lists of parents that stay.
+    /// Forgets the records that were added and not saved, but for those kept for a later save. They leave the lists of
+    /// parents that stay.
     void DiscardAdded();
 
     EntityState GetObjectState(const EntityKey& entityKey) const;

@@ -19,6 +19,7 @@ public:
     /// A commit that is refused fails with the name of its result, and still needs a `Rollback`.
     void Commit();
     void Rollback() { transaction.reset(); }
+    bool IsActive() const { return transaction != nullptr; }
 
 private:
     void PersistNewEntities() { Persist(EntityState::Added, binderInsert); }

@@ -68,11 +68,13 @@ IntroductionButtonController::IntroductionButtonController(
     ScreenRouter& router, Login::LoginController& loginController)
     : router(router)
     , loginController(loginController)
-    , loginStart(loginController.LoginStart.Subscribe([this] {
-        hasLoginStarted = true;
-        Q_EMIT changed();
-    }))
 {
+    const auto noteLogin = [this](bool hasStarted) {
+        hasLoginStarted = hasStarted;
+        Q_EMIT changed();
+    };
+    subscriptions += loginController.LoginStart.Subscribe([noteLogin] { noteLogin(true); });
+    subscriptions += loginController.LoginFail.Subscribe([noteLogin](Login::LoginError) { noteLogin(false); });
 }
 
 void IntroductionButtonController::OnClickLogin()

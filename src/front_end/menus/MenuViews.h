@@ -55,7 +55,7 @@ private:
     float timer = 0;
 };
 
-/// The introduction's two ways in.
+/// The introduction's two ways in. The guest's waits while a login runs, and comes back when one fails.
 class IntroductionButtonController : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -75,7 +75,7 @@ private:
     ScreenRouter& router;
     Login::LoginController& loginController;
     bool hasLoginStarted = false;
-    Platform::EventHandle loginStart;
+    Platform::EventHandles subscriptions;
 };
 
 /// The links in the introduction's text.

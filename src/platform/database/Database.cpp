@@ -201,9 +201,12 @@ Database::Session& Database::Opened() const
     return *session;
 }
 
+/// A refusal like the last one is news as well: whoever let that one go has to hear of this one.
 void Database::NoteWrite(std::optional<WriteFault> fault)
 {
-    if (std::exchange(writeFault, std::move(fault)) != writeFault)
+    const bool isNews = fault || writeFault;
+    writeFault = std::move(fault);
+    if (isNews)
         WriteFaultChanged.Raise();
 }
 

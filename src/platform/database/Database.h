@@ -134,7 +134,7 @@ public:
 
     /// Why the last transaction that wrote was lost, until a later one is kept.
     const std::optional<WriteFault>& LastWriteFault() const { return writeFault; }
-    /// Raised when that changes.
+    /// Raised at every write that is lost, and at the first one kept after it.
     Event<> WriteFaultChanged;
 
 private:

@@ -1,6 +1,7 @@
 #include "players/scores/ScoreService.h"
 
 #include "framework/bootstrap/Settings.h"
+#include "framework/mapper/KeepRefusedChanges.h"
 #include "players/IGame.h"
 #include "players/missions/IPlayerCustomMission.h"
 #include "players/scores/ScoreRepository.h"
@@ -47,10 +48,12 @@ int ScoreService::HighScoreForPlayer(const Guid& userId, const Guid& organisatio
 
 void ScoreService::OnMissionCompleted(const IPlayerMission& mission)
 {
-    const auto* custom = dynamic_cast<const IPlayerCustomMission*>(&mission);
-    const Guid missionId = custom ? custom->PortalId() : mission.Id();
-    scoreRepository.InsertOrUpdateScoreIfHigher(Score(
-        Platform::Required(game.ActivePlayer(), "active player"), missionId, mission.AccumulatedObjectiveScore()));
+    SaveStepOfPlay([&] {
+        const auto* custom = dynamic_cast<const IPlayerCustomMission*>(&mission);
+        const Guid missionId = custom ? custom->PortalId() : mission.Id();
+        scoreRepository.InsertOrUpdateScoreIfHigher(Score(
+            Platform::Required(game.ActivePlayer(), "active player"), missionId, mission.AccumulatedObjectiveScore()));
+    });
 }
 
 void ScoreService::UpdateScores()

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "framework/mapper/KeepRefusedChanges.h"
 #include "platform/Error.h"
-#include "platform/Log.h"
 #include "players/sessions/ISessionVariables.h"
 #include "players/store/IRepository.h"
 
@@ -46,11 +46,9 @@ protected:
     }
 
     void StoreSession() { repository.InsertOrUpdate(Platform::Required(session, "session")); }
-    /// For a step of play, which goes on without its record when the save fails: the failure is logged, the window
-    /// names it, and the next step saves again.
     void StoreSessionOfStep()
     {
-        Platform::Guarded([this] { StoreSession(); });
+        SaveStepOfPlay([this] { StoreSession(); });
     }
 
     /// Absent only in the game before its first start.

@@ -99,7 +99,7 @@ void Player::SubscribeToDomainEvents()
         [this](const auto& started) { playedMissions.push_back(started.Mission.shared_from_this()); });
     subscriptions += EventAggregator::Subscribe<MissionSessionStartedEvent>([this](const auto&) {
         session->UpdateMissionSessions();
-        StoreSession();
+        StoreSessionOfStep();
     });
 }
 

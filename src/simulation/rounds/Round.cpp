@@ -12,6 +12,10 @@ Round::Round(IGame* game, MissionEntities& missionEntities)
     : missionEntities(missionEntities)
     , game(game)
 {
+}
+
+void Round::Initialize()
+{
     if (const auto mission = LoadedMission()) {
         mission->Start();
         EnterObjectiveOfRound(*mission);

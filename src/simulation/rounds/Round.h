@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Container.h"
 #include "simulation/ModelTypes.h"
 
 namespace Corvane::Framework {
@@ -11,12 +12,16 @@ class IPlayerMission;
 namespace Game::Model {
 
 /// The round counter. It also starts the loaded mission, and keeps the objective of the round running.
-class Round {
+class Round : public Platform::IInitializable {
 public:
     using IMissionObjective = Corvane::Framework::IMissionObjective;
 
     /// Without a game, no mission counts as loaded.
     Round(Corvane::Framework::IGame* game, MissionEntities& missionEntities);
+
+    /// Starts the loaded mission and the objective of the first round, once the scene stands, so that a failure there
+    /// leaves a scene from which the player can leave.
+    void Initialize() override;
 
     /// Raised while `Current` is still the ending round. After the last round it is the only one.
     Platform::Event<> BeforeRoundEndedEvent;

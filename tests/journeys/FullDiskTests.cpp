@@ -1,0 +1,121 @@
+#include "MenuJourney.h"
+#include "platform/quick/Audio.h"
+#include "support/FullDisk.h"
+
+using namespace Testing;
+
+namespace {
+
+/// The disk fills up after the menus were reached: the player is told, plays on, and loses nothing that a later save
+/// can keep.
+struct FullDiskInPlay : MenuJourney {
+    static QString Tile(int number) { return QString("standardTab/mission%1").arg(number); }
+
+    /// Says whether the notice of the lost save was shown, and expects nothing else in the log than its cause.
+    bool IsNamed()
+    {
+        EXPECT_THAT(TakeLogged(), testing::Each(Mentions("disk I/O error")));
+        return game.IsShown("saveFailure");
+    }
+
+    /// Whether the press of a control could not be saved and said so, with the notice dismissed first.
+    bool IsNamedAgain(const QString& control)
+    {
+        if (game.IsShown("saveFailure"))
+            game.Press("saveFailure/dismiss");
+        {
+            const FullDisk fullDisk(1);
+            game.Press(control);
+            game.Step();
+        }
+        return IsNamed();
+    }
+
+    void PlayToTheLastRound()
+    {
+        game.Press("welcome/skip");
+        game.WaitFor("nextRound");
+        while (game.TextOf("nextRound") != "Finish!") {
+            game.Press("nextRound");
+            game.Press("dashboard/continue");
+        }
+    }
+};
+
+TEST_F(FullDiskInPlay, EveryLostSaveIsNamedAgainAndTheGuestsButtonComesBack)
+{
+    game.Start();
+    game.WaitForScreen("Introduction");
+    EXPECT_TRUE(IsNamedAgain("introduction/guest"));
+    EXPECT_TRUE(IsNamedAgain("introduction/guest"));
+    game.EnterAsGuest();
+
+    game.OpenMenu("settings");
+    const auto& audio = game.Service<Platform::Audio>();
+    EXPECT_TRUE(IsNamedAgain("music"));
+    EXPECT_TRUE(IsNamedAgain("effects"));
+    EXPECT_TRUE(audio.IsMusicPlaying()) << "A setting that was not saved is undone.";
+    game.Press("saveFailure/dismiss");
+    game.Press("music");
+    EXPECT_FALSE(game.IsShown("saveFailure"));
+    EXPECT_FALSE(audio.IsMusicPlaying());
+}
+
+/// The start of the mission is saved with the first step that the disk takes, and sent once it is saved.
+TEST_F(FullDiskInPlay, AMissionThatStartsOnAFullDiskIsPlayedAndCanBeLeft)
+{
+    game.Use(backend);
+    StartWithMissions({Unlocked});
+    LogIn(backend.AddPlayer());
+    game.OpenMenu("missions");
+    {
+        const FullDisk fullDisk(1);
+        game.Press(Tile(1));
+        game.WaitForMission();
+        game.Press("welcome/skip");
+    }
+    EXPECT_TRUE(IsNamed());
+    const Guid started = Loaded()->SessionId();
+    ASSERT_TRUE(Loaded()->IsRunning());
+
+    game.Press("nextRound");
+    EXPECT_EQ(game.TextOf("currentRound"), "Round 2");
+    EXPECT_FALSE(game.IsShown("saveFailure"));
+    game.WaitUntil([&] { return backend.Find("game-mission-session", started); }, "the upload of the mission");
+
+    game.Press("dashboard/continue");
+    game.Press("backToMissions");
+    ExpectAborted();
+    game.WaitForScreen("SelectMission");
+    game.Press(Tile(1));
+    game.WaitForMission();
+    EXPECT_NE(Loaded()->SessionId(), started);
+    GiveUp("leave");
+}
+
+TEST_F(FullDiskInPlay, AMissionThatEndsOnAFullDiskLeadsOutAndKeepsItsScoreForTheNextSave)
+{
+    StartWithMissions({ForGuests});
+    game.EnterAsGuest();
+    game.OpenMission(1);
+    PlayToTheLastRound();
+    int score = 0;
+    {
+        const FullDisk fullDisk(1);
+        game.Press("nextRound");
+        EXPECT_TRUE(game.IsShown("debriefing"));
+        ASSERT_TRUE(Loaded()->HasEnded());
+        score = Loaded()->AccumulatedObjectiveScore();
+        game.Press("debriefing/continue");
+        game.WaitForScreen("SelectMission");
+    }
+    EXPECT_TRUE(IsNamed());
+    EXPECT_GT(score, 0);
+
+    game.Start();
+    game.EnterAsGuest();
+    game.OpenMenu("missions");
+    EXPECT_EQ(game.TextOf(Tile(1) + "/highScore"), QLocale(QLocale::English).toString(score));
+}
+
+} // namespace
