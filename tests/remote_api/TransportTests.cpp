@@ -235,7 +235,7 @@ protected:
     QString Now() const { return Platform::ToString(clock.GetDateTime(Time::TimeFormat::UTC)); }
 
     StoppedClock device;
-    Time::RemoteTimeService clock{Get<API::Endpoint::Time>(), loop, device};
+    Time::RemoteTimeService clock{Get<API::Endpoint::Time>(), loop, device, CurrentBundleVersion::OfThisBuild()};
 };
 
 TEST_F(Clock, FollowsAServerThatIsAnHourAhead)
