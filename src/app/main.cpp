@@ -62,7 +62,9 @@ int main(int argc, char** argv)
         return answer->exitCode;
     }
 
-    const Platform::EventHandle printing = Platform::Log::MessageReceived().Subscribe(Print);
+    Platform::RepeatFolder printer(Print);
+    const Platform::EventHandle printing = Platform::Log::MessageReceived().Subscribe(
+        [&](Platform::LogType type, const QString& text) { printer(type, text); });
     Platform::LogQtMessages();
     const QGuiApplication qt(argc, argv);
     QGuiApplication::setWindowIcon(QIcon(":/content/pictures/logo.svg"));

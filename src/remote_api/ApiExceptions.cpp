@@ -57,3 +57,22 @@ HttpServerErrorException::HttpServerErrorException(
     , errorCode(errorCode)
 {
 }
+
+bool IsUnanswered(const std::exception& failure)
+{
+    return dynamic_cast<const NoConnectivityException*>(&failure) || dynamic_cast<const TimeOutException*>(&failure)
+        || dynamic_cast<const ServerErrorException*>(&failure);
+}
+
+const JsonApi::Error* FirstError(const std::exception& failure)
+{
+    const auto* refusal = dynamic_cast<const RequestErrorException*>(&failure);
+    return refusal && refusal->Errors() && !refusal->Errors()->empty() ? &refusal->Errors()->front() : nullptr;
+}
+
+bool IsRefusedWith(const std::exception& failure, const QStringList& codes)
+{
+    const JsonApi::Error* error = FirstError(failure);
+    return dynamic_cast<const HttpClientErrorException*>(&failure) && error && error->code
+        && codes.contains(*error->code);
+}

@@ -127,3 +127,12 @@ public:
 private:
     HttpServerErrorCode errorCode;
 };
+
+/// Whether no answer came from the backend: it could not be reached, did not answer in time, or the exchange broke off.
+bool IsUnanswered(const std::exception& failure);
+
+/// The first error that the backend gave for refusing, if it gave any.
+const JsonApi::Error* FirstError(const std::exception& failure);
+
+/// Whether the backend blames the request, for one of these reasons.
+bool IsRefusedWith(const std::exception& failure, const QStringList& codes);

@@ -1,6 +1,7 @@
 #include "framework/bootstrap/Settings.h"
 #include "framework/localisation/ILocalisationService.h"
 #include "framework/preferences/IGamePreferenceService.h"
+#include "framework/time/ITimeService.h"
 #include "framework/util/IO.h"
 #include "front_end/accounts/CredentialsService.h"
 #include "players/IGame.h"
@@ -191,6 +192,41 @@ TEST_F(Accounts, OfflineTheLastPasswordStillWorks)
     EXPECT_EQ(Player().AuthToken(), ada.token);
 }
 
+TEST_F(Accounts, ABackendThatGivesNoAnswerCountsAsOfflineButARefusalStillRefuses)
+{
+    Start();
+    LogIn(ada);
+    game.WaitForScreen("StartGame");
+    game.Press("menuBar/logout");
+    game.WaitForScreen("Introduction");
+
+    backend.Misbehave("POST /token", Fault::Error500, 1);
+    LogIn(ada);
+    EXPECT_EQ(ErrorIn("topError"), "Error.Server.Unknown");
+    game.Press("signInPage/back");
+    game.Press("emailPage/back");
+    game.WaitForScreen("Introduction");
+
+    const auto logInWhen = [&](const std::function<void()>& fault, const QString& keyForAWrongPassword) {
+        backend.Release();
+        fault();
+        LogIn({.emailAddress = ada.emailAddress, .password = "wrong"});
+        EXPECT_EQ(ErrorIn("topError"), keyForAWrongPassword);
+        EnterPassword(ada.password);
+        game.WaitForScreen("StartGame");
+        EXPECT_EQ(Player().AuthenticationType(), AuthenticationType::Cached);
+        EXPECT_EQ(Player().AuthToken(), ada.token);
+        game.Press("menuBar/logout");
+        game.WaitForScreen("Introduction");
+    };
+    logInWhen([&] { backend.Misbehave("POST /token", Fault::Hang); }, "Error.Server.TimeOut");
+    logInWhen([&] { backend.Misbehave("/organisations", Fault::Hang); }, "Error.InvalidCredentials");
+    EXPECT_THAT(TakeLogged(), ElementsAre(Mentions("timed out")));
+    logInWhen([&] { backend.Close(); }, "Error.Unknown");
+    network->isOnline = false;
+    TakeLogged();
+}
+
 TEST_F(Accounts, EachFailureHasItsTextAndStoresNobody)
 {
     const QByteArray withoutToken =
@@ -214,7 +250,7 @@ TEST_F(Accounts, EachFailureHasItsTextAndStoresNobody)
     }
     EXPECT_FALSE(game.Service<IUserRepository>().Exists(ada.id));
 
-    backend.Misbehave("/organisations", Fault::Hang);
+    backend.Misbehave("POST /token", Fault::Hang);
     EnterPassword(ada.password);
     EXPECT_TRUE(game.IsShown("signInPage/busy"));
     for (const QString control : {"password", "logIn", "sendCode", "signInPage/back"})
@@ -222,7 +258,6 @@ TEST_F(Accounts, EachFailureHasItsTextAndStoresNobody)
     game.WaitUntil([this] { return backend.HangingCount() == 1; });
     game.KeepRealTimeWhile({});
     EXPECT_EQ(ErrorIn("topError"), "Error.Server.TimeOut");
-    EXPECT_EQ(TakeLogged().size(), 1);
 }
 
 TEST_F(Accounts, AnOrganisationWithoutTheGameGivesNoAccess)
@@ -303,6 +338,82 @@ TEST_F(Accounts, ANewPlayerRegistersWithACode)
     EXPECT_FALSE(game.Service<IUserRepository>().FindByEmailAddress("cleo@harbour.test"));
 
     game.Type("registrationCodePage/code", backend.MailedCode("cleo@harbour.test"));
+    game.WaitForScreen("StartGame");
+    EXPECT_EQ(Player().DisplayName(), "Cleo");
+}
+
+TEST_F(Accounts, ALoginByCodeKeepsThePasswordUntilTheBackendRefusesIt)
+{
+    Start();
+    LogIn(ada);
+    game.WaitForScreen("StartGame");
+    game.Press("menuBar/logout");
+    game.WaitForScreen("Introduction");
+    OpenLogin();
+    EnterAddress(ada.emailAddress);
+    game.Press("sendCode");
+    game.WaitFor("loginCodePage");
+    game.Type("loginCodePage/code", backend.MailedCode(ada.emailAddress));
+    game.WaitForScreen("StartGame");
+    game.Press("menuBar/logout");
+    game.WaitForScreen("Introduction");
+
+    network->isOnline = false;
+    LogIn(ada);
+    game.WaitForScreen("StartGame");
+    EXPECT_EQ(Player().AuthenticationType(), AuthenticationType::Cached);
+    game.Press("menuBar/logout");
+    game.WaitForScreen("Introduction");
+
+    // As when the password has been changed elsewhere.
+    network->isOnline = true;
+    backend.AnswerWith("POST /token", Refusal(401, "auth-invalid-credentials"), 1);
+    LogIn(ada);
+    EXPECT_EQ(ErrorIn("topError"), "Error.InvalidCredentials");
+    network->isOnline = false;
+    EnterPassword(ada.password);
+    EXPECT_EQ(ErrorIn("topError"), "Error.Client.NoInternetConnection");
+}
+
+TEST_F(Accounts, BlanksAroundAnAddressOrACodeAreLeftOut)
+{
+    Start();
+    OpenLogin();
+    EnterAddress(" " + ada.emailAddress + " ");
+    game.Press("sendCode");
+    game.WaitFor("loginCodePage");
+    game.Type("loginCodePage/code", " " + backend.MailedCode(ada.emailAddress));
+    game.WaitForScreen("StartGame");
+    EXPECT_EQ(game.Service<ICredentialsService>().TryFind().value().emailAddress, ada.emailAddress);
+}
+
+TEST_F(Accounts, ARegistrationCodeThatGotNoAnswerLeadsToALoginWithANewCode)
+{
+    const QString cleo = "cleo@harbour.test";
+    Start();
+    OpenLogin();
+    game.Press("register");
+    game.Type("signUpPage/email", cleo);
+    game.Type("signUpPage/name", "Cleo");
+    game.Press("consent");
+    game.Press("signUp");
+    game.WaitFor("registrationCodePage");
+
+    // The account is made, but its answer comes too late.
+    backend.Misbehave("registration-verifications", Fault::Late, 1);
+    game.Type("registrationCodePage/code", backend.MailedCode(cleo));
+    EXPECT_EQ(ErrorIn("registrationCodePage/error"), "Login.Registration.MayExist");
+    EXPECT_TRUE(game.IsShown("registrationCodePage/newCode"));
+    Screenshots("registration-may-exist");
+
+    game.Press("registrationCodePage/back");
+    game.Press("signUp");
+    EXPECT_EQ(ErrorIn("signUpPage/error"), "Login.Registration.Exists");
+    Screenshots("registration-exists");
+    game.Press("signUpPage/newCode");
+    game.WaitFor("loginCodePage");
+    EXPECT_THAT(game.TextOf("loginCodePage/sentTo"), Mentions(cleo));
+    game.Type("loginCodePage/code", backend.MailedCode(cleo));
     game.WaitForScreen("StartGame");
     EXPECT_EQ(Player().DisplayName(), "Cleo");
 }
@@ -402,6 +513,54 @@ TEST_F(Accounts, APlayerInSeveralGroupsChoosesAndMayChange)
     game.Press("introduction/login");
     game.WaitForScreen("StartGame");
     EXPECT_EQ(Player().Group().Id(), pilots);
+}
+
+TEST_F(Accounts, AServerClockThatCannotBeRightForgetsNoLogin)
+{
+    Start();
+    LogIn(ada);
+    game.WaitForScreen("StartGame");
+    for (const int year : {2100, 9999}) {
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        backend.clockOffset = std::chrono::seconds(now.secsTo(now.addYears(year - now.date().year())));
+        Start();
+        game.Press("introduction/login");
+        game.WaitForScreen("SelectGroupProfile");
+        EXPECT_THAT(TakeLogged(), ElementsAre(Mentions(QString::number(year))));
+        EXPECT_LT(game.Service<Time::ITimeService>().GetDateTime(Time::TimeFormat::UTC).time_since_epoch(),
+            std::chrono::years(year - 1970));
+    }
+}
+
+TEST_F(Accounts, ALinkLeavesTheCredentialsOfAStoredAccountAlone)
+{
+    const auto identity = [](const QUuid& id, const QString& name) {
+        return QJsonObject{{"id", id.toString(QUuid::WithoutBraces)}, {"displayName", name}};
+    };
+    Start();
+    LogIn(ada);
+    game.WaitForScreen("StartGame");
+    const QJsonObject data{{"user", identity(ada.id, "Ada")}, {"group", identity(backend.groupId, "Class")},
+        {"organisation", identity(backend.organisationId, "School")},
+        {"mission", identity(QUuid("6f1d2c84-3b7a-4e59-a0c6-1d8e5b92f401"), "First")}};
+    game.surroundings.launchAddress = TestBackend::LaunchAddress({{"data", data}});
+    game.Start();
+    game.WaitForMission();
+    EXPECT_EQ(Player().AuthenticationType(), AuthenticationType::WebToken);
+    EXPECT_EQ(Player().AuthToken(), TestBackend::DefaultLaunchToken);
+
+    game.surroundings.launchAddress.clear();
+    Start();
+    TakeLogged(); // Of the mission that was left running.
+    game.Press("introduction/login");
+    game.WaitForScreen("StartGame");
+    EXPECT_EQ(Player().AuthToken(), ada.token);
+    game.Press("menuBar/logout");
+    game.WaitForScreen("Introduction");
+    network->isOnline = false;
+    LogIn(ada);
+    game.WaitForScreen("StartGame");
+    EXPECT_EQ(Player().AuthenticationType(), AuthenticationType::Cached);
 }
 
 } // namespace

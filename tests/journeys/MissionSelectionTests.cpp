@@ -233,7 +233,9 @@ TEST_F(MissionSelection, ACodeStartsItsMissionOrSaysWhyNot)
     expectError(code, "Error.Unknown");
     TakeLogged();
 
-    game.Type("byCode/code", code.toLower());
+    game.Type("byCode/code", code + "7");
+    EXPECT_EQ(game.TextOf("byCode/code"), code);
+    game.Type("byCode/code", " " + code.toLower() + " ");
     game.Key(Qt::Key_Return);
     game.WaitForMission();
     EXPECT_EQ(Loaded()->Name(), "By code");

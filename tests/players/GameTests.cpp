@@ -201,7 +201,7 @@ TEST_F(Players, FollowTheirUserIntoAGroup)
     EXPECT_FALSE(LogIn(user)->Group().IsSet());
 }
 
-TEST_F(Users, ALoginReplacesWhatWasStoredButKeepsTheGroup)
+TEST_F(Users, ALoginReplacesWhatWasStoredButKeepsTheGroupAndTheLastPassword)
 {
     auto& users = Service<IUserRepository>();
     const User known = AddUser();
@@ -213,8 +213,10 @@ TEST_F(Users, ALoginReplacesWhatWasStoredButKeepsTheGroup)
     EXPECT_EQ(found.Token(), "new");
     EXPECT_FALSE(found.GroupId().isNull());
 
+    const auto hash = found.PasswordHash();
     users.InsertOrUpdate(known.Id(), std::nullopt, std::nullopt, "Ada", "newer");
-    EXPECT_FALSE(known.PasswordHash() || known.EmailAddress());
+    EXPECT_FALSE(known.EmailAddress());
+    EXPECT_EQ(known.PasswordHash(), hash);
 
     users.Clear();
     EXPECT_FALSE(users.FindDemoUser());

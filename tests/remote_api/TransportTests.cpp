@@ -169,6 +169,14 @@ TEST_F(Transport, NoFailureQuotesASecret)
     EXPECT_THAT(OutcomeOf(GetUser()), Mentions("\nBearer [hidden]"));
 }
 
+TEST_F(Transport, AnUnreadableAnswerIsQuotedInShort)
+{
+    backend.AnswerWith("", {200, "<html>\x01\x1b[2J" + QByteArray(Platform::HttpExchange::LargestAnswer / 2, 'x')});
+    const QString outcome = OutcomeOf(LogIn());
+    EXPECT_THAT(outcome, Mentions("format. \n<html>\\u0001\\u001b[2Jxxx"));
+    EXPECT_LT(outcome.size(), 1000);
+}
+
 TEST_F(Transport, TheClientMayEndWithCallsInFlightEvenFromAHandler)
 {
     backend.Misbehave("/users/", Fault::Hang);
@@ -227,7 +235,7 @@ protected:
     QString Now() const { return Platform::ToString(clock.GetDateTime(Time::TimeFormat::UTC)); }
 
     StoppedClock device;
-    Time::RemoteTimeService clock{Get<API::Endpoint::Time>(), loop, device};
+    Time::RemoteTimeService clock{Get<API::Endpoint::Time>(), loop, device, CurrentBundleVersion::OfThisBuild()};
 };
 
 TEST_F(Clock, FollowsAServerThatIsAnHourAhead)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/DateTime.h"
+
 #include <QString>
 
 /// The facts of a build.
@@ -7,6 +9,7 @@ struct CurrentBundleVersion {
     QString bundleIdentifier;
     QString version;
     int build = 0;
+    DateTime builtAt{}; ///< When the build was configured.
 
     /// Those of this build. Services are handed them, so that a test can play an update.
     static CurrentBundleVersion OfThisBuild();

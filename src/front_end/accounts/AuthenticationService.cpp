@@ -60,10 +60,20 @@ AuthenticationService::AuthenticationService(const PlayerFactory& playerFactory,
 PlayerPromise AuthenticationService::Login(const QString& emailAddress, const QString& password)
 {
     return LoginWithAnswer(tokenAPI.WithEmailAndPassword(emailAddress, password), emailAddress, password)
-        .Catch<NoConnectivityException>([this, emailAddress, password](const NoConnectivityException&) {
-            const auto user = FromLocalDatabase(emailAddress, password);
+        .Catch([this, emailAddress, password](const std::exception& failure) {
+            // A backend that gives no answer may only be down, so the password of the last login will do. One that
+            // refuses the password proves its hash wrong.
+            const bool isUnanswered = IsUnanswered(failure);
+            const bool isRefused = IsRefusedWith(failure, {"auth-invalid-credentials", "auth-unknown-user"});
+            const auto user = isUnanswered || isRefused ? FromLocalDatabase(emailAddress, password) : std::nullopt;
             if (!user)
                 throw;
+            if (isRefused) {
+                User refused = *user;
+                refused.ForgetPasswordHash();
+                userRepository.Update(refused);
+                throw;
+            }
             return LogIn(playerFactory, *user, user->Token(), AuthenticationType::Cached);
         });
 }
@@ -108,12 +118,16 @@ PlayerPromise AuthenticationService::WithJsonWebtoken(const API::SunburstJwtData
     organisation.AddOrUpdateGroup(groupId, data.group->displayName);
     organisationRepository.InsertOrUpdate(organisation);
 
-    User user = userRepository.InsertOrUpdate(userId, std::nullopt, std::nullopt, data.user->displayName, data.token);
+    // The link's bearer is shared, so an account that has logged in here by itself keeps its own credentials.
+    const auto stored = userRepository.Exists(userId) ? std::optional(userRepository.Get(userId)) : std::nullopt;
+    const bool hasCredentials = stored && stored->EmailAddress();
+    User user = userRepository.InsertOrUpdate(userId, hasCredentials ? stored->EmailAddress() : std::nullopt,
+        std::nullopt, data.user->displayName, hasCredentials ? stored->Token() : data.token);
     user.SetGroupId(groupId);
     userRepository.Update(user);
     userGroupSubscriptionService.SubscribeToGroup(Guid::createUuid(), userId, groupId);
 
-    return PlayerPromise::Resolved(LogIn(playerFactory, user, user.Token(), AuthenticationType::WebToken));
+    return PlayerPromise::Resolved(LogIn(playerFactory, user, data.token, AuthenticationType::WebToken));
 }
 
 PlayerPromise AuthenticationService::LoginWithAnswer(

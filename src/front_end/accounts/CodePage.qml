@@ -38,6 +38,14 @@ LoginPage {
         objectName: "error"
         key: page.view.error
     }
+    SecondaryButton {
+        objectName: "newCode"
+        Layout.fillWidth: true
+        visible: page.view.offersNewCode
+        glyph: Icons.mail
+        key: "Login.SendCode"
+        onClicked: page.pages.OnClickSendNewCode()
+    }
     LocalizedText {
         Layout.fillWidth: true
         key: "Login.Code.Hint"

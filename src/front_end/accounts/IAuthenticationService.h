@@ -32,7 +32,7 @@ class IAuthenticationService {
 public:
     virtual ~IAuthenticationService() = default;
 
-    /// Without a connection, the password of the last login on this device will do.
+    /// When no answer comes from the backend, the password of the last password login on this device will do.
     virtual PlayerPromise Login(const QString& emailAddress, const QString& password) = 0;
     /// Settles at once and calls no backend.
     virtual PlayerPromise LoginWithToken(const QString& emailAddress, const QString& token) = 0;

@@ -15,19 +15,6 @@ bool Is(const std::exception& failure)
     return dynamic_cast<const Failure*>(&failure) != nullptr;
 }
 
-const JsonApi::Error* FirstError(const std::exception& failure)
-{
-    const auto* refusal = dynamic_cast<const RequestErrorException*>(&failure);
-    return refusal && refusal->Errors() && !refusal->Errors()->empty() ? &refusal->Errors()->front() : nullptr;
-}
-
-/// Whether the backend blames the request, for one of these reasons.
-bool IsRefusedWith(const std::exception& failure, const QStringList& codes)
-{
-    const JsonApi::Error* error = FirstError(failure);
-    return Is<HttpClientErrorException>(failure) && error && error->code && codes.contains(*error->code);
-}
-
 /// The failures that login and registration have in common. Those that nothing explains are logged.
 template <class Error>
 Error CommonError(const std::exception& failure)
@@ -115,10 +102,16 @@ void LoginController::HandleLoginException(const std::exception& failure)
 void LoginController::LoginWithPassPhrase(Verify verify)
 {
     LoginStart.Raise();
-    if (IsPassPhraseValid())
-        Report(Remember((authenticationService.*verify)(EmailwithDefaultDomain(), model.PassPhrase())), LoginSuccess);
-    else
-        LoginFail.Raise(LoginError::InvalidPassphrase);
+    if (!IsPassPhraseValid())
+        return LoginFail.Raise(LoginError::InvalidPassphrase);
+    const QString address = EmailwithDefaultDomain();
+    const Promise<> login = Remember((authenticationService.*verify)(address, model.PassPhrase()))
+                                .For(lifetime)
+                                .Catch<TimeOutException>([this, address](const TimeOutException&) {
+                                    model.Registration().SetUnansweredAddress(address);
+                                    throw;
+                                });
+    Report(login, LoginSuccess);
 }
 
 void LoginController::LoginWithToken(const QString& emailAddress, const QString& token)

@@ -24,12 +24,18 @@ public:
     bool GdprConsent() const { return gdprConsent; }
     void SetGdprConsent(bool value) { Change(gdprConsent, value, GdprConsentChanged); }
 
+    /// The address of the last code whose check got no answer in time. The backend may have spent the code on making
+    /// the account all the same.
+    const QString& UnansweredAddress() const { return unansweredAddress; }
+    void SetUnansweredAddress(const QString& address) { unansweredAddress = address; }
+
     Platform::Event<const QString&> NameChanged;
     Platform::Event<bool> GdprConsentChanged;
 
 private:
     QString name;
     bool gdprConsent = false;
+    QString unansweredAddress;
 };
 
 /// What the player has typed into the login form.
@@ -42,7 +48,8 @@ public:
     }
 
     QString Email() const { return email.value_or(QString()); }
-    void SetEmail(const QString& value) { Change(email, value, EmailChanged); }
+    /// Without the blanks around it, which a paste often brings.
+    void SetEmail(const QString& value) { Change(email, value.trimmed(), EmailChanged); }
     bool IsEmailValid() const { return email && (!loginWithEmail || (email->contains(u'@') && email->contains(u'.'))); }
 
     QString Password() const { return password.value_or(QString()); }
@@ -57,6 +64,7 @@ public:
 
     Framework::LoginTypes LoginTypes() const { return loginTypes; }
     RegistrationModel& Registration() { return registration; }
+    const RegistrationModel& Registration() const { return registration; }
 
     void Reset()
     {

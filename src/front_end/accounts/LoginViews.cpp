@@ -8,14 +8,17 @@ namespace Corvane::Framework::Login {
 
 using Platform::Guarded;
 
-LoginPages::LoginPages(const LoginController& login, const RegistrationController& registration, ScreenRouter& router,
+LoginPages::LoginPages(LoginController& login, const RegistrationController& registration, ScreenRouter& router,
     const MenuConfiguration& configuration, const FrameworkConfiguration& backend)
-    : router(router)
+    : login(login)
+    , router(router)
     , configuration(configuration)
     , hasBackend(!backend.apiUrl.isEmpty())
 {
     // A login that succeeds keeps waiting: the router takes the scene away.
-    for (const auto* start : {&login.LoginStart, &login.SendEmailStart, &registration.RegistrationStart})
+    const Platform::Event<>* const starts[] = {
+        &login.LoginStart, &login.SendEmailStart, &registration.RegistrationStart};
+    for (const auto* start : starts)
         subscriptions += start->Subscribe([this] { SetWaiting(true); });
     const auto stopWaiting = [this](auto...) { SetWaiting(false); };
     subscriptions += login.LoginFail.Subscribe(stopWaiting);
@@ -55,6 +58,15 @@ void LoginPages::OnClickBack()
         case RegistrationCode:
             return Open(SignUp);
         }
+    });
+}
+
+void LoginPages::OnClickSendNewCode()
+{
+    // The sign-in page shows what goes wrong.
+    Guarded([this] {
+        Open(SignIn);
+        login.RequestPassPhrase();
     });
 }
 
@@ -142,18 +154,20 @@ void SignInView::HideErrors()
     Q_EMIT changed();
 }
 
-SignUpView::SignUpView(RegistrationController& registration, const LoginPages& pages, Platform::IUrlOpener& urlOpener,
-    const DeploymentConfiguration& deployment)
+SignUpView::SignUpView(RegistrationController& registration, const LoginModel& model, const LoginPages& pages,
+    Platform::IUrlOpener& urlOpener, const DeploymentConfiguration& deployment)
     : registration(registration)
     , urlOpener(urlOpener)
     , privacyPolicyURL(deployment.privacyPolicyURL)
 {
     subscriptions += pages.Opened.Subscribe([this] { SetError({}); });
     subscriptions += registration.RegistrationStart.Subscribe([this] { SetError({}); });
-    subscriptions += registration.RegistrationFail.Subscribe([this, &pages](RegistrationError failure) {
-        // The other values are those of a login.
-        const bool isRefused = failure == RegistrationError::InvalidDomainOrUserExists;
-        SetError(isRefused ? "Error.InvalidRegistration" : pages.CommonErrorKey(static_cast<LoginError>(failure)));
+    subscriptions += registration.RegistrationFail.Subscribe([this, &model, &pages](RegistrationError failure) {
+        if (failure != RegistrationError::InvalidDomainOrUserExists)
+            return SetError(pages.CommonErrorKey(static_cast<LoginError>(failure))); // The others are a login's.
+        // Most likely the account that the last code made without telling.
+        const bool mayBeNew = model.Email().compare(model.Registration().UnansweredAddress(), Qt::CaseInsensitive) == 0;
+        SetError(mayBeNew ? accountExistsKey : "Error.InvalidRegistration");
     });
 }
 
@@ -181,8 +195,14 @@ VerifyPassphraseController::VerifyPassphraseController(
 {
     static constexpr auto wrongCode = "Error.InvalidPassPhrase";
     subscriptions += pages.Opened.Subscribe([this] { Reset({}); });
-    subscriptions += login.LoginFail.Subscribe([this, &pages](LoginError failure) {
-        Reset(failure == LoginError::InvalidPassphrase ? wrongCode : pages.CommonErrorKey(failure));
+    const bool registers = verify == &LoginController::LoginWithEmailAndRegistrationPassPhrase;
+    subscriptions += login.LoginFail.Subscribe([this, &pages, registers](LoginError failure) {
+        if (failure == LoginError::InvalidPassphrase)
+            Reset(wrongCode);
+        else if (registers && failure == LoginError::ServerTimeout)
+            Reset(mayExistKey); // The code may have been spent on making the account.
+        else
+            Reset(pages.CommonErrorKey(failure));
     });
     // This is also how the backend refuses a code that it no longer knows.
     subscriptions += login.SendEmailFail.Subscribe([this] { Reset(wrongCode); });
@@ -192,12 +212,12 @@ void VerifyPassphraseController::SetCode(const QString& text)
 {
     if (state != ResponseCodeState::Typing)
         return;
-    code = text;
+    code = text.trimmed();
     Q_EMIT changed();
-    if (text.size() < codeLength)
+    if (code.size() < codeLength)
         return;
     Guarded([&] {
-        model.SetPassPhrase(text);
+        model.SetPassPhrase(code);
         state = ResponseCodeState::Sending;
         std::invoke(verify, login);
     });

@@ -31,7 +31,7 @@ public:
     enum Page { Email, SignIn, LoginCode, SignUp, RegistrationCode };
     Q_ENUM(Page)
 
-    LoginPages(const LoginController& login, const RegistrationController& registration, ScreenRouter& router,
+    LoginPages(LoginController& login, const RegistrationController& registration, ScreenRouter& router,
         const MenuConfiguration& configuration, const FrameworkConfiguration& backend);
 
     Page Current() const { return current; }
@@ -43,6 +43,8 @@ public:
     Q_INVOKABLE void OnClickContinue() { Open(SignIn); }
     Q_INVOKABLE void OnClickRegister() { Open(SignUp); }
     Q_INVOKABLE void OnClickBack();
+    /// From a registration whose account may exist already, to logging in to it.
+    Q_INVOKABLE void OnClickSendNewCode();
 
     Platform::Event<> Opened;
 
@@ -53,6 +55,7 @@ private:
     void Open(Page page);
     void SetWaiting(bool waiting);
 
+    LoginController& login;
     ScreenRouter& router;
     const MenuConfiguration& configuration;
     bool hasBackend;
@@ -142,13 +145,15 @@ class SignUpView : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("")
     Q_PROPERTY(QString error MEMBER error NOTIFY changed)
+    Q_PROPERTY(bool offersNewCode READ OffersNewCode NOTIFY changed)
     Q_PROPERTY(bool hasPrivacyPolicy READ HasPrivacyPolicy CONSTANT)
 
 public:
-    SignUpView(RegistrationController& registration, const LoginPages& pages, Platform::IUrlOpener& urlOpener,
-        const DeploymentConfiguration& deployment);
+    SignUpView(RegistrationController& registration, const LoginModel& model, const LoginPages& pages,
+        Platform::IUrlOpener& urlOpener, const DeploymentConfiguration& deployment);
 
     bool HasPrivacyPolicy() const { return !privacyPolicyURL.isEmpty(); }
+    bool OffersNewCode() const { return error == accountExistsKey; }
 
     Q_INVOKABLE void OnClickSignUp();
     Q_INVOKABLE void OnClickPrivacyPolicy();
@@ -157,6 +162,8 @@ Q_SIGNALS:
     void changed();
 
 private:
+    static constexpr auto accountExistsKey = "Login.Registration.Exists";
+
     void SetError(const QString& key);
 
     RegistrationController& registration;
@@ -173,12 +180,15 @@ class VerifyPassphraseController : public QObject {
     QML_UNCREATABLE("")
     Q_PROPERTY(QString code READ Code WRITE SetCode NOTIFY changed)
     Q_PROPERTY(QString error MEMBER error NOTIFY changed)
+    Q_PROPERTY(bool offersNewCode READ OffersNewCode NOTIFY changed)
 
 public:
     enum class ResponseCodeState { Typing, Sending, Success };
 
     QString Code() const { return code; }
+    /// Without the blanks around it, which a paste often brings.
     void SetCode(const QString& text);
+    bool OffersNewCode() const { return error == mayExistKey; }
 
 Q_SIGNALS:
     void changed();
@@ -190,6 +200,7 @@ protected:
 
 private:
     static constexpr int codeLength = 6;
+    static constexpr auto mayExistKey = "Login.Registration.MayExist";
 
     void Reset(const QString& errorKey);
 

@@ -19,6 +19,14 @@ LoginPage {
         objectName: "error"
         key: page.view.error
     }
+    SecondaryButton {
+        objectName: "newCode"
+        Layout.fillWidth: true
+        visible: page.view.offersNewCode
+        glyph: Icons.mail
+        key: "Login.SendCode"
+        onClicked: page.pages.OnClickSendNewCode()
+    }
     Captioned {
         key: "Login.Email"
 
@@ -68,6 +76,7 @@ LoginPage {
     }
     LocalizedText {
         Layout.fillWidth: true
+        visible: !page.view.offersNewCode
         key: page.form.canSignUp ? "Login.SignUp.Next" : "Login.SignUp.Missing"
         font: Theme.captionFont
         color: Theme.muted

@@ -32,6 +32,10 @@ TileFrame {
             objectName: "code"
             Layout.fillWidth: true
             placeholderText: Translations.text("Missions.Code.Placeholder")
+            // A code has six characters; blanks around them come with a paste.
+            validator: RegularExpressionValidator {
+                regularExpression: /\s*\S{0,6}\s*/
+            }
             onTextChanged: card.controller.VerifyCodeField(text)
             onAccepted: card.controller.OnClickPlayCustom()
         }

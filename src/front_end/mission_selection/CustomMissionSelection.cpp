@@ -90,7 +90,7 @@ StartMissionByCodeController::StartMissionByCodeController(
 
 void StartMissionByCodeController::VerifyCodeField(const QString& text)
 {
-    code = text;
+    code = text.trimmed();
     Q_EMIT changed();
 }
 

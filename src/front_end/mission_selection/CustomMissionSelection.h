@@ -90,8 +90,9 @@ public:
     StartMissionByCodeController(
         Platform::FrameLoop& loop, MissionShelf& shelf, CustomMissionService& service, const IGame& game);
 
-    bool CanStart() const { return status == Status::Normal && code.size() >= CodeLength; }
+    bool CanStart() const { return status == Status::Normal && code.size() == CodeLength; }
 
+    /// Takes the text without the blanks around it, which a paste often brings.
     Q_INVOKABLE void VerifyCodeField(const QString& text);
     Q_INVOKABLE void OnClickPlayCustom();
     Q_INVOKABLE void HideError() { Show(Status::Normal); }

@@ -22,6 +22,8 @@ public:
 
     std::optional<QString> EmailAddress() const { return state->emailAddress; }
     std::optional<QString> PasswordHash() const { return state->passwordHash; }
+    /// Once the backend has refused the password that the hash was made of.
+    void ForgetPasswordHash() { state->passwordHash.reset(); }
     QString DisplayName() const { return state->displayName; }
     /// The token of the latest login, or empty. The shipped demo user has the one of the settings.
     QString Token() const;

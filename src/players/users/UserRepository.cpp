@@ -39,7 +39,8 @@ User UserRepository::InsertOrUpdate(const Guid& id, const std::optional<QString>
         record->id = id;
     }
     record->emailAddress = emailAddress ? std::optional(emailAddress->toLower()) : std::nullopt;
-    record->passwordHash = passwordHash;
+    if (password)
+        record->passwordHash = passwordHash;
     record->displayName = displayName;
     record->token = sealedToken;
 

@@ -15,8 +15,9 @@ public:
     virtual std::optional<User> FindByEmailAddress(const QString& emailAddress) = 0;
     virtual std::optional<User> FindDemoUser() = 0;
     virtual bool Exists(const Guid& id) = 0;
-    /// Stores a login: the address in lower case, the password hashed, the token sealed. What is absent now replaces
-    /// what was stored; the group and the demo flag stay.
+    /// Stores a login: the address in lower case, the password hashed, the token sealed. An absent address replaces the
+    /// stored one, but an absent password keeps the hash of the last, for logging in offline. The group and the demo
+    /// flag stay.
     virtual User InsertOrUpdate(const Guid& id, const std::optional<QString>& emailAddress,
         const std::optional<QString>& password, const QString& displayName, const QString& token) = 0;
     /// Deletes every user, without an event.

@@ -8,6 +8,11 @@ namespace Corvane::Framework::Time {
 namespace {
 
 constexpr int Pings = 5;
+/// The server's time is taken to be wrong when it differs more than this from the device's clock...
+constexpr days DeviceClockMargin(1);
+/// ...and lies outside this span from the build's date.
+constexpr days BuiltBeforeMargin(2);
+constexpr years LongestUseOfABuild(30);
 
 std::optional<DateTime> ReadServerTime(const QString& text)
 {
@@ -25,11 +30,12 @@ std::optional<DateTime> ReadServerTime(const QString& text)
 
 } // namespace
 
-RemoteTimeService::RemoteTimeService(
-    const API::Endpoint::Time& timeEndpoint, const Platform::FrameLoop& loop, const Platform::IClock& deviceClock)
+RemoteTimeService::RemoteTimeService(const API::Endpoint::Time& timeEndpoint, const Platform::FrameLoop& loop,
+    const Platform::IClock& deviceClock, const CurrentBundleVersion& bundle)
     : server(timeEndpoint)
     , frame(loop.Time())
     , deviceClock(deviceClock)
+    , builtAt(bundle.builtAt)
     , referenceMoment(frame.unscaledTime)
 {
 }
@@ -61,8 +67,21 @@ void RemoteTimeService::TakeTime(const JsonApi::Document& answer)
 {
     const Platform::JsonValue time = answer.meta ? answer.meta->GetMember("time") : Platform::JsonValue();
     const QString* text = time.If<QString>();
-    if (const std::optional<DateTime> moment = text ? ReadServerTime(*text) : std::nullopt)
-        fetchedDateTimes.push_back(*moment - SinceReference());
+    const std::optional<DateTime> moment = text ? ReadServerTime(*text) : std::nullopt;
+    if (!moment)
+        return;
+    // It would expire every remembered login, and stamp sessions with it.
+    if (CannotBeRight(*moment))
+        return ignoredDateTimes.push_back(*moment);
+    fetchedDateTimes.push_back(*moment - SinceReference());
+}
+
+bool RemoteTimeService::CannotBeRight(DateTime serverTime) const
+{
+    const bool isNearTheDevice = abs(serverTime - deviceClock.UtcNow()) <= DeviceClockMargin;
+    const bool isWhileTheBuildIsUsed =
+        serverTime >= builtAt - BuiltBeforeMargin && serverTime <= builtAt + LongestUseOfABuild;
+    return !isNearTheDevice && !isWhileTheBuildIsUsed;
 }
 
 void RemoteTimeService::CountPong()
@@ -70,6 +89,12 @@ void RemoteTimeService::CountPong()
     if (++receivedPongs < Pings)
         return;
     syncedDateTime = TimeAtReference();
+    if (!ignoredDateTimes.empty())
+        Platform::Log::Warning(QString("The backend's clock said %1, which cannot be right, in %2 of %3 answers; "
+                                       "those are not followed.")
+                                   .arg(Platform::ToString(ignoredDateTimes.front()))
+                                   .arg(ignoredDateTimes.size())
+                                   .arg(Pings));
     initialization->Resolve();
     OnTimeServiceInitialized.Raise();
 }

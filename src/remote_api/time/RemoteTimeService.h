@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/bootstrap/CurrentBundleVersion.h"
 #include "framework/time/ITimeService.h"
 #include "platform/Environment.h"
 #include "platform/FrameLoop.h"
@@ -9,11 +10,11 @@ namespace Corvane::Framework::Time {
 
 /// Asks the backend for the time once, at start-up, and carries the answer forward on the frame loop's real time: so
 /// stamps agree between devices, whatever a player does to the device's clock. Without an answer it starts from that
-/// clock.
+/// clock, and so it does when the answers cannot be right.
 class RemoteTimeService : public ITimeService {
 public:
-    RemoteTimeService(
-        const API::Endpoint::Time& timeEndpoint, const Platform::FrameLoop& loop, const Platform::IClock& deviceClock);
+    RemoteTimeService(const API::Endpoint::Time& timeEndpoint, const Platform::FrameLoop& loop,
+        const Platform::IClock& deviceClock, const CurrentBundleVersion& bundle);
 
     const API::Endpoint::Time& Server() const { return server; }
 
@@ -25,6 +26,7 @@ public:
 
 private:
     void TakeTime(const JsonApi::Document& answer);
+    bool CannotBeRight(DateTime serverTime) const;
     void CountPong();
     DateTime TimeAtReference() const;
     TimeSpan SinceReference() const;
@@ -32,8 +34,10 @@ private:
     const API::Endpoint::Time& server;
     const Platform::FrameTime& frame;
     const Platform::IClock& deviceClock;
+    const DateTime builtAt;
     const double referenceMoment;
     std::vector<DateTime> fetchedDateTimes; ///< Each moved back to the reference moment.
+    std::vector<DateTime> ignoredDateTimes; ///< As the server sent them.
     int receivedPongs = 0;
     std::optional<DateTime> syncedDateTime; ///< At the reference moment.
     std::optional<Platform::Promise<>> initialization;

@@ -56,8 +56,8 @@ auto Judge(const Platform::HttpExchange& exchange, const Request& request, const
     } catch (const ApiException&) {
         throw;
     } catch (const Platform::Error&) {
-        throw ApiFormatException(
-            "Could not parse server response to JsonApi Document format. \n" + SecretMask(request).Apply(body),
+        throw ApiFormatException("Could not parse server response to JsonApi Document format. \n"
+                + Platform::Log::Excerpt(SecretMask(request).Apply(body)),
             std::current_exception());
     }
 }

@@ -73,16 +73,16 @@ void LoopbackServer::AnswerWith(const QString& pattern, RawAnswer answer, int ti
 void LoopbackServer::Release()
 {
     rules.clear();
-    for (const auto& [socket, request] : std::exchange(hanging, {})) {
+    for (const auto& [socket, request, answer] : std::exchange(hanging, {})) {
         if (socket)
-            Reply(*socket, Serve(request));
+            Reply(*socket, answer ? *answer : Serve(request));
     }
 }
 
 int LoopbackServer::HangingCount() const
 {
     return std::ranges::count_if(hanging,
-        [](const auto& entry) { return entry.first && entry.first->state() == QAbstractSocket::ConnectedState; });
+        [](const Held& held) { return held.socket && held.socket->state() == QAbstractSocket::ConnectedState; });
 }
 
 std::vector<RawRequest> LoopbackServer::Requests(const QString& pattern) const
@@ -123,7 +123,9 @@ void LoopbackServer::Apply(Fault fault, QTcpSocket& socket, const RawRequest& re
 {
     switch (fault) {
     case Fault::Hang:
-        return hanging.push_back({&socket, request});
+        return hanging.push_back({&socket, request, std::nullopt});
+    case Fault::Late:
+        return hanging.push_back({&socket, request, Serve(request)});
     case Fault::Drop:
         return socket.abort();
     case Fault::Redirect:

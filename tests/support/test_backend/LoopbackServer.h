@@ -4,6 +4,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <optional>
 #include <vector>
 
 namespace Testing {
@@ -27,6 +28,7 @@ struct RawAnswer {
 
 enum class Fault {
     Hang, ///< Until `Release`.
+    Late, ///< Served at once, as if it were slow: the answer waits for `Release`.
     Drop, ///< Closes the connection. Clients try again by themselves, so give it no count.
     Redirect, ///< A 302 to another origin.
     Html502,
@@ -47,8 +49,8 @@ public:
     /// "http://127.0.0.1:port/"
     QString Url() const;
 
-    /// The next requests whose "METHOD /target" contains `pattern` meet the fault and change nothing. The newest rule
-    /// that fits counts.
+    /// The next requests whose "METHOD /target" contains `pattern` meet the fault and, but for `Late`, change nothing.
+    /// The newest rule that fits counts.
     void Misbehave(const QString& pattern, Fault fault, int times = Always);
     /// The same, with an answer of the caller's making.
     void AnswerWith(const QString& pattern, RawAnswer answer, int times = Always);
@@ -77,7 +79,13 @@ private:
 
     std::vector<RawRequest> requests;
     std::vector<Rule> rules;
-    std::vector<std::pair<QPointer<QTcpSocket>, RawRequest>> hanging;
+    struct Held {
+        QPointer<QTcpSocket> socket;
+        RawRequest request;
+        std::optional<RawAnswer> answer; ///< Of a request that was served already.
+    };
+
+    std::vector<Held> hanging;
     QTcpServer server;
     quint16 port;
 };
