@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QPointer>
+#include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <chrono>
 #include <vector>
 
 namespace Testing {
@@ -32,6 +34,8 @@ enum class Fault {
     Html502,
     Empty204,
     Error500,
+    Slow, ///< Served, but only after `SlowAnswer`, longer than a client waits for most calls.
+    Garbage, ///< A 200 whose body is no JSON:API document, or no JSON at all.
 };
 
 /// A small HTTP server on 127.0.0.1 that records what it is asked and can be told to misbehave. It runs on the event
@@ -39,6 +43,7 @@ enum class Fault {
 class LoopbackServer {
 public:
     static constexpr int Always = -1;
+    static constexpr std::chrono::seconds SlowAnswer{6};
 
     /// Port 0 takes a free one.
     explicit LoopbackServer(quint16 port = 0);
@@ -52,6 +57,8 @@ public:
     void Misbehave(const QString& pattern, Fault fault, int times = Always);
     /// The same, with an answer of the caller's making.
     void AnswerWith(const QString& pattern, RawAnswer answer, int times = Always);
+    /// Of the requests that no rule takes, this share meets a fault drawn at random. Zero ends it.
+    void MisbehaveAtRandom(double share, quint32 seed = 1);
     /// Ends all rules and serves the requests that hang.
     void Release();
     /// Hanging requests whose client still waits.
@@ -78,6 +85,9 @@ private:
     std::vector<RawRequest> requests;
     std::vector<Rule> rules;
     std::vector<std::pair<QPointer<QTcpSocket>, RawRequest>> hanging;
+    double randomShare = 0;
+    QRandomGenerator random;
+    int garbageServed = 0;
     QTcpServer server;
     quint16 port;
 };
