@@ -15,6 +15,8 @@
 #include "remote_api/EndpointWatcher.h"
 #include "remote_api/launch/IExternalDataListener.h"
 
+#include <QScopeGuard>
+
 namespace Corvane::Framework::Controllers {
 namespace {
 
@@ -389,12 +391,13 @@ Platform::Routine ApplicationRouter::PlayWhenFetched(Guid missionId)
 {
     bool isImpatient = false;
     const Platform::EventHandle wayOn = linkNotice.WayOnTaken.Subscribe([&isImpatient] { isImpatient = true; });
+    const auto shown = qScopeGuard([this] { linkNotice.SetWaiting(false); });
     linkNotice.SetWaiting(endpointWatcher.IsFetching());
-    const double began = (co_await Platform::ThisFrame()).unscaledTime;
-    for (Platform::FrameTime now = co_await Platform::ThisFrame();
-         endpointWatcher.IsFetching() && !isImpatient && now.unscaledTime - began < fetchPatience;
-         now = co_await Platform::NextFrame()) {}
-    linkNotice.SetWaiting(false);
+    const double deadline = (co_await Platform::ThisFrame()).unscaledTime + fetchPatience;
+    while (endpointWatcher.IsFetching() && !isImpatient) {
+        if ((co_await Platform::NextFrame()).unscaledTime >= deadline)
+            break;
+    }
     PlaySingleMission(missionId);
 }
 
