@@ -6,6 +6,7 @@
 #include "front_end/FrontEndScenes.h"
 #include "game/scene/GameScene.h"
 #include "platform/Resources.h"
+#include "platform/json/JsonForm.h"
 #include "platform/quick/Audio.h"
 #include "platform/quick/QualitySettings.h"
 
@@ -71,11 +72,28 @@ void Application::RegisterScenes()
     Game::MapEditor::RegisterEditorScenes(scenes);
 }
 
+/// A screen made of a scene that is not there would show only the background, with no way on.
+void Application::RequireKnownScenes(const Corvane::Framework::Settings& settings) const
+{
+    for (const auto* sizeClass : {&settings.small, &settings.medium, &settings.large}) {
+        const JsonValue named = ToJson(*sizeClass);
+        for (const auto& [setting, scene] : named.As<JsonObject>()) {
+            if (!scenes.IsRegistered(scene.As<QString>())) {
+                throw Error(QString("The settings file \"%1\" cannot be used. The setting \"%2\" names no scene of "
+                                    "the game.")
+                                .arg(surroundings.settingsFile, setting));
+            }
+        }
+    }
+}
+
 void Application::StartUp()
 {
     using Corvane::Framework::Settings;
-    services->BindInstance(
-        std::make_shared<Settings>(Settings::Load(services->Resolve<Resources>(), surroundings.settingsFile)));
+    auto settings =
+        std::make_shared<Settings>(Settings::Load(services->Resolve<Resources>(), surroundings.settingsFile));
+    RequireKnownScenes(*settings);
+    services->BindInstance(std::move(settings));
     if (!dataFolderLock.TryAcquire())
         throw Error("The game is already running. Switch to its window, or close it first.");
 

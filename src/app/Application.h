@@ -9,6 +9,10 @@
 #include "platform/quick/SceneManager.h"
 #include "platform/quick/Stage.h"
 
+namespace Corvane::Framework {
+struct Settings;
+}
+
 /// Everything that differs between a player's run and a test's.
 struct Surroundings {
     Platform::Folders folders;
@@ -36,6 +40,7 @@ private:
     void BindEngine();
     void RegisterScenes();
     void StartUp();
+    void RequireKnownScenes(const Corvane::Framework::Settings& settings) const;
 
     Surroundings surroundings;
     DataFolderLock dataFolderLock{surroundings.folders.persistentData};

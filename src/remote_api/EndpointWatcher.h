@@ -26,18 +26,20 @@ public:
     bool IsSending() const { return totalSending != 0; }
     /// Whether the call that settled last found no network.
     bool HasNoConnectivity() const { return hasNoConnectivity; }
+    /// Whether the send that settled last did not reach the backend, or had no answer from it. A refusal is an answer.
+    bool HasFailedSending() const { return hasFailedSending; }
 
     /// A promise that settles as the given one does, after the bookkeeping.
     template <class T>
     Platform::Promise<T> WatchFetching(const Platform::Promise<T>& promise)
     {
-        return Watch(promise, totalFetching, FireWhenNoMoreFetching);
+        return Watch(promise, totalFetching, FireWhenNoMoreFetching, nullptr);
     }
 
     template <class T>
     Platform::Promise<T> WatchSending(const Platform::Promise<T>& promise)
     {
-        return Watch(promise, totalSending, FireWhenNoMoreSending);
+        return Watch(promise, totalSending, FireWhenNoMoreSending, &hasFailedSending);
     }
 
     // Raised when the last pending call of a kind settles, while it still counts.
@@ -46,22 +48,24 @@ public:
 
 private:
     template <class T>
-    Platform::Promise<T> Watch(const Platform::Promise<T>& promise, int& total, OneShotEvent& noMore)
+    Platform::Promise<T> Watch(const Platform::Promise<T>& promise, int& total, OneShotEvent& noMore, bool* hasFailed)
     {
         ++total;
-        const auto countDown = [this, &total, &noMore](bool wasOffline) {
+        const auto countDown = [this, &total, &noMore, hasFailed](const std::exception* failure) {
             if (total == 1)
                 noMore.Raise();
             --total;
-            hasNoConnectivity = wasOffline;
+            hasNoConnectivity = dynamic_cast<const NoConnectivityException*>(failure) != nullptr;
+            if (hasFailed)
+                *hasFailed = failure && !dynamic_cast<const HttpClientErrorException*>(failure);
         };
         return promise.For(lifetime)
             .Then([countDown](const T& value) {
-                countDown(false);
+                countDown(nullptr);
                 return value;
             })
             .Catch([countDown](const std::exception& failure) -> T {
-                countDown(dynamic_cast<const NoConnectivityException*>(&failure) != nullptr);
+                countDown(&failure);
                 throw;
             });
     }
@@ -69,6 +73,7 @@ private:
     int totalFetching = 0;
     int totalSending = 0;
     bool hasNoConnectivity = false;
+    bool hasFailedSending = false;
     Platform::Lifetime lifetime;
 };
 

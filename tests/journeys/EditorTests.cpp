@@ -1,12 +1,16 @@
 #include "editor/menu/MissionEditorController.h"
 #include "front_end/accounts/IAuthenticationService.h"
 #include "platform/quick/Desktop.h"
+#include "players/IGame.h"
 #include "simulation/economy/Budget.h"
 #include "support/EditorDriver.h"
 #include "support/FullDisk.h"
 #include "support/TestBackend.h"
 
 #include "support/Testing.h"
+
+#include <QJsonObject>
+#include <QProcess>
 
 using namespace Testing;
 using namespace Corvane::Framework;
@@ -460,6 +464,40 @@ TEST(Publishing, ALateAnswerDoesNotTakeWhatWasSavedMeanwhile)
     EXPECT_THAT(ada.Rows(), ElementsAre("Second thoughts", "New Mission"));
     EXPECT_EQ(ada.Obstacle("drafts/row1/edit"), "disabled");
     EXPECT_EQ(ada.Stored().size(), 2u);
+}
+
+TEST(EditorLink, ALinkAsksBeforeItDropsADraftThatIsOpen)
+{
+    TestBackend backend;
+    const auto visitor = backend.AddPlayer("visitor@harbour.test");
+    const auto identity = [](const QUuid& id) { return QJsonObject{{"id", id.toString(QUuid::WithoutBraces)}}; };
+    const QString link = TestBackend::LaunchAddress({{"data",
+        QJsonObject{{"user", identity(visitor.id)}, {"group", identity(backend.groupId)},
+            {"organisation", identity(backend.organisationId)},
+            {"mission", QJsonObject{{"id", "6f1d2c84-3b7a-4e59-a0c6-1d8e5b92f401"}}}}}});
+    Author ada;
+    ada.LogIn(backend, backend.AddPlayer());
+    ada.EnterEditor();
+    ada.OpenNewDraft();
+    const auto send = [&] {
+        ASSERT_EQ(QProcess::execute(BuildPath("bin/hexharbour"), {"--data-dir", ada.folders.persistentData, link}), 0);
+        ada.WaitFor("confirmChoice/cancel");
+    };
+
+    send();
+    EXPECT_THAT(ada.TextOf("confirmChoice/message"), Mentions("Unsaved data will be lost"));
+    ada.Press("confirmChoice/cancel");
+    ada.Wait(2);
+    EXPECT_TRUE(ada.Get<Examples::MissionEditorController>().CurrentEditMission());
+    EXPECT_FALSE(ada.Service<IGame>().IsMissionLoaded());
+
+    send();
+    ada.Press("confirmChoice/confirm");
+    ada.WaitForMission();
+    EXPECT_EQ(ada.Service<IGame>().ActivePlayer()->UserId(), visitor.id);
+    ada.Service<IGame>().LoadedMission()->Pause();
+    ada.Press("pauseMenu/portal");
+    EXPECT_THAT(TakeLogged(), ElementsAre(Mentions("not ended")));
 }
 
 TEST_F(Editor, OfflineTheDraftIsKept)

@@ -3,6 +3,7 @@
 #include "front_end/accounts/CredentialsService.h"
 #include "platform/quick/Audio.h"
 #include "platform/quick/QualitySettings.h"
+#include "players/sessions/ISessionRepository.h"
 
 #include <QQuickItem>
 
@@ -57,6 +58,30 @@ TEST_F(Menus, TheBarNamesThePlayerShowsTheBackendAtWorkAndLogsOut)
     game.OpenMenu("logout");
     game.WaitForScreen("Introduction");
     EXPECT_FALSE(game.Service<ICredentialsService>().TryFind());
+}
+
+TEST_F(Menus, AnUploadThatFailsIsShownAndTriedAgainUntilTheBackendIsBack)
+{
+    game.Use(backend);
+    game.Start();
+    backend.Misbehave("sessions/", Fault::Drop);
+    LogIn(backend.AddPlayer());
+    game.OpenMission(1);
+    Complete(1000);
+    game.WaitForScreen("SelectMission");
+    game.WaitFor("activity/notSent");
+    EXPECT_FALSE(game.IsShown("activity/everythingUpdated"));
+
+    const std::size_t triedBefore = backend.Requests("sessions/").size();
+    game.Wait(60);
+    EXPECT_LT(backend.Requests("sessions/").size() - triedBefore, 40u) << "no pause between the tries";
+    EXPECT_TRUE(game.IsShown("activity/notSent"));
+
+    backend.Release();
+    auto& missionSessions = game.Service<IMissionSessionRepository>();
+    game.WaitUntil([&] { return missionSessions.GetUnsynchronizedSessions().empty(); }, "the mission's upload", 40);
+    game.WaitFor("activity/everythingUpdated");
+    EXPECT_THAT(TakeLogged(), testing::Each(Mentions("Connection closed")));
 }
 
 TEST_F(Menus, TheConfigurationTakesThingsAway)

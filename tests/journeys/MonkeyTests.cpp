@@ -1,7 +1,7 @@
-// Random presses, drags and keys over the whole game, against a backend that fails at random. After each burst the
-// start screen must still be reachable by a fixed way back, and nothing may have made QML warn. A run is seeded:
-// HEXHARBOUR_MONKEY_SEED and HEXHARBOUR_MONKEY_EVENTS lengthen it (tools/monkey.sh), and HEXHARBOUR_MONKEY_TRACE prints
-// every event and what is logged among them, to follow a finding.
+// Random presses, drags and keys over the whole game, against a backend that fails, hangs, answers slowly or answers
+// garbage at random. After each burst the start screen must still be reachable by a fixed way back, and nothing may
+// have made QML warn. A run is seeded: HEXHARBOUR_MONKEY_SEED and HEXHARBOUR_MONKEY_EVENTS lengthen it
+// (tools/monkey.sh), and HEXHARBOUR_MONKEY_TRACE prints every event and what is logged among them, to follow a finding.
 
 #include "MenuJourney.h"
 #include "front_end/routing/ScreenRouter.h"
@@ -70,8 +70,8 @@ private:
     /// One fault for the burst, on every request or on those of one kind.
     void Misbehave()
     {
-        static const Fault Faults[] = {
-            Fault::Hang, Fault::Drop, Fault::Redirect, Fault::Html502, Fault::Empty204, Fault::Error500};
+        static const Fault Faults[] = {Fault::Hang, Fault::Drop, Fault::Redirect, Fault::Html502, Fault::Empty204,
+            Fault::Error500, Fault::Slow, Fault::Garbage};
         static const QString Patterns[] = {"", "token", "session", "custom", "score", "achievement", "time"};
         if (Below(3) == 0)
             return;

@@ -67,20 +67,27 @@ TEST_F(Navigation, ALinkAtTheStartPlaysItsMissionAndLeadsBackToThePortal)
     EXPECT_FALSE(Router().IsSingleMissionGame());
 }
 
-TEST_F(Navigation, ALinkToTheRunningGameTakesOverUnlessItIsForged)
+TEST_F(Navigation, ALinkToTheRunningGameAsksBeforeItEndsAMission)
 {
     game.Use(backend);
     game.Start();
-    LogIn(backend.AddPlayer());
+    const auto player = backend.AddPlayer();
+    LogIn(player);
     game.OpenMission(1);
     const auto interrupted = Loaded();
 
-    SendToRunningGame(Link().chopped(4) + "AAAA");
+    SendToRunningGame(Link({}, "file:///bin/sh"));
+    game.WaitFor("pauseMenu/followLink");
+    EXPECT_TRUE(interrupted->IsRunning() && interrupted->IsPaused());
+    game.Press("pauseMenu/continue");
     game.Wait(2);
-    EXPECT_TRUE(interrupted->IsRunning());
-    TakeLogged();
+    EXPECT_FALSE(game.IsShown("pauseMenu/followLink"));
+    EXPECT_TRUE(interrupted->IsRunning() && !interrupted->IsPaused());
+    EXPECT_EQ(game.Service<IGame>().ActivePlayer()->UserId(), player.id);
 
     SendToRunningGame(Link({}, "file:///bin/sh"));
+    game.WaitFor("pauseMenu/followLink");
+    game.Press("pauseMenu/followLink");
     game.WaitForMission();
     ExpectAborted();
     EXPECT_EQ(interrupted->Result(), MissionResult::Aborted);
@@ -90,6 +97,58 @@ TEST_F(Navigation, ALinkToTheRunningGameTakesOverUnlessItIsForged)
     GiveUp("portal");
     game.WaitForScreen("Introduction");
     EXPECT_THAT(game.openedAddresses, IsEmpty());
+}
+
+TEST_F(Navigation, ALinkThatCannotBeFollowedChangesNothingAndSaysSo)
+{
+    game.Use(backend);
+    game.Start();
+    const auto player = backend.AddPlayer();
+    LogIn(player);
+    game.OpenMission(1);
+    const auto playing = Loaded();
+
+    const std::pair<QString, const char*> links[] = {
+        {Link().chopped(4) + "AAAA", "Link.Refused"},
+        {Link({{"mission", Identity(Guid::createUuid(), "Unknown")}}), "Link.UnknownMission"},
+        {Link({{"mission", QJsonValue()}}), "Link.UnknownMission"},
+    };
+    for (const auto& [link, reason] : links) {
+        SendToRunningGame(link);
+        game.WaitFor("linkNotice/dismiss");
+        EXPECT_EQ(game.PropertyOf("linkNotice/reason", "key").toString(), reason);
+        game.Press("linkNotice/dismiss");
+        game.Step(2);
+        EXPECT_FALSE(game.IsShown("linkNotice"));
+        EXPECT_TRUE(playing->IsRunning() && !playing->IsPaused());
+        EXPECT_EQ(game.Service<IGame>().ActivePlayer()->UserId(), player.id);
+        TakeLogged();
+    }
+    GiveUp("leave");
+}
+
+TEST_F(Navigation, ALinkWaitsOnlyAWhileForABackendThatDoesNotAnswer)
+{
+    for (const char* pattern : {"highscores", "achievement", "memberships"})
+        backend.Misbehave(pattern, Fault::Hang);
+
+    StartByLink(Link());
+    game.WaitFor("linkNotice/playNow");
+    game.Screenshot("link-waits");
+    game.Wait(5.5);
+    ASSERT_TRUE(Loaded());
+    game.WaitForMission();
+    EXPECT_TRUE(Router().IsSingleMissionGame());
+    EXPECT_FALSE(game.IsShown("linkNotice"));
+    GiveUp("portal");
+
+    StartByLink(Link());
+    game.WaitFor("linkNotice/playNow");
+    game.Press("linkNotice/playNow");
+    game.Step(2);
+    EXPECT_TRUE(Loaded());
+    game.WaitForMission();
+    GiveUp("portal");
 }
 
 TEST_F(Navigation, ALinkThatLacksSomethingEndsInTheMenus)

@@ -73,10 +73,15 @@ TEST(StartUp, TheSettingsFileAndTheDisplayChooseTheScenes)
     GameDriver game;
     game.surroundings.settingsFile = game.folders.Path("settings.json");
     game.surroundings.device.display = {1920, 1080, 224};
-    IO::WriteAllText(game.surroundings.settingsFile, R"({"medium": {"helpScene": "TabletHelp"}})");
+    IO::WriteAllText(game.surroundings.settingsFile, R"({"medium": {"helpScene": "Achievements"}})");
     game.Start();
     game.Step(2);
-    EXPECT_EQ(game.Service<SceneConfiguration>().helpScene, "TabletHelp");
+    EXPECT_EQ(game.Service<SceneConfiguration>().helpScene, "Achievements");
+
+    for (const QString unknown : {R"({"scenes": {"mainMenuScene": "Nope"}})", R"({"small": {"helpScene": "Nope"}})"}) {
+        IO::WriteAllText(game.surroundings.settingsFile, unknown);
+        ExpectRefusal(game, unknown.contains("main") ? "\"mainMenuScene\"" : "\"helpScene\"");
+    }
 }
 
 TEST(StartUp, WhatNeedsTheDatabaseWaitsAFrameWhileItsFileIsCopiedOrMigrated)

@@ -4,6 +4,7 @@
 #include "support/TestFolders.h"
 #include "support/Testing.h"
 
+#include <QLocalSocket>
 #include <QProcess>
 
 using namespace Corvane::Framework;
@@ -142,6 +143,28 @@ TEST_F(Launch, LinksAreHandedToTheRunningGameOverAPrivateSocket)
         EXPECT_TRUE(DeepLinks::HandOver(folders, link));
     RunUntil(loop, [this] { return !heard.isEmpty(); });
     EXPECT_THAT(heard, ElementsAre("nl"));
+}
+
+TEST_F(Launch, IdleConnectionsToTheSocketAreFewAndShortLived)
+{
+    Start("");
+    std::vector<std::unique_ptr<QLocalSocket>> idle;
+    for (int i = 0; i < 40; ++i) {
+        idle.push_back(std::make_unique<QLocalSocket>());
+        idle.back()->connectToServer(folders.Path("links.socket"));
+        ASSERT_TRUE(idle.back()->waitForConnected(1000));
+    }
+    const auto stillOpen = [&] {
+        return std::ranges::count_if(idle, [](const auto& socket) {
+            socket->waitForReadyRead(0); // Notices a close by the other end.
+            return socket->state() == QLocalSocket::ConnectedState;
+        });
+    };
+    RunUntil(loop, [&] { return stillOpen() <= 8; });
+
+    ASSERT_TRUE(DeepLinks::HandOver(folders, Link(Token(R"({"meta":{"language":"nl"}})"))));
+    RunUntil(loop, [this] { return !heard.isEmpty(); });
+    RunUntil(loop, [&] { return stillOpen() == 0; });
 }
 
 TEST_F(Launch, ADataFolderWithALongPathGetsItsLinksToo)

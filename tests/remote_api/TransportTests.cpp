@@ -226,6 +226,24 @@ TEST(EndpointWatcher, AnnouncesTheLastCallOfAKindOnceWhateverItsHandlersDo)
     EXPECT_THAT(heard, ElementsAre("still fetching", "sent", "next time"));
 }
 
+TEST(EndpointWatcher, ASendThatGotNoAnswerCountsAsFailedUntilOneGetsThrough)
+{
+    EndpointWatcher watcher;
+    const auto settle = [&](const std::function<void(const Promise<int>&)>& outcome, bool isSend = true) {
+        const Promise<int> call;
+        const Promise<int> watched = isSend ? watcher.WatchSending(call) : watcher.WatchFetching(call);
+        outcome(call);
+        watched.Catch([](const std::exception&) { return 0; }).Done();
+        return watcher.HasFailedSending();
+    };
+    EXPECT_TRUE(settle([](const auto& call) { call.Reject(ServerErrorException("Connection closed")); }));
+    EXPECT_TRUE(settle([](const auto& call) { call.Resolve(1); }, false));
+    EXPECT_FALSE(
+        settle([](const auto& call) { call.Reject(HttpClientErrorException(HttpClientErrorCode::Conflict)); }));
+    EXPECT_TRUE(settle([](const auto& call) { call.Reject(TimeOutException()); }));
+    EXPECT_FALSE(settle([](const auto& call) { call.Resolve(1); }));
+}
+
 class Clock : public Transport {
 protected:
     struct StoppedClock : Platform::IClock {

@@ -15,6 +15,7 @@ using Platform::Routine;
 
 /// Lets the busy overlay appear before the work that holds up a frame.
 constexpr double OverlayTime = 0.5;
+constexpr const char* LeaveQuestion = "You are about to exit the editor. Unsaved data will be lost, Are you sure?";
 
 } // namespace
 
@@ -43,6 +44,8 @@ void MissionEditorController::Start()
     subscriptions += menu.NewMission.Subscribe([this](const CustomMission& draft) { StartNewMission(draft); });
     subscriptions += menu.EditMission.Subscribe([this](const CustomMission& draft) { StartCoroutine(Open(draft)); });
     subscriptions += menu.CloseEditor.Subscribe([this] { router.Route(ScreenNames::SelectMission); });
+    subscriptions += applicationRouter.LinkArrives.Subscribe(
+        [this](Controllers::ApplicationRouter::LinkArrival& arrival) { AskAboutLink(arrival); });
     subscriptions += EventAggregator::Subscribe<AggregateEvents::MissionNameChangedEvent>(
         [this](const auto&) { Q_EMIT missionChanged(); });
     ShowMenu();
@@ -101,8 +104,16 @@ void MissionEditorController::OnClickPlayTest()
 
 void MissionEditorController::OnClickExitEditor()
 {
-    confirmChoice.Enable(
-        [this] { ShowMenu(); }, "You are about to exit the editor. Unsaved data will be lost, Are you sure?");
+    confirmChoice.Enable([this] { ShowMenu(); }, LeaveQuestion);
+}
+
+/// A link would drop the open draft's unsaved changes, so it asks as leaving does. Cancelling drops the link.
+void MissionEditorController::AskAboutLink(Controllers::ApplicationRouter::LinkArrival& arrival)
+{
+    if (!currentEditMission)
+        return;
+    arrival.isTakenUp = true;
+    confirmChoice.Enable(arrival.Follow, LeaveQuestion);
 }
 
 /// Returns the stored draft, or none after telling the player of the failure.

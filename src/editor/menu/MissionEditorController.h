@@ -2,6 +2,7 @@
 
 #include "editor/menu/MissionEditorMenu.h"
 #include "editor/scene/MapEditorController.h"
+#include "front_end/app_router/ApplicationRouter.h"
 #include "platform/Component.h"
 
 struct CurrentBundleVersion;
@@ -16,9 +17,6 @@ namespace Corvane::Framework {
 class PlayerMissionFactory;
 class ScreenRouter;
 } // namespace Corvane::Framework
-namespace Corvane::Framework::Controllers {
-class ApplicationRouter;
-}
 
 namespace Corvane::Framework::Examples {
 
@@ -70,6 +68,7 @@ private:
     Platform::Routine PlayTest(CustomMission draft);
     void ShowMenu();
     void SetCurrentEditMission(std::optional<CustomMission> draft);
+    void AskAboutLink(Controllers::ApplicationRouter::LinkArrival& arrival);
 
     /// The draft that is being play-tested. The scene is gone meanwhile.
     static inline Guid returnToEditorMission;

@@ -50,12 +50,16 @@ JsonValue ParseWhole(const QString& json)
     return value;
 }
 
-/// A mistyped address would pass for a backend that is down.
+/// A mistyped address would pass for a backend that is down. The resources' paths and the requests' queries are
+/// appended to it, so it has none of its own.
 void RequireWebAddress(const QString& apiUrl)
 {
-    const QUrl address(apiUrl);
-    if (address.host().isEmpty() || (address.scheme() != "http" && address.scheme() != "https"))
-        throw Error("The setting \"apiUrl\" is not an http:// or https:// address.");
+    const QUrl address(apiUrl, QUrl::StrictMode);
+    const bool isWeb = address.scheme() == "http" || address.scheme() == "https";
+    const bool hasPort = address.port() == -1 || address.port() > 0;
+    const bool isPlain = !address.hasQuery() && !address.hasFragment() && apiUrl == apiUrl.simplified();
+    if (!address.isValid() || address.host().isEmpty() || !isWeb || !hasPort || !isPlain)
+        throw Error("The setting \"apiUrl\" is not an http:// or https:// address without a query.");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "front_end/accounts/LoginViews.h"
 #include "front_end/accounts/ProfileController.h"
 #include "front_end/achievements/AchievementViews.h"
+#include "front_end/app_router/LinkNotice.h"
 #include "front_end/console/ConsoleController.h"
 #include "front_end/routing/ScreenRouter.h"
 #include "platform/Resources.h"
@@ -20,6 +21,7 @@ void TopLayerInstaller(SceneContext& scene)
 {
     scene.BindView<Achievements::AchievementPopupSpawner>("spawner");
     scene.BindView<SaveFailureNotice>("saveFailure");
+    scene.Expose<LinkNotice>("linkNotice");
     if (scene.container.TryResolve<Console::CommandService>())
         scene.BindView<Console::ConsoleController>("consoleController");
 }

@@ -5,6 +5,7 @@
 #include "framework/time/ITimeService.h"
 #include "front_end/accounts/CredentialsService.h"
 #include "front_end/accounts/IAuthenticationService.h"
+#include "front_end/app_router/LinkNotice.h"
 #include "front_end/app_router/MissionAssetsLoader.h"
 #include "front_end/app_router/RouteConditions.h"
 #include "players/custom_missions/ICustomMissionRepository.h"
@@ -13,6 +14,8 @@
 #include "players/missions/PlayerMission.h"
 #include "remote_api/EndpointWatcher.h"
 #include "remote_api/launch/IExternalDataListener.h"
+
+#include <QScopeGuard>
 
 namespace Corvane::Framework::Controllers {
 namespace {
@@ -46,7 +49,7 @@ ApplicationRouter::ApplicationRouter(Platform::FrameLoop& loop, IGame& game, IMi
     Time::ITimeService& timeService, ScreenRouter& router, const SceneConfiguration& sceneConfiguration,
     const MenuConfiguration& configuration, EndpointWatcher& endpointWatcher,
     const Utilities::MissionSettingsAssets& settingsAssets, AddressableContent& addressableContent,
-    IGamePreferenceService& preferenceService, ICredentialsService& credentialsService)
+    IGamePreferenceService& preferenceService, ICredentialsService& credentialsService, LinkNotice& linkNotice)
     : Component(loop)
     , game(game)
     , missionRepository(missionRepository)
@@ -61,6 +64,7 @@ ApplicationRouter::ApplicationRouter(Platform::FrameLoop& loop, IGame& game, IMi
     , endpointWatcher(endpointWatcher)
     , settingsAssets(settingsAssets)
     , addressableContent(addressableContent)
+    , linkNotice(linkNotice)
     , noPlayerActive(std::make_shared<Conditions::NoActivePlayer>(game))
 {
     WriteDefaultPreferences(preferenceService, credentialsService);
@@ -248,6 +252,7 @@ void ApplicationRouter::MakeFirstDecision()
     waitingForClock.Dispose();
     subscriptions += externalDataHandler.SunburstJwtDataReceived.Subscribe(
         std::bind_front(&ApplicationRouter::OnSunburstJwtDataReceived, this));
+    subscriptions += externalDataHandler.LaunchTokenRefused.Subscribe([this] { linkNotice.Refuse("Link.Refused"); });
 
     if (const auto& data = externalDataHandler.LastReceivedData())
         OnSunburstJwtDataReceived(externalDataHandler.LastRecievedMeta().value_or(API::JwtMetaDTO()), *data);
@@ -255,6 +260,7 @@ void ApplicationRouter::MakeFirstDecision()
         router.Route(Names::StartGame);
     else
         router.Route(EntryScreenName());
+    hasDecided = true;
 }
 
 void ApplicationRouter::OnMissionUnloaded(UnloadMissionAction action)
@@ -315,7 +321,37 @@ void ApplicationRouter::OnSunburstJwtDataReceived(const API::JwtMetaDTO& meta, c
     // The token is no part of the JSON form.
     Platform::Log::Message("referrer: " + meta.referrer.value_or("") + ", language: " + meta.language.value_or("")
         + ", data: " + JsonSerializeExtensions::JsonSerialize(data));
-    router.Route(Names::ExternalDataTransition);
+    if (!hasDecided)
+        return router.Route(Names::ExternalDataTransition);
+
+    // A link to the running game must not cost the player anything for a mission that is not there.
+    if (!LinkedMission(data))
+        return linkNotice.Refuse("Link.UnknownMission");
+    if (!CanFollowLink())
+        return linkNotice.Refuse("Link.Refused");
+    LinkArrival arrival{[this] { FollowLink(); }};
+    LinkArrives.Raise(arrival);
+    if (!arrival.isTakenUp)
+        FollowLink();
+}
+
+bool ApplicationRouter::CanFollowLink() const
+{
+    const Screen* current = router.CurrentScreen();
+    const Screen& transition = ScreenNamed(Names::ExternalDataTransition);
+    return current && (current == &transition || router.GetRoute(*current, transition));
+}
+
+void ApplicationRouter::FollowLink()
+{
+    if (!Platform::Guarded([this] { router.Route(Names::ExternalDataTransition); }))
+        linkNotice.Refuse("Link.Refused");
+}
+
+std::optional<Guid> ApplicationRouter::LinkedMission(const API::SunburstJwtData& data) const
+{
+    const std::optional<Guid> id = data.mission ? Platform::ParseGuid(data.mission->id) : std::nullopt;
+    return id && missionRepository.Exists(*id) ? id : std::nullopt;
 }
 
 void ApplicationRouter::DropRunningMission()
@@ -337,22 +373,32 @@ void ApplicationRouter::FollowLaunchData()
     if (!AuthenticateWithToken(data))
         return router.Route(EntryScreenName());
 
-    const std::optional<Guid> missionId = data->mission ? Platform::ParseGuid(data->mission->id) : std::nullopt;
-    if (!missionId || !missionRepository.Exists(*missionId))
-        return router.Route(Names::StartGame);
-
-    // The login may have asked for the player's scores and achievements, and the mission builds on those.
-    if (endpointWatcher.IsFetching()) {
-        waitingForFetches =
-            endpointWatcher.FireWhenNoMoreFetching.Subscribe([this, missionId] { PlaySingleMission(*missionId); });
-    } else {
-        PlaySingleMission(*missionId);
-    }
+    waitingForFetches.Stop();
+    if (const std::optional<Guid> missionId = LinkedMission(*data))
+        waitingForFetches = StartCoroutine(PlayWhenFetched(*missionId));
+    else
+        router.Route(Names::StartGame);
 }
 
 bool ApplicationRouter::AuthenticateWithToken(const std::optional<API::SunburstJwtData>& data)
 {
     return data && Platform::Guarded([&] { authenticationService.WithJsonWebtoken(*data).Done(); });
+}
+
+/// The login may have asked for the player's scores and achievements, and the mission builds on those. A backend that
+/// does not answer holds the player up no longer than a login would, and the player may go on before that.
+Platform::Routine ApplicationRouter::PlayWhenFetched(Guid missionId)
+{
+    bool isImpatient = false;
+    const Platform::EventHandle wayOn = linkNotice.WayOnTaken.Subscribe([&isImpatient] { isImpatient = true; });
+    const auto shown = qScopeGuard([this] { linkNotice.SetWaiting(false); });
+    linkNotice.SetWaiting(endpointWatcher.IsFetching());
+    const double deadline = (co_await Platform::ThisFrame()).unscaledTime + fetchPatience;
+    while (endpointWatcher.IsFetching() && !isImpatient) {
+        if ((co_await Platform::NextFrame()).unscaledTime >= deadline)
+            break;
+    }
+    PlaySingleMission(missionId);
 }
 
 void ApplicationRouter::PlaySingleMission(const Guid& missionId)

@@ -14,6 +14,7 @@ class ICustomMissionRepository;
 class IExternalDataListener;
 class IGamePreferenceService;
 class IMissionRepository;
+class LinkNotice;
 class PlayerMissionFactory;
 struct MenuConfiguration;
 struct SceneConfiguration;
@@ -48,7 +49,15 @@ public:
         Time::ITimeService& timeService, ScreenRouter& router, const SceneConfiguration& sceneConfiguration,
         const MenuConfiguration& configuration, EndpointWatcher& endpointWatcher,
         const Utilities::MissionSettingsAssets& settingsAssets, AddressableContent& addressableContent,
-        IGamePreferenceService& preferenceService, ICredentialsService& credentialsService);
+        IGamePreferenceService& preferenceService, ICredentialsService& credentialsService, LinkNotice& linkNotice);
+
+    /// A launch link that would take the player away from the current screen. A screen where something would be lost
+    /// takes it up, asks the player, and follows it only on a yes.
+    struct LinkArrival {
+        std::function<void()> Follow;
+        bool isTakenUp = false;
+    };
+    Platform::Event<LinkArrival&> LinkArrives;
 
     /// The mission's screen, which is made on the first call for its id. A custom mission needs one before it is
     /// loaded.
@@ -90,12 +99,18 @@ private:
     void LoadNextMission();
 
     void OnSunburstJwtDataReceived(const API::JwtMetaDTO& meta, const API::SunburstJwtData& data);
+    bool CanFollowLink() const;
+    void FollowLink();
+    std::optional<Guid> LinkedMission(const API::SunburstJwtData& data) const;
     void DropRunningMission();
     void FollowLaunchData();
     bool AuthenticateWithToken(const std::optional<API::SunburstJwtData>& data);
+    Platform::Routine PlayWhenFetched(Guid missionId);
     void PlaySingleMission(const Guid& missionId);
 
     static constexpr float minimalLoadingTime = 0.5f;
+    /// As long as a login may take.
+    static constexpr double fetchPatience = 5;
 
     IGame& game;
     IMissionRepository& missionRepository;
@@ -110,12 +125,14 @@ private:
     EndpointWatcher& endpointWatcher;
     const Utilities::MissionSettingsAssets& settingsAssets;
     AddressableContent& addressableContent;
+    LinkNotice& linkNotice;
 
     bool handlingSingleMission = false;
+    bool hasDecided = false;
     Condition noPlayerActive;
     std::map<Guid, const Screen*> missionScreens;
     Platform::EventHandle waitingForClock;
-    Platform::EventHandle waitingForFetches;
+    Platform::RoutineHandle waitingForFetches;
     Platform::EventHandles subscriptions;
 };
 

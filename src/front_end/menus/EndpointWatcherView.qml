@@ -44,6 +44,12 @@ Row {
         key: "Activity.Fetching"
     }
     Sign {
+        objectName: "notSent"
+        visible: indicator.view.notSentIcon
+        glyph: Icons.warning
+        key: "Activity.NotSent"
+    }
+    Sign {
         objectName: "noConnectivity"
         visible: indicator.view.noConnectivityIcon
         glyph: Icons.offline

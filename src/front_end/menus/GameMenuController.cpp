@@ -1,7 +1,6 @@
 #include "front_end/menus/GameMenuController.h"
 
 #include "framework/bootstrap/Settings.h"
-#include "front_end/app_router/ApplicationRouter.h"
 #include "front_end/menus/EscapeKey.h"
 #include "platform/quick/Desktop.h"
 #include "players/IGame.h"
@@ -31,7 +30,36 @@ GameMenuController::GameMenuController(Platform::FrameLoop& loop, IGame& game,
     const auto* custom = dynamic_cast<const IPlayerCustomMission*>(mission.get());
     isDraft = custom && custom->IsDraft();
     subscriptions += mission->Paused.Subscribe([this] { SetOpen(true); });
-    subscriptions += mission->Unpaused.Subscribe([this] { SetOpen(false); });
+    subscriptions += mission->Unpaused.Subscribe([this] {
+        followLink = nullptr;
+        SetOpen(false);
+    });
+    subscriptions += applicationRouter.LinkArrives.Subscribe(
+        [this](Controllers::ApplicationRouter::LinkArrival& arrival) { AskAboutLink(arrival); });
+}
+
+/// A link would give up the attempt, so the pause menu asks as it does for its own ways out. Continuing says no.
+void GameMenuController::AskAboutLink(Controllers::ApplicationRouter::LinkArrival& arrival)
+{
+    const auto mission = game.LoadedMission();
+    if (!mission || !mission->IsRunning() || !isInteractable)
+        return;
+    arrival.isTakenUp = true;
+    followLink = arrival.Follow;
+    if (mission->IsPaused())
+        Q_EMIT changed();
+    else
+        mission->Pause();
+}
+
+void GameMenuController::FollowLink()
+{
+    if (const std::function<void()> follow = std::exchange(followLink, nullptr)) {
+        Leave([&] {
+            Unload(UnloadMissionAction::None);
+            follow();
+        });
+    }
 }
 
 void GameMenuController::ContinueGame()

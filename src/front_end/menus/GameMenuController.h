@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/events/AggregateEvents.h"
+#include "front_end/app_router/ApplicationRouter.h"
 #include "platform/Component.h"
 
 #include <QObject>
@@ -18,10 +19,6 @@ class IExternalDataListener;
 class ScreenRouter;
 struct MenuConfiguration;
 
-namespace Controllers {
-class ApplicationRouter;
-}
-
 /// The pause menu. It is open while the loaded mission is paused, and takes one way out of it.
 class GameMenuController : public QObject, public Platform::Component {
     Q_OBJECT
@@ -32,6 +29,7 @@ class GameMenuController : public QObject, public Platform::Component {
     Q_PROPERTY(bool showsInstructions MEMBER showsInstructions CONSTANT)
     Q_PROPERTY(bool isSingleMission MEMBER isSingleMission CONSTANT)
     Q_PROPERTY(bool isDraft MEMBER isDraft CONSTANT)
+    Q_PROPERTY(bool hasLink READ HasLink NOTIFY changed)
 
 public:
     GameMenuController(Platform::FrameLoop& loop, IGame& game, const IExternalDataListener& externalDataListener,
@@ -44,6 +42,10 @@ public:
     Q_INVOKABLE void GotoMissionSelection();
     Q_INVOKABLE void BackToPortal();
     Q_INVOKABLE void ContinueCourse();
+    /// Gives up the mission for the launch link that arrived while it ran.
+    Q_INVOKABLE void FollowLink();
+
+    bool HasLink() const { return static_cast<bool>(followLink); }
 
 Q_SIGNALS:
     void changed();
@@ -54,6 +56,7 @@ private:
     void Leave(const std::function<void()>& wayOut);
     void Unload(UnloadMissionAction action);
     void LogOutToPortal();
+    void AskAboutLink(Controllers::ApplicationRouter::LinkArrival& arrival);
 
     IGame& game;
     const IExternalDataListener& externalDataListener;
@@ -67,6 +70,7 @@ private:
     bool isDraft = false;
     bool isOpen = false;
     bool isInteractable = true;
+    std::function<void()> followLink;
     Platform::EventHandles subscriptions;
 };
 

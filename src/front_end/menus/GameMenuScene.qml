@@ -47,6 +47,14 @@ Item {
                 font: Theme.titleFont
             }
             PrimaryButton {
+                objectName: "followLink"
+                Layout.fillWidth: true
+                visible: scene.controller.hasLink
+                key: "Pause.FollowLink"
+                glyph: Icons.forward
+                onClicked: scene.controller.FollowLink()
+            }
+            PrimaryButton {
                 objectName: "continue"
                 Layout.fillWidth: true
                 Layout.preferredHeight: Theme.largeTarget

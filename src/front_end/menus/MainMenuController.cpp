@@ -159,6 +159,8 @@ void EndpointWatcherView::Update()
     noConnectivityIcon = watcher.HasNoConnectivity();
     sendingIcon = watcher.IsSending() && !noConnectivityIcon;
     fetchingIcon = watcher.IsFetching() && !noConnectivityIcon;
+    // Until a send gets through, what failed waits for its next try.
+    notSentIcon = watcher.HasFailedSending() && !noConnectivityIcon && !sendingIcon;
     Q_EMIT changed();
 }
 

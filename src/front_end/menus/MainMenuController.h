@@ -101,12 +101,13 @@ class EndpointWatcherView : public QObject, public Platform::Component {
     Q_PROPERTY(bool sendingIcon MEMBER sendingIcon NOTIFY changed)
     Q_PROPERTY(bool fetchingIcon MEMBER fetchingIcon NOTIFY changed)
     Q_PROPERTY(bool noConnectivityIcon MEMBER noConnectivityIcon NOTIFY changed)
+    Q_PROPERTY(bool notSentIcon MEMBER notSentIcon NOTIFY changed)
     Q_PROPERTY(bool everythingUpdatedIcon READ EverythingUpdatedIcon NOTIFY changed)
 
 public:
     EndpointWatcherView(Platform::FrameLoop& loop, const EndpointWatcher& watcher);
 
-    bool EverythingUpdatedIcon() const { return !sendingIcon && !fetchingIcon && !noConnectivityIcon; }
+    bool EverythingUpdatedIcon() const { return !sendingIcon && !fetchingIcon && !noConnectivityIcon && !notSentIcon; }
 
 Q_SIGNALS:
     void changed();
@@ -119,6 +120,7 @@ private:
     bool sendingIcon = false;
     bool fetchingIcon = false;
     bool noConnectivityIcon = false;
+    bool notSentIcon = false;
 };
 
 /// The start screen's button, and the version that it stands beside.

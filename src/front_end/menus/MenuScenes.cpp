@@ -5,6 +5,7 @@
 #include "framework/time/ITimeService.h"
 #include "front_end/accounts/LoginController.h"
 #include "front_end/app_router/ApplicationRouter.h"
+#include "front_end/app_router/LinkNotice.h"
 #include "front_end/app_router/MissionAssetsLoader.h"
 #include "front_end/menus/EscapeKey.h"
 #include "front_end/menus/GameMenuController.h"
@@ -91,6 +92,7 @@ void InstallNavigation(Platform::Container& container)
 {
     container.Bind<Controllers::AddressableContent>();
     container.Bind<MissionTabChoice>();
+    container.Bind<LinkNotice>();
     // Before the router, so that it hears the router save the default preferences.
     container.Bind<SoundPreferences>().Eager();
     container.Bind<Controllers::ApplicationRouter>();

@@ -14,6 +14,7 @@ public:
     ~SceneManager() override;
 
     void Register(SceneDefinition definition);
+    bool IsRegistered(const QString& name) const { return definitions.contains(name); }
 
     /// Loads and shows a scene inside this call, and makes it the active one.
     void LoadScene(const QString& name);

@@ -19,7 +19,8 @@ void ObjectiveSessionSynchronisation::Tick()
     if (isSynching)
         return;
     timeAfterLastSync += frame.deltaTime;
-    if (timeAfterLastSync <= MinimalTimeBetweenSynchronise || !timeService.IsInitialized())
+    const float pause = std::max(MinimalTimeBetweenSynchronise, pauseAfterFailure);
+    if (timeAfterLastSync <= pause || !timeService.IsInitialized())
         return;
 
     std::vector<ObjectiveSession> waiting = repository.GetUnsynchronizedSessions();

@@ -47,6 +47,20 @@ void SessionSynchronisation<Session>::Tick()
     SyncFirstOfBacklog();
 }
 
+/// A session that has left the watch list is tried again from the backlog, so the end of a mission still arrives.
+template <class Session>
+void SessionSynchronisation<Session>::OnFailed(const std::vector<Session>& sessions)
+{
+    const auto isIn = [](const std::vector<Session>& list, const Session& session) {
+        return std::ranges::any_of(list, [&](const Session& listed) { return listed.Id() == session.Id(); });
+    };
+    for (const Session& session : sessions) {
+        if (!isIn(watchList, session) && !isIn(outOfSyncSessions, session))
+            outOfSyncSessions.push_back(session);
+    }
+    timeBeforeNextSync = this->pauseAfterFailure;
+}
+
 template <class Session>
 void SessionSynchronisation<Session>::OnApplicationInitialized()
 {
@@ -69,7 +83,12 @@ void SessionSynchronisation<Session>::OnEnded(const Guid& sessionId)
 {
     RemoveFrom(watchList, sessionId);
     timeBeforeNextSync = MinimalTimeBetweenSynchronise;
-    Sync(this->repository.Get(sessionId));
+    // Its parent may not have reached the backend yet; then the backlog sends it once that has.
+    const Session session = this->repository.Get(sessionId);
+    if (session.CanBeSynchronized())
+        Sync(session);
+    else
+        outOfSyncSessions.push_back(session);
 }
 
 template <class Session>

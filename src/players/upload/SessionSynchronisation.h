@@ -32,6 +32,7 @@ private:
     /// Whether a running session says enough to be sent.
     virtual bool IsWorthSending(const Session&) const { return true; }
 
+    void OnFailed(const std::vector<Session>& sessions) override;
     void OnApplicationInitialized();
     void SyncFirstDue();
     void SyncFirstOfBacklog();

@@ -28,32 +28,49 @@ protected:
             sent.push_back({session, session.State()->revision, timeService.GetDateTime(Time::TimeFormat::UTC)});
 
         isSynching = true;
+        const auto isAnswered = std::make_shared<bool>(false);
         Platform::Promise<>::Resolved()
             .For(lifetime)
             .Then(std::move(request))
-            .Then([this, sent](const auto&) {
+            .Then([this, sent, isAnswered](const auto&) {
+                *isAnswered = true;
                 for (const Sent& one : sent)
                     MarkSynchronised(one);
             })
-            .template Catch<HttpClientErrorException>([this, sessions](const auto& refusal) {
+            .template Catch<HttpClientErrorException>([this, sessions, isAnswered](const auto& refusal) {
+                *isAnswered = true;
                 OnRefused(sessions, refusal.ErrorCode());
                 throw;
             })
             .template Catch<NoConnectivityException>([](const auto&) {})
-            .Finally([this] {
+            .Finally([this, sessions, isAnswered] {
                 isSynching = false;
+                pauseAfterFailure = *isAnswered
+                    ? 0
+                    : std::clamp(2 * pauseAfterFailure, FirstPauseAfterFailure, LongestPauseAfterFailure);
+                if (!*isAnswered)
+                    OnFailed(sessions);
                 OnAnswered();
             })
             .Done();
     }
 
     virtual void OnRefused(const std::vector<Session>&, HttpClientErrorCode) {}
+    /// Nothing came back: no network, no answer in time, or no sense in it.
+    virtual void OnFailed(const std::vector<Session>&) {}
     virtual void OnAnswered() {}
+
+    // After a failure the next try waits, twice as long each time, so that a backend that is down is not pressed, yet
+    // one that is back is soon reached.
+    static constexpr float FirstPauseAfterFailure = 2;
+    static constexpr float LongestPauseAfterFailure = 30;
 
     ISessionRepository<Session>& repository;
     const Time::ITimeService& timeService;
     const Platform::FrameTime& frame;
     bool isSynching = false;
+    /// Seconds; 0 while the last upload was answered.
+    float pauseAfterFailure = 0;
 
 private:
     struct Sent {

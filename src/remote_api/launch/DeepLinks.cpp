@@ -10,12 +10,17 @@
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 
 namespace Corvane::Framework {
 namespace {
 
 constexpr qint64 LongestLink = 64 * 1024;
 constexpr std::chrono::seconds HandOverPatience(3);
+// A link comes in one write right after the connection is made, so a sender that holds on is dropped soon, and never
+// more than a few are kept: each one takes a file descriptor of the game's.
+constexpr std::chrono::seconds SilencePatience(3);
+constexpr std::size_t MostConnections = 8;
 
 /// In the data folder, unless that makes a longer path than a socket can have.
 QString SocketPath(const QString& dataFolder)
@@ -72,11 +77,23 @@ bool DeepLinks::HandOver(const Platform::Folders& folders, const QString& addres
 void DeepLinks::Accept()
 {
     while (QLocalSocket* socket = server->nextPendingConnection()) {
+        std::erase_if(connections, [](const QPointer<QLocalSocket>& open) { return open.isNull(); });
+        if (connections.size() >= MostConnections)
+            Drop(*connections.front());
+        connections.push_back(socket);
+
         socket->setReadBufferSize(LongestLink);
         QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        QTimer::singleShot(SilencePatience, socket, [socket] { Drop(*socket); });
         QObject::connect(
             socket, &QLocalSocket::readyRead, [this, socket] { Platform::Guarded([&] { Read(*socket); }); });
     }
+}
+
+void DeepLinks::Drop(QLocalSocket& socket)
+{
+    socket.abort();
+    socket.deleteLater();
 }
 
 void DeepLinks::Read(QLocalSocket& socket) const

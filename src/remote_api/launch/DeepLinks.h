@@ -3,7 +3,9 @@
 #include "platform/Environment.h"
 
 #include <QHash>
+#include <QPointer>
 
+#include <deque>
 #include <functional>
 #include <memory>
 
@@ -31,10 +33,13 @@ public:
 private:
     void Accept();
     void Read(QLocalSocket& socket) const;
+    static void Drop(QLocalSocket& socket);
 
     QString dataFolder;
     Handler handler;
     std::unique_ptr<QLocalServer> server;
+    /// Oldest first; a closed one is gone.
+    std::deque<QPointer<QLocalSocket>> connections;
 };
 
 } // namespace Corvane::Framework

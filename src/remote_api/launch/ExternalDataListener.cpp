@@ -132,7 +132,8 @@ void ExternalDataListener::Accept(const QString& token)
     try {
         launch = ReadVerified(token, deployment.launchTokenKey, clock.UtcNow());
     } catch (const Platform::Error& refusal) {
-        return Platform::Log::Warning("A launch token was dropped: " + refusal.Message() + ".");
+        Platform::Log::Warning("A launch token was dropped: " + refusal.Message() + ".");
+        return LaunchTokenRefused.Raise();
     }
     launch.data.token = deployment.defaultLaunchToken;
     lastRecievedMeta = launch.meta;

@@ -10,6 +10,8 @@ namespace Corvane::Framework {
 class IExternalDataListener : public ILaunchLanguage {
 public:
     Platform::Event<const API::JwtMetaDTO&, const API::SunburstJwtData&> SunburstJwtDataReceived;
+    /// A token that was dropped, which changed nothing.
+    Platform::Event<> LaunchTokenRefused;
 
     virtual std::optional<QString> LastReferrer() const = 0;
     virtual const std::optional<API::SunburstJwtData>& LastReceivedData() const = 0;

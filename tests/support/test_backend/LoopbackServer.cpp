@@ -1,5 +1,7 @@
 #include "support/test_backend/LoopbackServer.h"
 
+#include <QTimer>
+
 #include <optional>
 
 namespace Testing {
@@ -70,6 +72,12 @@ void LoopbackServer::AnswerWith(const QString& pattern, RawAnswer answer, int ti
     rules.insert(rules.begin(), {pattern, std::move(answer), times});
 }
 
+void LoopbackServer::MisbehaveAtRandom(double share, quint32 seed)
+{
+    randomShare = share;
+    random.seed(seed);
+}
+
 void LoopbackServer::Release()
 {
     rules.clear();
@@ -108,8 +116,11 @@ void LoopbackServer::Handle(QTcpSocket& socket, const RawRequest& request)
     requests.push_back(request);
     const auto rule = std::ranges::find_if(
         rules, [&](const Rule& rule) { return rule.times != 0 && Matches(request, rule.pattern); });
-    if (rule == rules.end())
+    if (rule == rules.end()) {
+        if (randomShare > 0 && random.generateDouble() < randomShare)
+            return Apply(static_cast<Fault>(random.bounded(static_cast<int>(Fault::Garbage) + 1)), socket, request);
         return Reply(socket, Serve(request));
+    }
 
     if (rule->times != Always)
         --rule->times;
@@ -136,6 +147,16 @@ void LoopbackServer::Apply(Fault fault, QTcpSocket& socket, const RawRequest& re
         return Reply(socket, {204});
     case Fault::Error500:
         return Reply(socket, {500, R"({"errors":[{"status":"500","code":"internal-error"}]})"});
+    case Fault::Slow:
+        QTimer::singleShot(SlowAnswer, &socket, [this, &socket, request] { Reply(socket, Serve(request)); });
+        return;
+    case Fault::Garbage: {
+        static const QByteArray Bodies[] = {R"({"data":{"type":"user","id":)", "\x89PNG\r\n\x1a\n\0\0\0",
+            R"({"data":[{"id":7,"attributes":[]}],"meta":"none"})", R"([1,2,3])", R"({"data":null,"included":{}})",
+            QByteArray(70'000, '{')};
+        const QByteArray& body = Bodies[garbageServed++ % std::size(Bodies)];
+        return Reply(socket, {200, body, {"Content-Type: application/vnd.api+json"}});
+    }
     }
 }
 

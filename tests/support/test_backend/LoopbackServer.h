@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QPointer>
+#include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <chrono>
 #include <optional>
 #include <vector>
 
@@ -34,6 +36,8 @@ enum class Fault {
     Html502,
     Empty204,
     Error500,
+    Slow, ///< Served, but only after `SlowAnswer`, longer than a client waits for most calls.
+    Garbage, ///< A 200 whose body is no JSON:API document, or no JSON at all.
 };
 
 /// A small HTTP server on 127.0.0.1 that records what it is asked and can be told to misbehave. It runs on the event
@@ -41,6 +45,7 @@ enum class Fault {
 class LoopbackServer {
 public:
     static constexpr int Always = -1;
+    static constexpr std::chrono::seconds SlowAnswer{6};
 
     /// Port 0 takes a free one.
     explicit LoopbackServer(quint16 port = 0);
@@ -54,6 +59,8 @@ public:
     void Misbehave(const QString& pattern, Fault fault, int times = Always);
     /// The same, with an answer of the caller's making.
     void AnswerWith(const QString& pattern, RawAnswer answer, int times = Always);
+    /// Of the requests that no rule takes, this share meets a fault drawn at random. Zero ends it.
+    void MisbehaveAtRandom(double share, quint32 seed = 1);
     /// Ends all rules and serves the requests that hang.
     void Release();
     /// Hanging requests whose client still waits.
@@ -86,6 +93,9 @@ private:
     };
 
     std::vector<Held> hanging;
+    double randomShare = 0;
+    QRandomGenerator random;
+    int garbageServed = 0;
     QTcpServer server;
     quint16 port;
 };

@@ -1,9 +1,11 @@
 // A backend to play against by hand:
 //
-//     test_backend [PORT] > backend.json &
+//     test_backend [PORT [FAULTY]] > backend.json &
 //     ./play --settings backend.json
 //
-// The settings go to the standard output; the account and every mailed code to the standard error.
+// The settings go to the standard output; the account and every mailed code to the standard error. FAULTY, a share
+// from 0 to 1, makes that many requests meet a fault at random: a hang, a dropped connection, a redirection, an error,
+// an empty or a slow answer, or garbage.
 
 #include "support/TestBackend.h"
 
@@ -15,6 +17,7 @@ int main(int argc, char** argv)
 try {
     const QCoreApplication application(argc, argv);
     Testing::TestBackend backend(application.arguments().value(1).toUShort());
+    backend.MisbehaveAtRandom(application.arguments().value(2).toDouble());
     backend.onMail = [](const QString& emailAddress, const QString& code) {
         std::cerr << "Code for " << qPrintable(emailAddress) << ": " << qPrintable(code) << std::endl;
     };

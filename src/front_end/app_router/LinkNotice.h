@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/Event.h"
+
+#include <QObject>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+namespace Corvane::Framework {
+
+/// Tells the player, over every screen, about a launch link that is not followed at once: that it waits for the
+/// backend, with a way on, or why it changed nothing.
+class LinkNotice : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    Q_PROPERTY(bool isWaiting READ IsWaiting NOTIFY changed)
+    Q_PROPERTY(QString reasonKey READ ReasonKey NOTIFY changed)
+
+public:
+    bool IsWaiting() const { return isWaiting; }
+    /// The translation that says why the last link changed nothing, until the player dismisses it.
+    const QString& ReasonKey() const { return reasonKey; }
+
+    void SetWaiting(bool waiting);
+    void Refuse(const QString& reason);
+
+    /// The player would rather not wait.
+    Platform::Event<> WayOnTaken;
+
+    Q_INVOKABLE void PlayNow() { WayOnTaken.Raise(); }
+    Q_INVOKABLE void Dismiss() { Refuse({}); }
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    bool isWaiting = false;
+    QString reasonKey;
+};
+
+} // namespace Corvane::Framework
