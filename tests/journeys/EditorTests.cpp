@@ -8,6 +8,8 @@
 
 #include "support/Testing.h"
 
+#include <QQuickWindow>
+
 using namespace Testing;
 using namespace Corvane::Framework;
 namespace Model = ::Game::Model;
@@ -16,6 +18,7 @@ namespace {
 
 const QString Prefix = "[com.corvane.hexharbour]";
 const QString InvalidClipboard = "The data on your clipboard is invalid.";
+const QString LossQuestion = "You are about to exit the editor. Unsaved data will be lost, Are you sure?";
 
 /// A warehouse that stands on the quay, and a contract for a second one.
 MissionBuilder SmallPort()
@@ -233,6 +236,26 @@ TEST_F(Editor, LeavingUnsavedChangesNothing)
     OpenNewDraft();
     EXPECT_TRUE(Get<Model::BuildCollection>().Values().empty());
     EXPECT_TRUE(Get<Model::ContractCollection>().Values().empty());
+}
+
+TEST_F(Editor, ClosingTheWindowOverUnsavedWorkAsksFirst)
+{
+    Open(SmallPort());
+    Confirm("topBar/save");
+    Rename("Not saved");
+    for (const QString answer : {"cancel", "confirm"}) {
+        Service<Platform::Stage>().Window().close();
+        Step();
+        EXPECT_EQ(TextOf("confirmChoice/message"), LossQuestion);
+        Press("confirmChoice/" + answer);
+        Step();
+        EXPECT_EQ(HasQuit(), answer == "confirm");
+    }
+
+    StartInMenu();
+    EXPECT_THAT(Rows(), ElementsAre("New Mission"));
+    EditDraft(0);
+    Quit(); // Nothing has changed since it was opened.
 }
 
 TEST_F(Editor, AFailedSaveOrLoadLeavesTheEditorUsable)

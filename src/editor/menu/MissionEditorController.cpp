@@ -16,13 +16,16 @@ using Platform::Routine;
 /// Lets the busy overlay appear before the work that holds up a frame.
 constexpr double OverlayTime = 0.5;
 
+const QString LossQuestion = "You are about to exit the editor. Unsaved data will be lost, Are you sure?";
+
 } // namespace
 
 MissionEditorController::MissionEditorController(Platform::FrameLoop& loop, IGame& game, const DraftStore& drafts,
     ScreenRouter& router, Controllers::ApplicationRouter& applicationRouter,
     const PlayerMissionFactory& playerMissionFactory, MapEditorMissionController& mapEditorMissionController,
     MapEditorController& mapEditorController, ::Game::Model::MissionDataService& missionDataService,
-    MissionEditorMenu& menu, MissionEditorConfirmChoice& confirmChoice, const CurrentBundleVersion& bundle)
+    MissionEditorMenu& menu, MissionEditorConfirmChoice& confirmChoice, const CurrentBundleVersion& bundle,
+    UnsavedWork& unsavedWork)
     : Component(loop)
     , game(game)
     , drafts(drafts)
@@ -35,6 +38,7 @@ MissionEditorController::MissionEditorController(Platform::FrameLoop& loop, IGam
     , menu(menu)
     , confirmChoice(confirmChoice)
     , bundle(bundle)
+    , holding(unsavedWork.Hold([this](std::function<void()> proceed) { AskBeforeLoss(std::move(proceed)); }))
 {
 }
 
@@ -62,6 +66,7 @@ void MissionEditorController::StartNewMission(CustomMission draft)
     MakeObjectives(draft, MapEditorMissionController::RoundsOfNewMission);
     SetCurrentEditMission(draft);
     mapEditorMissionController.NewMission();
+    TakeSnapshot();
     mapEditorController.ChangeCanvas(Canvas::Interface);
 }
 
@@ -74,6 +79,7 @@ Routine MissionEditorController::Open(CustomMission draft)
         SetCurrentEditMission(CopyOf(draft));
         missionDataService.Load(draft);
         mapEditorMissionController.PadDemands();
+        TakeSnapshot();
         processing.Disable();
         mapEditorController.ChangeCanvas(Canvas::Interface);
     };
@@ -101,8 +107,31 @@ void MissionEditorController::OnClickPlayTest()
 
 void MissionEditorController::OnClickExitEditor()
 {
-    confirmChoice.Enable(
-        [this] { ShowMenu(); }, "You are about to exit the editor. Unsaved data will be lost, Are you sure?");
+    confirmChoice.Enable([this] { ShowMenu(); }, LossQuestion);
+}
+
+void MissionEditorController::AskBeforeLoss(std::function<void()> proceed)
+{
+    if (HasUnsavedChanges())
+        confirmChoice.Enable(std::move(proceed), LossQuestion);
+    else
+        proceed();
+}
+
+bool MissionEditorController::HasUnsavedChanges() const
+{
+    return currentEditMission && Snapshot() != savedSnapshot;
+}
+
+std::optional<QString> MissionEditorController::Snapshot() const
+{
+    if (!currentEditMission)
+        return std::nullopt;
+    const Stars stars = currentEditMission->Stars();
+    return QStringList{currentEditMission->Name(), QString::number(stars.One()), QString::number(stars.Two()),
+        QString::number(stars.Three()), QString::number(currentEditMission->Objectives().size()),
+        missionDataService.SerializeData(false)}
+        .join(u'\n');
 }
 
 /// Returns the stored draft, or none after telling the player of the failure.
@@ -111,6 +140,8 @@ std::optional<CustomMission> MissionEditorController::Save()
     std::optional<CustomMission> stored;
     processing.Try([&] { stored = drafts.Save(WriteSceneIntoMission()); },
         "Your work could not be saved. It is still open, so you can try again.");
+    if (stored)
+        TakeSnapshot();
     return stored;
 }
 
