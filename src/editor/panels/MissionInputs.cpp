@@ -2,6 +2,7 @@
 
 #include "editor/menu/Drafts.h"
 #include "editor/menu/MissionEditorController.h"
+#include "editor/menu/Overlays.h"
 #include "platform/Saturating.h"
 #include "simulation/rounds/KPIHelper.h"
 
@@ -91,9 +92,11 @@ void UnitsPerRoundInput::UpdateUnitsPerRound()
     Q_EMIT changed();
 }
 
-SettingsInput::SettingsInput(Model::MissionEntities& missionEntities, MissionEditorController& missionEditorController)
+SettingsInput::SettingsInput(Model::MissionEntities& missionEntities, MissionEditorController& missionEditorController,
+    Corvane::Framework::Examples::MissionEditorConfirmChoice& confirmChoice)
     : missionEntities(missionEntities)
     , missionEditorController(missionEditorController)
+    , confirmChoice(confirmChoice)
 {
     Arrange({{"",
         {&inputName, &inputStartBudget, &inputTargetRevenue, &dropdownMapSize, &dropdownAmountdays, &dropdownMasterplan,
@@ -137,8 +140,39 @@ void SettingsInput::SetInputs()
 
 void SettingsInput::CheckInputs()
 {
+    if (isLoading || !missionEditorController.CurrentEditMission() || !IsInputsValid())
+        return;
+    const int rounds = dropdownAmountdays.Index();
+    const QStringList dropped = RoundsWithDemandAfter(rounds);
+    if (dropped.isEmpty())
+        return Apply();
+    const QString question = "Cutting the mission to %1 also removes the demand set for %2. Are you sure?";
+    confirmChoice.Enable([this] { Apply(); },
+        question.arg(
+            Counted(rounds, "round", "rounds"), (dropped.size() == 1 ? "round " : "rounds ") + Listed(dropped)),
+        [this] { SetInputs(); });
+}
+
+QStringList SettingsInput::RoundsWithDemandAfter(int rounds) const
+{
+    QStringList dropped;
+    if (!HoldsMap(missionEntities))
+        return dropped;
+    for (int round = rounds; round < RoundsOf(missionEntities); ++round) {
+        const auto hasDemand = [&](const auto& unit) {
+            return round < std::ssize(unit->Amount()) && unit->Amount()[round] != 0;
+        };
+        if (std::ranges::any_of(missionEntities.Units(), hasDemand))
+            dropped << QString::number(round + 1);
+    }
+    return dropped;
+}
+
+/// What the form holds, once the player has agreed to what it drops.
+void SettingsInput::Apply()
+{
     auto draft = missionEditorController.CurrentEditMission();
-    if (isLoading || !draft || !IsInputsValid())
+    if (!draft || !IsInputsValid())
         return;
     const auto score = [](const Input& input) { return static_cast<int>(input.Integer()); };
     draft->SetScoresForStars(score(oneStar), score(twoStars), score(threeStars));

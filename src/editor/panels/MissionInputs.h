@@ -4,7 +4,8 @@
 
 namespace Corvane::Framework::Examples {
 class MissionEditorController;
-}
+class MissionEditorConfirmChoice;
+} // namespace Corvane::Framework::Examples
 
 // The two panels without a list, whose edits take effect at once.
 
@@ -49,7 +50,8 @@ class SettingsInput final : public Game::MapEditor::Interface::Form {
 public:
     using MissionEditorController = Corvane::Framework::Examples::MissionEditorController;
 
-    SettingsInput(Model::MissionEntities& missionEntities, MissionEditorController& missionEditorController);
+    SettingsInput(Model::MissionEntities& missionEntities, MissionEditorController& missionEditorController,
+        Corvane::Framework::Examples::MissionEditorConfirmChoice& confirmChoice);
 
     Input inputName{{"name", "Name", "What players see in their list."}};
     Input oneStar{{"oneStar", "One star", "The score that earns one star."}, Input::IntegerNumber<int>()};
@@ -66,10 +68,14 @@ public:
 private:
     void SetInputs();
     void CheckInputs();
+    void Apply();
     void ApplyMap(int rounds);
+    /// The rounds after the last one that would be kept, in which some unit has a demand.
+    QStringList RoundsWithDemandAfter(int rounds) const;
 
     Model::MissionEntities& missionEntities;
     MissionEditorController& missionEditorController;
+    Corvane::Framework::Examples::MissionEditorConfirmChoice& confirmChoice;
     Guid mapId = Guid::createUuid();
     bool isLoading = false;
 };
