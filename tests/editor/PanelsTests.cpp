@@ -397,6 +397,9 @@ TEST_F(Panels, AUnitGetsADemandForEveryRoundAndAPlainIcon)
     units->dropdownIcon.SetValue(Store().Units()[0]->FontAwesomeIcon());
     units->maxOutputInput.SetText("-4");
     units->Accept();
+    EXPECT_EQ(units->Missing(), "Maximum output");
+    units->maxOutputInput.SetText("");
+    units->Accept();
 
     const auto power = Store().Units()[1];
     EXPECT_THAT(power->Amount(), ElementsAre(1, 0, 0));
@@ -432,6 +435,25 @@ TEST_F(Panels, TheDemandOfARoundIsEditedInPlace)
     EXPECT_EQ(Obstacle("unitsPerRoundPanel/demand"), "disabled");
 }
 
+TEST_F(Panels, WhatAFormRefusesIsNotStored)
+{
+    Open(Port());
+    Show("unitsPerRound");
+    Choose("unitsPerRoundPanel/unit", 1);
+    Choose("unitsPerRoundPanel/round", 1);
+    Type("unitsPerRoundPanel/demand", "2.5");
+    EXPECT_EQ(All().UnitsPerRound()->unitsThisRound.Problem(), "Enter a whole number, in digits only.");
+    EXPECT_THAT(Store().Units()[0]->Amount(), ElementsAre(10, 20, 30));
+
+    Show("settings");
+    for (const auto& [field, score] : {std::pair("oneStar", "300"), {"twoStars", "200"}, {"threeStars", "100"}})
+        Type(QString("settingsPanel/") + field, score);
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(All().Settings()->twoStars.Problem(), "Enter at least the score for one star.");
+    EXPECT_EQ(All().Settings()->Missing(), "Two stars");
+    EXPECT_EQ(Draft().Stars().One(), 0);
+}
+
 TEST_F(Panels, SettingsApplyWhenCompleteAndKeepTheRoundsInStep)
 {
     Open(Port());
@@ -443,6 +465,8 @@ TEST_F(Panels, SettingsApplyWhenCompleteAndKeepTheRoundsInStep)
     EXPECT_EQ(Obstacle("settingsPanel/accept"), "disabled");
 
     Type("settingsPanel/name", "Last words");
+    Type("settingsPanel/threeStars", "900");
+    Type("settingsPanel/twoStars", "600");
     Type("settingsPanel/oneStar", "300");
     Key(Qt::Key_Escape);
     Press("confirmChoice/confirm");

@@ -292,6 +292,7 @@ TEST_F(Editor, AFailedSaveOrLoadLeavesTheEditorUsable)
 TEST_F(Editor, TheTwentySixthDraftIsRefused)
 {
     OpenNewDraft();
+    Confirm("topBar/export");
     SaveAndExit();
     for (int count = 1; count < 24; ++count)
         Get<CustomMissionEditorService>().Duplicate(Stored().front());
@@ -300,7 +301,8 @@ TEST_F(Editor, TheTwentySixthDraftIsRefused)
     ASSERT_EQ(Stored().size(), 25u);
 
     Type("draftMenu/code", "ABCDEF");
-    for (const QString control : {"draftMenu/newMission", "draftMenu/fetch", "drafts/row1/duplicate"}) {
+    for (const QString control :
+        {"draftMenu/newMission", "draftMenu/fetch", "drafts/row1/duplicate", "import/create"}) {
         Press(control);
         EXPECT_EQ(TakeError(), "You have hit the storage limit of 25 drafts. Trash a mission draft and try again.");
     }
@@ -369,12 +371,21 @@ TEST_F(Editor, DamagedTextOnTheClipboardStoresNothing)
         return QString(good).replace(from, to);
     };
 
-    for (const QString& text : {Prefix, good.left(good.size() / 2), changed("\"objectives\"", "\"other\""),
-             changed("\"packedScore\"", "\"other\""), changed("\"gameVersion\": \"", "\"gameVersion\": \"x"),
-             changed("\"data\": \"{", "\"data\": \"[")}) {
+    const std::pair<QString, QString> cases[] = {
+        {Prefix, "The text has no packed mission."},
+        {good.left(good.size() / 2), "The text has been cut off or changed."},
+        {changed("\"objectives\"", "\"other\""), "The mission has no objectives."},
+        {changed("\"packedScore\"", "\"other\""), "The text has no star scores."},
+        {changed("\"gameVersion\": \"", "\"gameVersion\": \"x"),
+            "Its game version is not three numbers, such as 2.1.0."},
+        {changed("\"data\": \"{", "\"data\": \"["), "The text has been cut off or changed."},
+        {changed(R"(\"size\":)", R"(\"size\":\"four\",\"sizeWas\":)"),
+            R"("size" holds a text where a whole number belongs.)"},
+    };
+    for (const auto& [text, reason] : cases) {
         clipboard.SetText(text);
         Press("import/create");
-        EXPECT_EQ(TakeError(), InvalidClipboard);
+        EXPECT_EQ(TakeError(), InvalidClipboard + "\n" + reason);
         EXPECT_EQ(TakeLogged().size(), 1u);
         EXPECT_EQ(clipboard.Text(), "");
     }

@@ -9,6 +9,18 @@ namespace Corvane::Framework::Examples {
 
 using Platform::Guarded;
 
+namespace {
+
+/// A fetched draft that would be one too many: another came while the answer was on its way.
+struct NoRoom : Platform::Error {
+    NoRoom()
+        : Error("You have hit the storage limit of 25 drafts. Trash a mission draft and try again.")
+    {
+    }
+};
+
+} // namespace
+
 QString MissionEditorDraftItem::Date() const
 {
     // The default locale is only the game's number format.
@@ -52,7 +64,12 @@ void MissionEditorMenu::OnClickFetchFromServer()
         if (!CheckForRoom())
             return;
         processing.Enable();
-        editorService.LoadFromWeb(code, check)
+        const auto checkOnArrival = [this](const CustomMission& draft) {
+            if (!HasRoom())
+                throw NoRoom();
+            check(draft);
+        };
+        editorService.LoadFromWeb(code, checkOnArrival)
             .For(lifetime)
             .Then([this](const CustomMission& draft) {
                 AddRow(draft);
@@ -68,6 +85,8 @@ void MissionEditorMenu::OnClickFetchFromServer()
 
 QString MissionEditorMenu::FetchFailure(const QString& code, const std::exception& failure)
 {
+    if (const auto* noRoom = dynamic_cast<const NoRoom*>(&failure))
+        return noRoom->Message();
     if (code.size() != CodeLength)
         return "Custom mission code is not 6 characters long.";
     if (dynamic_cast<const CustomMissionNotFoundException*>(&failure))
@@ -104,9 +123,9 @@ void MissionEditorMenu::OnClickDuplicate(int row)
 
 bool MissionEditorMenu::CheckForRoom()
 {
-    if (rows.rowCount() < DraftLimit)
+    if (HasRoom())
         return true;
-    processing.ShowErrorPopup("You have hit the storage limit of 25 drafts. Trash a mission draft and try again.");
+    processing.ShowErrorPopup(NoRoom().Message());
     return false;
 }
 

@@ -73,8 +73,8 @@ public:
     Input suffix{{"suffix", "Suffix", "Written after an amount, such as tonnes.", Optional}};
     Input harborMoney{{"profit", "Profit per unit", "What the port earns on each one."}, Input::IntegerNumber<int>()};
     Dropdown dropdownImpactEnvironment{{"impact", "Harms the environment", "If so, leftovers count against Planet."}};
-    Input maxOutputInput{
-        {"maxOutput", "Maximum output", "Leftovers are measured against this.", Optional}, Input::IntegerNumber<int>()};
+    Input maxOutputInput{{"maxOutput", "Maximum output", "Leftovers are measured against it. Empty means 1.", Optional},
+        Input::IntegerNumber<int>(1)};
     Dropdown dropdownIsInTopFive{{"topFive", "In the top five", "Whether reports rank it as a main cargo."}};
 
 private:

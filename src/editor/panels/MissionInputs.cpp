@@ -68,9 +68,10 @@ void UnitsPerRoundInput::MissionEntities_CollectionChangedEvent()
 
 void UnitsPerRoundInput::CheckInputs()
 {
-    if (HasChoice())
-        unitsThisRound.SetInteger(DemandOf(*missionEntities.Units().at(units.Value())));
-    else
+    if (HasChoice()) {
+        demandWhenChosen = DemandOf(*missionEntities.Units().at(units.Value()));
+        unitsThisRound.SetInteger(demandWhenChosen);
+    } else
         unitsThisRound.ClearInput();
     unitsThisRound.SetInsisting(HasChoice());
     unitsThisRound.SetInteractable(HasChoice());
@@ -78,15 +79,17 @@ void UnitsPerRoundInput::CheckInputs()
 
 void UnitsPerRoundInput::UpdateUnitsPerRound()
 {
-    if (!IsInputsValid())
+    if (!HasChoice())
         return;
+    // Each key stores what it makes of the field; what the field refuses leaves the demand as it was when chosen.
+    const std::int64_t demand = unitsThisRound.IsInputValid() ? unitsThisRound.Integer() : demandWhenChosen;
     const auto unit = missionEntities.Units().at(units.Value());
-    if (DemandOf(*unit) == unitsThisRound.Integer())
+    if (DemandOf(*unit) == demand)
         return;
 
     Entities::UnitFields fields = unit->Fields();
     fields.amount.resize(std::max<std::size_t>(fields.amount.size(), RoundsOf(missionEntities)));
-    fields.amount[rounds.Value()] = unitsThisRound.Integer();
+    fields.amount[rounds.Value()] = demand;
     const QScopedValueRollback updating(isUpdating, true);
     missionEntities.ReplaceEntity(Unit(std::move(fields)));
     Q_EMIT changed();
@@ -104,6 +107,8 @@ SettingsInput::SettingsInput(Model::MissionEntities& missionEntities, MissionEdi
     dropdownMapSize.SetOptions(QStringList(" ") + NumberOptions(LargestMapSize), false);
     dropdownAmountdays.SetOptions(QStringList(" ") + NumberOptions(MostRounds), false);
     dropdownMasterplan.SetOptionsAsBool();
+    KeepRising(twoStars, oneStar, "one star");
+    KeepRising(threeStars, twoStars, "two stars");
     Insist();
 
     subscriptions += missionEditorController.SetBasicData.Subscribe([this] { SetInputs(); });
@@ -112,6 +117,19 @@ SettingsInput::SettingsInput(Model::MissionEntities& missionEntities, MissionEdi
         const auto* input = qobject_cast<const Input*>(control);
         subscriptions += (input ? input->OnEndEdit : control->OnValueChanged).Subscribe([this] { CheckInputs(); });
     }
+}
+
+/// A score for more stars is at least that for fewer.
+void SettingsInput::KeepRising(Input& higher, const Input& lower, const QString& lowerName)
+{
+    const Input::Validator number = Input::IntegerNumber<int>().validator;
+    higher.SetValidator([number, &lower, lowerName](const QString& text) {
+        const QString problem = number(text);
+        if (!problem.isEmpty() || !lower.IsInputValid() || QLocale().toLongLong(text.trimmed()) >= lower.Integer())
+            return problem;
+        return "Enter at least the score for " + lowerName + ".";
+    });
+    subscriptions += lower.OnValueChanged.Subscribe([&higher] { Q_EMIT higher.changed(); });
 }
 
 void SettingsInput::SetInputs()

@@ -38,6 +38,7 @@ private:
     void UpdateUnitsPerRound();
 
     Model::MissionEntities& missionEntities;
+    std::int64_t demandWhenChosen = 0;
     bool isUpdating = false;
 };
 
@@ -66,6 +67,7 @@ public:
         {"revenueTarget", "Revenue target", "Profit is measured against this."}, Input::IntegerNumber<std::int64_t>()};
 
 private:
+    void KeepRising(Input& higher, const Input& lower, const QString& lowerName);
     void SetInputs();
     void CheckInputs();
     void Apply();
