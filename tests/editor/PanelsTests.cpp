@@ -334,6 +334,8 @@ TEST_F(Panels, ARemovalThatTakesMoreAsksFirstAndSaysWhat)
         Show(button);
         Press(panel + QString("/row%1").arg(row));
         Press(panel + "/remove");
+        if (button == "groups")
+            Screenshots("panel-remove-question");
         EXPECT_EQ(TextOf("confirmChoice/message"), question);
         Press("confirmChoice/cancel");
         EXPECT_EQ(Saved(), before) << qPrintable(button);
@@ -442,6 +444,7 @@ TEST_F(Panels, WhatAFormRefusesIsNotStored)
     Choose("unitsPerRoundPanel/unit", 1);
     Choose("unitsPerRoundPanel/round", 1);
     Type("unitsPerRoundPanel/demand", "2.5");
+    Screenshot("panel-demand-refused");
     EXPECT_EQ(All().UnitsPerRound()->unitsThisRound.Problem(), "Enter a whole number, in digits only.");
     EXPECT_THAT(Store().Units()[0]->Amount(), ElementsAre(10, 20, 30));
 
@@ -449,6 +452,7 @@ TEST_F(Panels, WhatAFormRefusesIsNotStored)
     for (const auto& [field, score] : {std::pair("oneStar", "300"), {"twoStars", "200"}, {"threeStars", "100"}})
         Type(QString("settingsPanel/") + field, score);
     Key(Qt::Key_Escape);
+    Screenshot("panel-stars-falling");
     EXPECT_EQ(All().Settings()->twoStars.Problem(), "Enter at least the score for one star.");
     EXPECT_EQ(All().Settings()->Missing(), "Two stars");
     EXPECT_EQ(Draft().Stars().One(), 0);

@@ -385,6 +385,10 @@ TEST_F(Editor, DamagedTextOnTheClipboardStoresNothing)
     for (const auto& [text, reason] : cases) {
         clipboard.SetText(text);
         Press("import/create");
+        if (text.contains("sizeWas")) {
+            WaitFor("processing/error");
+            Screenshots("editor-clipboard-reason");
+        }
         EXPECT_EQ(TakeError(), InvalidClipboard + "\n" + reason);
         EXPECT_EQ(TakeLogged().size(), 1u);
         EXPECT_EQ(clipboard.Text(), "");

@@ -73,7 +73,7 @@ public:
     Input suffix{{"suffix", "Suffix", "Written after an amount, such as tonnes.", Optional}};
     Input harborMoney{{"profit", "Profit per unit", "What the port earns on each one."}, Input::IntegerNumber<int>()};
     Dropdown dropdownImpactEnvironment{{"impact", "Harms the environment", "If so, leftovers count against Planet."}};
-    Input maxOutputInput{{"maxOutput", "Maximum output", "Leftovers are measured against it. Empty means 1.", Optional},
+    Input maxOutputInput{{"maxOutput", "Maximum output", "Leftovers are measured by it. Empty means 1.", Optional},
         Input::IntegerNumber<int>(1)};
     Dropdown dropdownIsInTopFive{{"topFive", "In the top five", "Whether reports rank it as a main cargo."}};
 
