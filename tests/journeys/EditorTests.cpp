@@ -462,6 +462,38 @@ TEST(Publishing, AnotherPlayerPlaysAndFetchesTheMissionByItsCode)
     EXPECT_THAT(TakeLogged(), testing::Each(Mentions("not ended")));
 }
 
+TEST(Publishing, AFetchedDraftThatArrivesWhenTheListIsFullIsRefused)
+{
+    TestBackend backend;
+    Author ada;
+    ada.LogIn(backend, backend.AddPlayer());
+    ada.EnterEditor();
+    ada.OpenNewDraft();
+    ada.SaveAndExit();
+    ada.Confirm("drafts/row0/publish");
+    ada.WaitFor("published");
+    const QString code = ada.TextOf("published/code");
+    ada.Press("published/close");
+    const auto& list = *ada.Get<Examples::MissionEditorMenu>().Drafts();
+    const auto addDraft = [&] {
+        ada.Get<CustomMissionEditorService>().Duplicate(ada.Stored().front());
+        ada.Get<Examples::MissionEditorController>().InitializeMapsView();
+    };
+    while (list.rowCount() < 24)
+        addDraft();
+
+    backend.Misbehave("/custom-missions/", Fault::Hang);
+    ada.Type("draftMenu/code", code);
+    ada.Press("draftMenu/fetch");
+    ada.Press("processing/dismiss");
+    addDraft();
+    const auto stored = ada.Stored().size();
+    backend.Release();
+    EXPECT_EQ(ada.TakeError(), "You have hit the storage limit of 25 drafts. Trash a mission draft and try again.");
+    EXPECT_EQ(list.rowCount(), 25);
+    EXPECT_EQ(ada.Stored().size(), stored);
+}
+
 TEST(Publishing, ADraftThatIsEditedWhileItsAnswerHangsCanStillBeSaved)
 {
     TestBackend backend;

@@ -11,13 +11,7 @@ using Platform::Guarded;
 
 namespace {
 
-/// A fetched draft that would be one too many: another came while the answer was on its way.
-struct NoRoom : Platform::Error {
-    NoRoom()
-        : Error("You have hit the storage limit of 25 drafts. Trash a mission draft and try again.")
-    {
-    }
-};
+const QString NoRoom = "You have hit the storage limit of 25 drafts. Trash a mission draft and try again.";
 
 } // namespace
 
@@ -64,9 +58,11 @@ void MissionEditorMenu::OnClickFetchFromServer()
         if (!CheckForRoom())
             return;
         processing.Enable();
-        const auto checkOnArrival = [this](const CustomMission& draft) {
-            if (!HasRoom())
-                throw NoRoom();
+        // Another draft may have taken the last place while the answer was on its way. The check of the mission
+        // needs nothing of the scene, which may be gone by then.
+        const auto checkOnArrival = [this, menu = lifetime.Watch(), check = check](const CustomMission& draft) {
+            if (!menu.expired() && !HasRoom())
+                throw Platform::Error(NoRoom);
             check(draft);
         };
         editorService.LoadFromWeb(code, checkOnArrival)
@@ -83,10 +79,10 @@ void MissionEditorMenu::OnClickFetchFromServer()
     });
 }
 
-QString MissionEditorMenu::FetchFailure(const QString& code, const std::exception& failure)
+QString MissionEditorMenu::FetchFailure(const QString& code, const std::exception& failure) const
 {
-    if (const auto* noRoom = dynamic_cast<const NoRoom*>(&failure))
-        return noRoom->Message();
+    if (!HasRoom())
+        return NoRoom;
     if (code.size() != CodeLength)
         return "Custom mission code is not 6 characters long.";
     if (dynamic_cast<const CustomMissionNotFoundException*>(&failure))
@@ -125,7 +121,7 @@ bool MissionEditorMenu::CheckForRoom()
 {
     if (HasRoom())
         return true;
-    processing.ShowErrorPopup(NoRoom().Message());
+    processing.ShowErrorPopup(NoRoom);
     return false;
 }
 

@@ -81,7 +81,7 @@ private:
     void Trash(const CustomMission& draft);
     void Duplicate(const CustomMission& draft);
     void AddRow(const CustomMission& draft);
-    static QString FetchFailure(const QString& code, const std::exception& failure);
+    QString FetchFailure(const QString& code, const std::exception& failure) const;
 
     CustomMissionEditorService& editorService;
     const DraftStore& store;
