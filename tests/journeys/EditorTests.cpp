@@ -255,7 +255,9 @@ TEST_F(Editor, ClosingTheWindowOverUnsavedWorkAsksFirst)
     StartInMenu();
     EXPECT_THAT(Rows(), ElementsAre("New Mission"));
     EditDraft(0);
-    Quit(); // Nothing has changed since it was opened.
+    Service<Platform::Stage>().Window().close();
+    Step();
+    EXPECT_TRUE(HasQuit()) << "Nothing has changed since it was opened.";
 }
 
 TEST_F(Editor, AFailedSaveOrLoadLeavesTheEditorUsable)
@@ -313,6 +315,9 @@ TEST_F(Editor, TheTwentySixthDraftIsRefused)
     Confirm("drafts/row0/trash");
     EXPECT_EQ(Stored().size(), 24u);
     EXPECT_EQ(Rows().front(), "New Mission (copy)");
+    Press("import/create");
+    EXPECT_EQ(Stored().size(), 25u) << "The refused text is still there to try again.";
+    Confirm("drafts/row0/trash");
     OpenNewDraft();
 }
 

@@ -92,13 +92,14 @@ void MissionEditorFromClipboard::Detect()
 
 void MissionEditorFromClipboard::OnClickCreateMission()
 {
-    if (menu.CheckForRoom()) {
-        try {
-            Import(clipboard.Text());
-        } catch (const std::exception& failure) {
-            Platform::Log::Exception(failure);
-            controller.Processing()->ShowErrorPopup("The data on your clipboard is invalid.\n" + ReasonFor(failure));
-        }
+    // The text stays on offer, for once a draft has been trashed.
+    if (!menu.CheckForRoom())
+        return;
+    try {
+        Import(clipboard.Text());
+    } catch (const std::exception& failure) {
+        Platform::Log::Exception(failure);
+        controller.Processing()->ShowErrorPopup("The data on your clipboard is invalid.\n" + ReasonFor(failure));
     }
     OnClickCancel();
 }
