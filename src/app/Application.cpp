@@ -3,8 +3,10 @@
 #include "app/GameInstaller.h"
 #include "app/StartUpStatus.h"
 #include "editor/scene/MapEditorScene.h"
+#include "framework/util/UnsavedWork.h"
 #include "front_end/FrontEndScenes.h"
 #include "game/scene/GameScene.h"
+#include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/json/JsonForm.h"
 #include "platform/quick/Audio.h"
@@ -21,7 +23,14 @@ Application::Application(Surroundings surroundings)
     RegisterScenes();
     scenes.LoadScene(GameInstaller::KickoffScene);
 
-    QObject::connect(&stage, &Stage::closeRequested, [this] { loop.Quit(); });
+    QObject::connect(&stage, &Stage::closeRequested, [this] {
+        // A question that fails must not keep the player from closing the window.
+        const auto ask = [this] {
+            services->Resolve<Corvane::Framework::UnsavedWork>().ConfirmLoss([this] { loop.Quit(); });
+        };
+        if (!Guarded(ask))
+            loop.Quit();
+    });
     stage.Window().setTitle(this->surroundings.device.productName);
     stage.Window().show();
 
@@ -61,6 +70,7 @@ void Application::BindEngine()
     services->Bind<QualitySettings>().Eager();
     services->Bind<Audio>();
     services->Bind<StartUpStatus>();
+    services->Bind<Corvane::Framework::UnsavedWork>();
 }
 
 void Application::RegisterScenes()

@@ -81,10 +81,12 @@ struct Panels : testing::Test, EditorDriver {
         Wait(0.2);
     }
 
-    static void Remove(EntityPanel* panel, int row)
+    /// Agrees to what else goes.
+    void Remove(EntityPanel* panel, int row)
     {
         panel->List()->Click(row);
         panel->Remove();
+        Get<Corvane::Framework::Examples::MissionEditorConfirmChoice>().Confirm();
     }
 
     void AcceptEveryRowUnchanged(EntityPanel* panel)
@@ -283,6 +285,10 @@ TEST_F(Panels, TheBoardFollowsTheGroupAndContractTypeOfAFunction)
     functions->List()->Click(1);
     functions->dropdownContractType.SetValue(QString("No"));
     functions->Accept();
+    auto& question = Get<Corvane::Framework::Examples::MissionEditorConfirmChoice>();
+    EXPECT_EQ(
+        question.Text(), R"(Accepting the changes to "Terminal" also removes 1 build and 2 contracts. Are you sure?)");
+    question.Confirm();
     EXPECT_THAT(Get<BuildCollection>().Values(), SizeIs(1));
     EXPECT_EQ(Get<ContractCollection>().Values().Count(), 1);
 }
@@ -309,6 +315,65 @@ TEST_F(Panels, ARemovalTakesAlongWhatDependsOnIt)
     EXPECT_EQ(Get<ContractCollection>().Values().Count(), 1);
 }
 
+TEST_F(Panels, ARemovalThatTakesMoreAsksFirstAndSaysWhat)
+{
+    Open(Port());
+    const std::tuple<QString, QString, int, QString> cases[] = {
+        {"groups", "groupPanel", 0,
+            R"(Removing "Quay" also removes 1 function (Terminal), 1 build and 2 contracts and takes it out of the )"
+            "rules of 1 function. Are you sure?"},
+        {"functions", "functionPanel", 0,
+            R"(Removing "Power plant" also removes 1 build and 1 contract. Are you sure?)"},
+        {"units", "unitPanel", 0,
+            R"(Removing "Coal" also takes it out of 1 process and removes 1 incident. Are you sure?)"},
+        {"processes", "processPanel", 0,
+            R"(Removing "Burning coal" also leaves 1 function without production. Are you sure?)"},
+    };
+    const QString before = Saved();
+    for (const auto& [button, panel, row, question] : cases) {
+        Show(button);
+        Press(panel + QString("/row%1").arg(row));
+        Press(panel + "/remove");
+        if (button == "groups")
+            Screenshots("panel-remove-question");
+        EXPECT_EQ(TextOf("confirmChoice/message"), question);
+        Press("confirmChoice/cancel");
+        EXPECT_EQ(Saved(), before) << qPrintable(button);
+    }
+
+    Show("functions");
+    Press("functionPanel/remove");
+    Press("confirmChoice/confirm");
+    EXPECT_THAT(NamesIn(All().Functions()), ElementsAre("Terminal"));
+
+    Show("incidents");
+    Press("incidentPanel/row0");
+    Press("incidentPanel/remove");
+    EXPECT_FALSE(IsShown("confirmChoice/message")) << "Nothing else goes with it.";
+    EXPECT_THAT(Store().Incidents(), IsEmpty());
+}
+
+TEST_F(Panels, FewerRoundsAskBeforeTheirDemandGoes)
+{
+    Open(Port());
+    Show("settings");
+    Press("settingsPanel/rounds");
+    Key(Qt::Key_Up);
+    EXPECT_EQ(TextOf("confirmChoice/message"),
+        "Cutting the mission to 2 rounds also removes the demand set for round 3. Are you sure?");
+    Key(Qt::Key_Up);
+    Press("confirmChoice/cancel");
+    EXPECT_EQ(TextOf("settingsPanel/rounds"), "3");
+    EXPECT_THAT(Store().Units()[0]->Amount(), ElementsAre(10, 20, 30));
+
+    Choose("settingsPanel/rounds", 1);
+    EXPECT_THAT(TextOf("confirmChoice/message"), Mentions("for rounds 2 and 3."));
+    Press("confirmChoice/confirm");
+    EXPECT_EQ(Store().Map().AmountDays(), 1);
+    EXPECT_THAT(Store().Units()[0]->Amount(), ElementsAre(10));
+    EXPECT_EQ(Draft().Objectives().size(), 1u);
+}
+
 TEST_F(Panels, AProcessGrowsItsRowsAndSkipsHalfFilledOnes)
 {
     Open(Port());
@@ -333,6 +398,9 @@ TEST_F(Panels, AUnitGetsADemandForEveryRoundAndAPlainIcon)
     units->List()->Click(1);
     units->dropdownIcon.SetValue(Store().Units()[0]->FontAwesomeIcon());
     units->maxOutputInput.SetText("-4");
+    units->Accept();
+    EXPECT_EQ(units->Missing(), "Maximum output");
+    units->maxOutputInput.SetText("");
     units->Accept();
 
     const auto power = Store().Units()[1];
@@ -369,6 +437,27 @@ TEST_F(Panels, TheDemandOfARoundIsEditedInPlace)
     EXPECT_EQ(Obstacle("unitsPerRoundPanel/demand"), "disabled");
 }
 
+TEST_F(Panels, WhatAFormRefusesIsNotStored)
+{
+    Open(Port());
+    Show("unitsPerRound");
+    Choose("unitsPerRoundPanel/unit", 1);
+    Choose("unitsPerRoundPanel/round", 1);
+    Type("unitsPerRoundPanel/demand", "2.5");
+    Screenshot("panel-demand-refused");
+    EXPECT_EQ(All().UnitsPerRound()->unitsThisRound.Problem(), "Enter a whole number, in digits only.");
+    EXPECT_THAT(Store().Units()[0]->Amount(), ElementsAre(10, 20, 30));
+
+    Show("settings");
+    for (const auto& [field, score] : {std::pair("oneStar", "300"), {"twoStars", "200"}, {"threeStars", "100"}})
+        Type(QString("settingsPanel/") + field, score);
+    Key(Qt::Key_Escape);
+    Screenshot("panel-stars-falling");
+    EXPECT_EQ(All().Settings()->twoStars.Problem(), "Enter at least the score for one star.");
+    EXPECT_EQ(All().Settings()->Missing(), "Two stars");
+    EXPECT_EQ(Draft().Stars().One(), 0);
+}
+
 TEST_F(Panels, SettingsApplyWhenCompleteAndKeepTheRoundsInStep)
 {
     Open(Port());
@@ -379,9 +468,12 @@ TEST_F(Panels, SettingsApplyWhenCompleteAndKeepTheRoundsInStep)
     EXPECT_EQ(Store().Map().AmountDays(), 3);
     EXPECT_EQ(Obstacle("settingsPanel/accept"), "disabled");
 
-    Type("settingsPanel/oneStar", "300");
     Type("settingsPanel/name", "Last words");
+    Type("settingsPanel/threeStars", "900");
+    Type("settingsPanel/twoStars", "600");
+    Type("settingsPanel/oneStar", "300");
     Key(Qt::Key_Escape);
+    Press("confirmChoice/confirm");
     EXPECT_EQ(Draft().Name(), "Last words");
     EXPECT_EQ(Draft().Stars().One(), 300);
     EXPECT_THAT(Draft().Objectives(), SizeIs(2));

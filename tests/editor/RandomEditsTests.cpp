@@ -1,6 +1,7 @@
 #include "support/EditorDriver.h"
 #include "support/Testing.h"
 
+#include "editor/menu/Overlays.h"
 #include "editor/panels/Panels.h"
 #include "simulation/rounds/Round.h"
 #include "simulation/tools/BuildingFunction.h"
@@ -72,6 +73,8 @@ public:
         } else {
             Place();
         }
+        // Yes to whatever else an edit takes along.
+        Get<Corvane::Framework::Examples::MissionEditorConfirmChoice>().Confirm();
     }
 
     void SaveLoadAndPlay()

@@ -11,6 +11,7 @@
 
 #include <QJsonObject>
 #include <QProcess>
+#include <QQuickWindow>
 
 using namespace Testing;
 using namespace Corvane::Framework;
@@ -20,6 +21,7 @@ namespace {
 
 const QString Prefix = "[com.corvane.hexharbour]";
 const QString InvalidClipboard = "The data on your clipboard is invalid.";
+const QString LossQuestion = "You are about to exit the editor. Unsaved data will be lost, Are you sure?";
 
 /// A warehouse that stands on the quay, and a contract for a second one.
 MissionBuilder SmallPort()
@@ -239,6 +241,28 @@ TEST_F(Editor, LeavingUnsavedChangesNothing)
     EXPECT_TRUE(Get<Model::ContractCollection>().Values().empty());
 }
 
+TEST_F(Editor, ClosingTheWindowOverUnsavedWorkAsksFirst)
+{
+    Open(SmallPort());
+    Confirm("topBar/save");
+    Rename("Not saved");
+    for (const QString answer : {"cancel", "confirm"}) {
+        Service<Platform::Stage>().Window().close();
+        Step();
+        EXPECT_EQ(TextOf("confirmChoice/message"), LossQuestion);
+        Press("confirmChoice/" + answer);
+        Step();
+        EXPECT_EQ(HasQuit(), answer == "confirm");
+    }
+
+    StartInMenu();
+    EXPECT_THAT(Rows(), ElementsAre("New Mission"));
+    EditDraft(0);
+    Service<Platform::Stage>().Window().close();
+    Step();
+    EXPECT_TRUE(HasQuit()) << "Nothing has changed since it was opened.";
+}
+
 TEST_F(Editor, AFailedSaveOrLoadLeavesTheEditorUsable)
 {
     Open(SmallPort());
@@ -281,6 +305,7 @@ TEST_F(Editor, AFailedSaveOrLoadLeavesTheEditorUsable)
 TEST_F(Editor, TheTwentySixthDraftIsRefused)
 {
     OpenNewDraft();
+    Confirm("topBar/export");
     SaveAndExit();
     for (int count = 1; count < 24; ++count)
         Get<CustomMissionEditorService>().Duplicate(Stored().front());
@@ -289,7 +314,8 @@ TEST_F(Editor, TheTwentySixthDraftIsRefused)
     ASSERT_EQ(Stored().size(), 25u);
 
     Type("draftMenu/code", "ABCDEF");
-    for (const QString control : {"draftMenu/newMission", "draftMenu/fetch", "drafts/row1/duplicate"}) {
+    for (const QString control :
+        {"draftMenu/newMission", "draftMenu/fetch", "drafts/row1/duplicate", "import/create"}) {
         Press(control);
         EXPECT_EQ(TakeError(), "You have hit the storage limit of 25 drafts. Trash a mission draft and try again.");
     }
@@ -300,6 +326,9 @@ TEST_F(Editor, TheTwentySixthDraftIsRefused)
     Confirm("drafts/row0/trash");
     EXPECT_EQ(Stored().size(), 24u);
     EXPECT_EQ(Rows().front(), "New Mission (copy)");
+    Press("import/create");
+    EXPECT_EQ(Stored().size(), 25u) << "The refused text is still there to try again.";
+    Confirm("drafts/row0/trash");
     OpenNewDraft();
 }
 
@@ -358,12 +387,25 @@ TEST_F(Editor, DamagedTextOnTheClipboardStoresNothing)
         return QString(good).replace(from, to);
     };
 
-    for (const QString& text : {Prefix, good.left(good.size() / 2), changed("\"objectives\"", "\"other\""),
-             changed("\"packedScore\"", "\"other\""), changed("\"gameVersion\": \"", "\"gameVersion\": \"x"),
-             changed("\"data\": \"{", "\"data\": \"[")}) {
+    const std::pair<QString, QString> cases[] = {
+        {Prefix, "The text has no packed mission."},
+        {good.left(good.size() / 2), "The text has been cut off or changed."},
+        {changed("\"objectives\"", "\"other\""), "The mission has no objectives."},
+        {changed("\"packedScore\"", "\"other\""), "The text has no star scores."},
+        {changed("\"gameVersion\": \"", "\"gameVersion\": \"x"),
+            "Its game version is not three numbers, such as 2.1.0."},
+        {changed("\"data\": \"{", "\"data\": \"["), "The text has been cut off or changed."},
+        {changed(R"(\"size\":)", R"(\"size\":\"four\",\"sizeWas\":)"),
+            R"("size" holds a text where a whole number belongs.)"},
+    };
+    for (const auto& [text, reason] : cases) {
         clipboard.SetText(text);
         Press("import/create");
-        EXPECT_EQ(TakeError(), InvalidClipboard);
+        if (text.contains("sizeWas")) {
+            WaitFor("processing/error");
+            Screenshots("editor-clipboard-reason");
+        }
+        EXPECT_EQ(TakeError(), InvalidClipboard + "\n" + reason);
         EXPECT_EQ(TakeLogged().size(), 1u);
         EXPECT_EQ(clipboard.Text(), "");
     }
@@ -436,6 +478,38 @@ TEST(Publishing, AnotherPlayerPlaysAndFetchesTheMissionByItsCode)
     EXPECT_THAT(TakeLogged(), testing::Each(Mentions("not ended")));
 }
 
+TEST(Publishing, AFetchedDraftThatArrivesWhenTheListIsFullIsRefused)
+{
+    TestBackend backend;
+    Author ada;
+    ada.LogIn(backend, backend.AddPlayer());
+    ada.EnterEditor();
+    ada.OpenNewDraft();
+    ada.SaveAndExit();
+    ada.Confirm("drafts/row0/publish");
+    ada.WaitFor("published");
+    const QString code = ada.TextOf("published/code");
+    ada.Press("published/close");
+    const auto& list = *ada.Get<Examples::MissionEditorMenu>().Drafts();
+    const auto addDraft = [&] {
+        ada.Get<CustomMissionEditorService>().Duplicate(ada.Stored().front());
+        ada.Get<Examples::MissionEditorController>().InitializeMapsView();
+    };
+    while (list.rowCount() < 24)
+        addDraft();
+
+    backend.Misbehave("/custom-missions/", Fault::Hang);
+    ada.Type("draftMenu/code", code);
+    ada.Press("draftMenu/fetch");
+    ada.Press("processing/dismiss");
+    addDraft();
+    const auto stored = ada.Stored().size();
+    backend.Release();
+    EXPECT_EQ(ada.TakeError(), "You have hit the storage limit of 25 drafts. Trash a mission draft and try again.");
+    EXPECT_EQ(list.rowCount(), 25);
+    EXPECT_EQ(ada.Stored().size(), stored);
+}
+
 TEST(Publishing, ADraftThatIsEditedWhileItsAnswerHangsCanStillBeSaved)
 {
     TestBackend backend;
@@ -479,6 +553,7 @@ TEST(EditorLink, ALinkAsksBeforeItDropsADraftThatIsOpen)
     ada.LogIn(backend, backend.AddPlayer());
     ada.EnterEditor();
     ada.OpenNewDraft();
+    ada.Rename("Not saved");
     const auto send = [&] {
         ASSERT_EQ(QProcess::execute(BuildPath("bin/hexharbour"), {"--data-dir", ada.folders.persistentData, link}), 0);
         ada.WaitFor("confirmChoice/cancel");

@@ -1,6 +1,7 @@
 #include "MenuJourney.h"
 #include "framework/localisation/ILocalisationService.h"
 #include "front_end/accounts/CredentialsService.h"
+#include "front_end/routing/ScreenRouter.h"
 #include "platform/quick/Audio.h"
 #include "platform/quick/QualitySettings.h"
 #include "players/sessions/ISessionRepository.h"
@@ -158,6 +159,23 @@ TEST_F(Menus, SettingsActAtOnceAndAreRemembered)
     EXPECT_FALSE(game.Service<Platform::Audio>().PlayEffect("place"));
 }
 
+TEST_F(Menus, EscapeIsSpentByTheControlThatUsesIt)
+{
+    game.Start();
+    game.EnterAsGuest();
+    game.OpenMenu("settings");
+    game.Press("quality");
+    ASSERT_TRUE(game.PropertyOf("quality", "open").toBool());
+
+    game.Key(Qt::Key_Escape);
+    game.Wait(0.5);
+    EXPECT_FALSE(game.PropertyOf("quality", "open").toBool());
+    EXPECT_EQ(game.Service<ScreenRouter>().CurrentScreen()->Name(), "Settings");
+
+    game.Key(Qt::Key_Escape);
+    game.WaitForScreen("StartGame");
+}
+
 TEST_F(Menus, APausedMissionIsContinuedRestartedAndLeft)
 {
     game.Start();
@@ -176,7 +194,11 @@ TEST_F(Menus, APausedMissionIsContinuedRestartedAndLeft)
     EXPECT_FALSE(game.Find("pauseMenu/restart").isEnabled()) << "The keyboard can reach it under the instructions.";
     game.Key(Qt::Key_Escape);
     game.Wait(0.5);
-    EXPECT_FALSE(first->IsPaused() || game.IsShown("helpBook") || game.IsShown("pauseMenu/continue"));
+    EXPECT_FALSE(game.IsShown("helpBook"));
+    EXPECT_TRUE(first->IsPaused() && game.IsShown("pauseMenu/continue")) << "One Escape closes one thing.";
+    game.Key(Qt::Key_Escape);
+    game.Wait(0.5);
+    EXPECT_FALSE(first->IsPaused() || game.IsShown("pauseMenu/continue"));
 
     GiveUp("restart");
     game.WaitForMission();

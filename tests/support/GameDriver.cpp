@@ -58,6 +58,9 @@ void GameDriver::Quit()
     if (!application)
         return;
     Service<Platform::Stage>().Window().close();
+    Step();
+    if (!application->Loop().HasStopped())
+        Press("confirmChoice/confirm");
     WaitUntil([this] { return application->Loop().HasStopped(); }, "the game to quit");
     application.reset();
 }

@@ -11,7 +11,7 @@ Dialog {
     objectName: "confirmChoice"
     open: view.shown
     title: "Please confirm"
-    onDismissed: view.Disable()
+    onDismissed: view.Cancel()
     onOpenChanged: confirm.focus = true
 
     Label {
@@ -27,7 +27,7 @@ Dialog {
         SecondaryButton {
             objectName: "cancel"
             text: "Cancel"
-            onClicked: dialog.view.Disable()
+            onClicked: dialog.view.Cancel()
         }
         PrimaryButton {
             id: confirm

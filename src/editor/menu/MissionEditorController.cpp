@@ -15,7 +15,8 @@ using Platform::Routine;
 
 /// Lets the busy overlay appear before the work that holds up a frame.
 constexpr double OverlayTime = 0.5;
-constexpr const char* LeaveQuestion = "You are about to exit the editor. Unsaved data will be lost, Are you sure?";
+
+const QString LossQuestion = "You are about to exit the editor. Unsaved data will be lost, Are you sure?";
 
 } // namespace
 
@@ -23,7 +24,8 @@ MissionEditorController::MissionEditorController(Platform::FrameLoop& loop, IGam
     ScreenRouter& router, Controllers::ApplicationRouter& applicationRouter,
     const PlayerMissionFactory& playerMissionFactory, MapEditorMissionController& mapEditorMissionController,
     MapEditorController& mapEditorController, ::Game::Model::MissionDataService& missionDataService,
-    MissionEditorMenu& menu, MissionEditorConfirmChoice& confirmChoice, const CurrentBundleVersion& bundle)
+    MissionEditorMenu& menu, MissionEditorConfirmChoice& confirmChoice, const CurrentBundleVersion& bundle,
+    UnsavedWork& unsavedWork)
     : Component(loop)
     , game(game)
     , drafts(drafts)
@@ -36,6 +38,7 @@ MissionEditorController::MissionEditorController(Platform::FrameLoop& loop, IGam
     , menu(menu)
     , confirmChoice(confirmChoice)
     , bundle(bundle)
+    , holding(unsavedWork.Hold([this](std::function<void()> proceed) { AskBeforeLoss(std::move(proceed)); }))
 {
 }
 
@@ -65,6 +68,7 @@ void MissionEditorController::StartNewMission(CustomMission draft)
     MakeObjectives(draft, MapEditorMissionController::RoundsOfNewMission);
     SetCurrentEditMission(draft);
     mapEditorMissionController.NewMission();
+    TakeSnapshot();
     mapEditorController.ChangeCanvas(Canvas::Interface);
 }
 
@@ -77,6 +81,7 @@ Routine MissionEditorController::Open(CustomMission draft)
         SetCurrentEditMission(CopyOf(draft));
         missionDataService.Load(draft);
         mapEditorMissionController.PadDemands();
+        TakeSnapshot();
         processing.Disable();
         mapEditorController.ChangeCanvas(Canvas::Interface);
     };
@@ -104,16 +109,41 @@ void MissionEditorController::OnClickPlayTest()
 
 void MissionEditorController::OnClickExitEditor()
 {
-    confirmChoice.Enable([this] { ShowMenu(); }, LeaveQuestion);
+    confirmChoice.Enable([this] { ShowMenu(); }, LossQuestion);
 }
 
-/// A link would drop the open draft's unsaved changes, so it asks as leaving does. Cancelling drops the link.
+/// A link would drop the open draft's unsaved changes, so it asks as closing the window does. Cancelling drops the
+/// link.
 void MissionEditorController::AskAboutLink(Controllers::ApplicationRouter::LinkArrival& arrival)
 {
-    if (!currentEditMission)
+    if (!HasUnsavedChanges())
         return;
     arrival.isTakenUp = true;
-    confirmChoice.Enable(arrival.Follow, LeaveQuestion);
+    confirmChoice.Enable(arrival.Follow, LossQuestion);
+}
+
+void MissionEditorController::AskBeforeLoss(std::function<void()> proceed)
+{
+    if (HasUnsavedChanges())
+        confirmChoice.Enable(std::move(proceed), LossQuestion);
+    else
+        proceed();
+}
+
+bool MissionEditorController::HasUnsavedChanges() const
+{
+    return currentEditMission && Snapshot() != savedSnapshot;
+}
+
+std::optional<QString> MissionEditorController::Snapshot() const
+{
+    if (!currentEditMission)
+        return std::nullopt;
+    const Stars stars = currentEditMission->Stars();
+    return QStringList{currentEditMission->Name(), QString::number(stars.One()), QString::number(stars.Two()),
+        QString::number(stars.Three()), QString::number(currentEditMission->Objectives().size()),
+        missionDataService.SerializeData(false)}
+        .join(u'\n');
 }
 
 /// Returns the stored draft, or none after telling the player of the failure.
@@ -122,6 +152,8 @@ std::optional<CustomMission> MissionEditorController::Save()
     std::optional<CustomMission> stored;
     processing.Try([&] { stored = drafts.Save(WriteSceneIntoMission()); },
         "Your work could not be saved. It is still open, so you can try again.");
+    if (stored)
+        TakeSnapshot();
     return stored;
 }
 

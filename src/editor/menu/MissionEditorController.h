@@ -2,6 +2,7 @@
 
 #include "editor/menu/MissionEditorMenu.h"
 #include "editor/scene/MapEditorController.h"
+#include "framework/util/UnsavedWork.h"
 #include "front_end/app_router/ApplicationRouter.h"
 #include "platform/Component.h"
 
@@ -35,7 +36,8 @@ public:
         Controllers::ApplicationRouter& applicationRouter, const PlayerMissionFactory& playerMissionFactory,
         ::Game::MapEditor::MapEditorMissionController& mapEditorMissionController,
         MapEditorController& mapEditorController, ::Game::Model::MissionDataService& missionDataService,
-        MissionEditorMenu& menu, MissionEditorConfirmChoice& confirmChoice, const CurrentBundleVersion& bundle);
+        MissionEditorMenu& menu, MissionEditorConfirmChoice& confirmChoice, const CurrentBundleVersion& bundle,
+        UnsavedWork& unsavedWork);
 
     /// For whoever has changed the draft's name or stars behind the settings panel's back.
     Platform::Event<> SetBasicData;
@@ -54,6 +56,9 @@ public:
     Q_INVOKABLE void OnClickPlayTest();
     Q_INVOKABLE void OnClickExitEditor();
 
+    /// Whether the open draft differs from what it was when it was opened or last saved.
+    bool HasUnsavedChanges() const;
+
 Q_SIGNALS:
     void missionChanged();
     void saved();
@@ -69,6 +74,10 @@ private:
     void ShowMenu();
     void SetCurrentEditMission(std::optional<CustomMission> draft);
     void AskAboutLink(Controllers::ApplicationRouter::LinkArrival& arrival);
+    /// What saving would store, to be compared.
+    std::optional<QString> Snapshot() const;
+    void TakeSnapshot() { savedSnapshot = Snapshot(); }
+    void AskBeforeLoss(std::function<void()> proceed);
 
     /// The draft that is being play-tested. The scene is gone meanwhile.
     static inline Guid returnToEditorMission;
@@ -86,6 +95,8 @@ private:
     const CurrentBundleVersion& bundle;
 
     std::optional<CustomMission> currentEditMission;
+    std::optional<QString> savedSnapshot;
+    UnsavedWork::Holding holding;
     MissionEditorProcessing processing;
     Platform::EventHandles subscriptions;
 };

@@ -5,6 +5,8 @@
 #include "platform/quick/Desktop.h"
 #include "players/custom_missions/PackedMission.h"
 
+#include <QRegularExpression>
+
 namespace Corvane::Framework::Examples {
 namespace {
 
@@ -25,17 +27,39 @@ API::CustomMissionDTO RecordOf(const CustomMission& mission)
     return record;
 }
 
+/// The first thing that is wrong with the text, in the player's words.
+QString ReasonFor(const std::exception& failure)
+{
+    const QString first = QString::fromUtf8(failure.what()).section(u'\n', 0, 0).remove(QRegularExpression(",$"));
+    if (first.startsWith("Error while parsing"))
+        return "The text has been cut off or changed.";
+    static const QRegularExpression Mismatch(R"(^Expected (.+) but found (.+) in ("[^"]*")$)");
+    if (const QRegularExpressionMatch match = Mismatch.match(first); match.hasMatch())
+        return QString("%1 holds %2 where %3 belongs.").arg(match.captured(3), match.captured(2), match.captured(1));
+    static const QRegularExpression Expected(R"(^Expected (.+) in ("[^"]*")$)");
+    if (const QRegularExpressionMatch match = Expected.match(first); match.hasMatch())
+        return QString("%1 needs %2.").arg(match.captured(2), match.captured(1));
+    static const QRegularExpression Missing(R"(^Missing (.+)\.$)");
+    if (const QRegularExpressionMatch match = Missing.match(first); match.hasMatch())
+        return QString("The text has no %1.").arg(match.captured(1));
+    if (first.contains("version"))
+        return "Its game version is not three numbers, such as 2.1.0.";
+    return first.endsWith(u'.') ? first : first + u'.';
+}
+
 } // namespace
 
 MissionEditorFromClipboard::MissionEditorFromClipboard(MissionEditorController& controller,
     CustomMissionEditorService& editorService, const DraftCheck& check, MapEditorController& mapEditorController,
-    MissionEditorConfirmChoice& confirmChoice, Platform::Clipboard& clipboard, const CurrentBundleVersion& bundle)
+    MissionEditorConfirmChoice& confirmChoice, Platform::Clipboard& clipboard, const CurrentBundleVersion& bundle,
+    MissionEditorMenu& menu)
     : controller(controller)
     , editorService(editorService)
     , check(check)
     , mapEditorController(mapEditorController)
     , confirmChoice(confirmChoice)
     , clipboard(clipboard)
+    , menu(menu)
     , prefix("[" + bundle.bundleIdentifier + "]")
 {
     // Reading the clipboard can mean a round trip to another program, which is too slow for every frame.
@@ -68,7 +92,15 @@ void MissionEditorFromClipboard::Detect()
 
 void MissionEditorFromClipboard::OnClickCreateMission()
 {
-    controller.Processing()->Try([this] { Import(clipboard.Text()); }, "The data on your clipboard is invalid.");
+    // The text stays on offer, for once a draft has been trashed.
+    if (!menu.CheckForRoom())
+        return;
+    try {
+        Import(clipboard.Text());
+    } catch (const std::exception& failure) {
+        Platform::Log::Exception(failure);
+        controller.Processing()->ShowErrorPopup("The data on your clipboard is invalid.\n" + ReasonFor(failure));
+    }
     OnClickCancel();
 }
 

@@ -9,6 +9,12 @@ namespace Corvane::Framework::Examples {
 
 using Platform::Guarded;
 
+namespace {
+
+const QString NoRoom = "You have hit the storage limit of 25 drafts. Trash a mission draft and try again.";
+
+} // namespace
+
 QString MissionEditorDraftItem::Date() const
 {
     // The default locale is only the game's number format.
@@ -52,7 +58,14 @@ void MissionEditorMenu::OnClickFetchFromServer()
         if (!CheckForRoom())
             return;
         processing.Enable();
-        editorService.LoadFromWeb(code, check)
+        // Another draft may have taken the last place while the answer was on its way. The check of the mission
+        // needs nothing of the scene, which may be gone by then.
+        const auto checkOnArrival = [this, menu = lifetime.Watch(), check = check](const CustomMission& draft) {
+            if (!menu.expired() && !HasRoom())
+                throw Platform::Error(NoRoom);
+            check(draft);
+        };
+        editorService.LoadFromWeb(code, checkOnArrival)
             .For(lifetime)
             .Then([this](const CustomMission& draft) {
                 AddRow(draft);
@@ -66,8 +79,10 @@ void MissionEditorMenu::OnClickFetchFromServer()
     });
 }
 
-QString MissionEditorMenu::FetchFailure(const QString& code, const std::exception& failure)
+QString MissionEditorMenu::FetchFailure(const QString& code, const std::exception& failure) const
 {
+    if (!HasRoom())
+        return NoRoom;
     if (code.size() != CodeLength)
         return "Custom mission code is not 6 characters long.";
     if (dynamic_cast<const CustomMissionNotFoundException*>(&failure))
@@ -104,9 +119,9 @@ void MissionEditorMenu::OnClickDuplicate(int row)
 
 bool MissionEditorMenu::CheckForRoom()
 {
-    if (rows.rowCount() < DraftLimit)
+    if (HasRoom())
         return true;
-    processing.ShowErrorPopup("You have hit the storage limit of 25 drafts. Trash a mission draft and try again.");
+    processing.ShowErrorPopup(NoRoom);
     return false;
 }
 

@@ -62,6 +62,9 @@ public:
     Q_INVOKABLE void OnClickTrash(int row);
     Q_INVOKABLE void OnClickDuplicate(int row);
 
+    /// Says so when the list holds as many drafts as may be kept.
+    bool CheckForRoom();
+
 Q_SIGNALS:
     void codeChanged();
 
@@ -71,14 +74,14 @@ private:
 
     using DraftAction = void (MissionEditorMenu::*)(const CustomMission&);
 
-    /// Says so when there is none.
-    bool CheckForRoom();
+    bool HasRoom() const { return rows.rowCount() < DraftLimit; }
+
     void Ask(const QString& question, DraftAction action, int row);
     void Publish(const CustomMission& draft);
     void Trash(const CustomMission& draft);
     void Duplicate(const CustomMission& draft);
     void AddRow(const CustomMission& draft);
-    static QString FetchFailure(const QString& code, const std::exception& failure);
+    QString FetchFailure(const QString& code, const std::exception& failure) const;
 
     CustomMissionEditorService& editorService;
     const DraftStore& store;

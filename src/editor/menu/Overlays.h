@@ -42,17 +42,21 @@ private:
     QString text;
 };
 
-/// Asks before anything is changed or lost. A new question replaces the one that is open.
+/// Asks before anything is changed or lost. A new question replaces the one that is open, which counts as answered no.
 class MissionEditorConfirmChoice : public Corvane::Framework::Examples::MissionEditorOverlay {
     Q_OBJECT
     QML_NAMED_ELEMENT(MissionEditorConfirmChoiceModel)
     QML_UNCREATABLE("")
 
 public:
-    void Enable(std::function<void()> onConfirm, const QString& message)
+    /// `onCancel` puts back what the question was about.
+    void Enable(std::function<void()> onConfirm, const QString& message, std::function<void()> onCancel = {})
     {
+        const std::function<void()> replaced = std::exchange(cancel, std::move(onCancel));
         action = std::move(onConfirm);
         Show(message);
+        if (replaced)
+            Platform::Guarded(replaced);
     }
 
     Q_INVOKABLE void Confirm()
@@ -60,11 +64,21 @@ public:
         if (!IsShown())
             return;
         Disable();
+        cancel = {};
         Platform::Guarded(std::exchange(action, {}));
+    }
+
+    Q_INVOKABLE void Cancel()
+    {
+        Disable();
+        action = {};
+        if (const std::function<void()> undo = std::exchange(cancel, {}))
+            Platform::Guarded(undo);
     }
 
 private:
     std::function<void()> action;
+    std::function<void()> cancel;
 };
 
 /// Shows that work is under way, or why it failed.

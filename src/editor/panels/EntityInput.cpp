@@ -1,5 +1,6 @@
 #include "editor/panels/EntityInput.h"
 
+#include "editor/menu/Overlays.h"
 #include "platform/Log.h"
 
 #include <QCollator>
@@ -125,18 +126,40 @@ void EntityPanel::Accept()
         if (!IsInputsValid())
             return Insist();
         const EntityItem* selected = entityList.SelectedItem();
-        Store(selected ? std::optional(selected->id) : std::nullopt);
-        ShowSelection();
+        if (!selected) {
+            Store(std::nullopt);
+            return ShowSelection();
+        }
+        const QString question = "Accepting the changes to \"%1\" also removes %2. Are you sure?";
+        AskThen(question, AlsoLostByStoring(selected->id), [this](Guid id) { Store(id); });
     });
 }
 
 void EntityPanel::Remove()
 {
     Platform::Guarded([this] {
-        if (const EntityItem* selected = entityList.SelectedItem())
-            Delete(selected->id);
-        ShowSelection();
+        const EntityItem* selected = entityList.SelectedItem();
+        if (!selected)
+            return ShowSelection();
+        AskThen("Removing \"%1\" also %2. Are you sure?", AlsoRemoved(selected->id), [this](Guid id) { Delete(id); });
     });
+}
+
+void EntityPanel::AskThen(const QString& question, const QStringList& alsoGone, std::function<void(Guid)> edit)
+{
+    const EntityItem& selected = Platform::Required(entityList.SelectedItem(), "selected row");
+    const auto act = [this, id = selected.id, edit = std::move(edit)] {
+        // The list may have changed while the question was open.
+        const auto* now = entityList.SelectedItem();
+        if (!now || now->id != id)
+            return;
+        edit(id);
+        ShowSelection();
+    };
+    if (alsoGone.isEmpty())
+        act();
+    else
+        confirmChoice.Enable(act, question.arg(selected.name, Listed(alsoGone)));
 }
 
 void EntityPanel::Arrange(std::vector<FormSection> arrangement)
@@ -220,6 +243,32 @@ void RemoveBuildsAndContracts(
         if (contract->Function().Id() == function.Id())
             contracts.Remove(contract);
     }
+}
+
+QStringList EntityPanel::BuildsAndContractsOf(const std::vector<Guid>& functions) const
+{
+    const auto isOf = [&](const auto& placed) {
+        return std::ranges::find(functions, placed->Function().Id()) != functions.end();
+    };
+    const auto& contracts = contractCollection.Values();
+    QStringList lost;
+    if (const auto builds = std::ranges::count_if(buildCollection.Values(), isOf))
+        lost << Counted(builds, "build", "builds");
+    if (const auto held = std::count_if(contracts.begin(), contracts.end(), isOf))
+        lost << Counted(held, "contract", "contracts");
+    return lost;
+}
+
+QString Counted(qsizetype count, const QString& one, const QString& many)
+{
+    return QString::number(count) + u' ' + (count == 1 ? one : many);
+}
+
+QString Listed(const QStringList& parts)
+{
+    if (parts.size() < 2)
+        return parts.join(QString());
+    return parts.mid(0, parts.size() - 1).join(", ") + " and " + parts.back();
 }
 
 QStringList NumberOptions(int count)

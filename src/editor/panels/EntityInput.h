@@ -3,6 +3,10 @@
 #include "editor/panels/FormControls.h"
 #include "simulation/ModelTypes.h"
 
+namespace Corvane::Framework::Examples {
+class MissionEditorConfirmChoice;
+}
+
 namespace Game::MapEditor::Interface {
 
 namespace Entities = Model::Entities;
@@ -113,10 +117,13 @@ struct PanelServices {
     Model::ContractCollection& contractCollection;
     Model::BuildCollection& buildCollection;
     const FontAwesomeCollection& icons;
+    /// Asks before an edit takes more than its own entity.
+    Corvane::Framework::Examples::MissionEditorConfirmChoice& confirmChoice;
 };
 
 /// A list of entities beside a form. Accept stores the form as the selected entity or else as a new one; Remove
-/// deletes the selected one with whatever could not be loaded without it.
+/// deletes the selected one with whatever could not be loaded without it. Either asks first when it takes more than
+/// the selected entity.
 class EntityPanel : public Game::MapEditor::Interface::Form, protected PanelServices {
     Q_OBJECT
     QML_NAMED_ELEMENT(EntityPanelModel)
@@ -152,11 +159,22 @@ protected:
     void SetIconOptions(IconDropdown& dropdown) const;
     void AddColorsInUse(InputColor& input) const;
 
+    /// What else removing the entity removes or changes, each a phrase that follows "also"; none when nothing.
+    virtual QStringList AlsoRemoved(Guid /*id*/) const { return {}; }
+    /// What else storing the form as the entity removes, each a noun such as "2 builds".
+    virtual QStringList AlsoLostByStoring(Guid /*id*/) const { return {}; }
+
+    /// "1 build", "2 contracts": those of the functions, if any.
+    QStringList BuildsAndContractsOf(const std::vector<Guid>& functions) const;
+
 private:
     virtual std::vector<EntityItem> Items() const = 0;
     virtual void Load(Guid id) = 0;
     virtual void Store(std::optional<Guid> id) = 0;
     virtual void Delete(Guid id) = 0;
+
+    /// Runs the edit of the selected entity at once, or once the player agrees to the rest going too.
+    void AskThen(const QString& question, const QStringList& alsoGone, std::function<void(Guid)> edit);
 
     void MissionEntities_CollectionChangedEvent();
     void ShowSelection();
@@ -222,6 +240,11 @@ void RemoveBuildsAndContracts(
 
 /// "1" to the count.
 QStringList NumberOptions(int count);
+
+/// "1 build", "2 builds".
+QString Counted(qsizetype count, const QString& one, const QString& many);
+/// "a", "a and b", "a, b and c".
+QString Listed(const QStringList& parts);
 
 /// The icon and name of each, in the order of the store.
 template <class TEntity>

@@ -164,6 +164,20 @@ void FunctionInput::RemoveEntity(const Function& function)
     missionEntities.RemoveEntity(function);
 }
 
+QStringList FunctionInput::AlsoRemoved(Guid id) const
+{
+    const QStringList lost = BuildsAndContractsOf({id});
+    return lost.isEmpty() ? QStringList() : QStringList("removes " + Listed(lost));
+}
+
+QStringList FunctionInput::AlsoLostByStoring(Guid id) const
+{
+    const auto function = missionEntities.WrapperCollection()->Find<Function>(id);
+    const bool changesType =
+        function && dropdownContractType.Value() != static_cast<int>(function->Entity().ContractType());
+    return changesType ? BuildsAndContractsOf({id}) : QStringList();
+}
+
 GroupInput::GroupInput(const PanelServices& services)
     : EntityInput(services, "group", "Removing it removes its functions and their builds.")
 {
@@ -214,6 +228,33 @@ void GroupInput::RemoveEntity(const Group& group)
     });
     missionEntities.RemoveEntity(group);
     RebuildPlan(buildCollection);
+}
+
+QStringList GroupInput::AlsoRemoved(Guid id) const
+{
+    std::vector<Guid> members;
+    QStringList names;
+    qsizetype naming = 0;
+    for (const auto& function : missionEntities.Functions()) {
+        if (function->Group().Id() == id) {
+            members.push_back(function->Id());
+            names << function->Name();
+            continue;
+        }
+        const auto& fields = function->Fields();
+        const auto isThis = [&](const Cell<Group>& cell) { return cell->Id() == id; };
+        naming += std::ranges::any_of(fields.requiredFunctions, isThis)
+            || std::ranges::any_of(fields.preferredNeighbors, isThis)
+            || std::ranges::any_of(fields.requiredNeighbors, isThis);
+    }
+    QStringList also;
+    if (!members.empty()) {
+        const QString functions = Counted(std::ssize(members), "function", "functions") + " (" + names.join(", ") + ")";
+        also << "removes " + Listed(QStringList(functions) + BuildsAndContractsOf(members));
+    }
+    if (naming > 0)
+        also << "takes it out of the rules of " + Counted(naming, "function", "functions");
+    return also;
 }
 
 UnitInput::UnitInput(const PanelServices& services)
@@ -276,6 +317,24 @@ void UnitInput::RemoveEntity(const Unit& unit)
     missionEntities.RemoveEntity(unit);
 }
 
+QStringList UnitInput::AlsoRemoved(Guid id) const
+{
+    const auto isOfUnit = [&](const UnitAmount& amount) { return amount.Unit().Id() == id; };
+    const auto uses = [&](const auto& process) {
+        return std::ranges::any_of(process->UnitInputs(), isOfUnit)
+            || std::ranges::any_of(process->UnitOutputs(), isOfUnit);
+    };
+    const auto processes = std::ranges::count_if(missionEntities.ProductionProcess(), uses);
+    const auto incidents = std::ranges::count_if(
+        missionEntities.Incidents(), [&](const auto& incident) { return incident->Unit().Id() == id; });
+    QStringList also;
+    if (processes > 0)
+        also << "takes it out of " + Counted(processes, "process", "processes");
+    if (incidents > 0)
+        also << "removes " + Counted(incidents, "incident", "incidents");
+    return also;
+}
+
 ProductionProcessInput::ProductionProcessInput(const PanelServices& services)
     : EntityInput(services, "process", "Removing it leaves its functions without production.")
 {
@@ -329,6 +388,16 @@ void ProductionProcessInput::RemoveEntity(const ProductionProcess& process)
         return true;
     });
     missionEntities.RemoveEntity(process);
+}
+
+QStringList ProductionProcessInput::AlsoRemoved(Guid id) const
+{
+    const auto users = std::ranges::count_if(missionEntities.Functions(), [&](const auto& function) {
+        return function->Fields().productionProcess && function->Fields().productionProcess->Id() == id;
+    });
+    if (users == 0)
+        return {};
+    return {"leaves " + Counted(users, "function", "functions") + " without production"};
 }
 
 IncidentInput::IncidentInput(const PanelServices& services)

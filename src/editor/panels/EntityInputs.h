@@ -41,6 +41,8 @@ private:
     void ReadInputs(Fields& fields) const override;
     void ReplaceEntity(const Entities::Function& old, const Entities::Function& edited) override;
     void RemoveEntity(const Entities::Function& function) override;
+    QStringList AlsoRemoved(Guid id) const override;
+    QStringList AlsoLostByStoring(Guid id) const override;
 };
 
 class GroupInput final : public EntityInput<Entities::Group> {
@@ -58,6 +60,7 @@ private:
     void SetInputs(const Entities::Group& group) override;
     void ReadInputs(Fields& fields) const override;
     void RemoveEntity(const Entities::Group& group) override;
+    QStringList AlsoRemoved(Guid id) const override;
 };
 
 class UnitInput final : public EntityInput<Entities::Unit> {
@@ -70,8 +73,8 @@ public:
     Input suffix{{"suffix", "Suffix", "Written after an amount, such as tonnes.", Optional}};
     Input harborMoney{{"profit", "Profit per unit", "What the port earns on each one."}, Input::IntegerNumber<int>()};
     Dropdown dropdownImpactEnvironment{{"impact", "Harms the environment", "If so, leftovers count against Planet."}};
-    Input maxOutputInput{
-        {"maxOutput", "Maximum output", "Leftovers are measured against this.", Optional}, Input::IntegerNumber<int>()};
+    Input maxOutputInput{{"maxOutput", "Maximum output", "Leftovers are measured by it. Empty means 1.", Optional},
+        Input::IntegerNumber<int>(1)};
     Dropdown dropdownIsInTopFive{{"topFive", "In the top five", "Whether reports rank it as a main cargo."}};
 
 private:
@@ -80,6 +83,7 @@ private:
     void SetInputs(const Entities::Unit& unit) override;
     void ReadInputs(Fields& fields) const override;
     void RemoveEntity(const Entities::Unit& unit) override;
+    QStringList AlsoRemoved(Guid id) const override;
 };
 
 class ProductionProcessInput final : public EntityInput<Entities::ProductionProcess> {
@@ -96,6 +100,7 @@ private:
     void SetInputs(const Entities::ProductionProcess& process) override;
     void ReadInputs(Fields& fields) const override;
     void RemoveEntity(const Entities::ProductionProcess& process) override;
+    QStringList AlsoRemoved(Guid id) const override;
 };
 
 class IncidentInput final : public EntityInput<Entities::Incident> {

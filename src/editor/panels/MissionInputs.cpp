@@ -2,6 +2,7 @@
 
 #include "editor/menu/Drafts.h"
 #include "editor/menu/MissionEditorController.h"
+#include "editor/menu/Overlays.h"
 #include "platform/Saturating.h"
 #include "simulation/rounds/KPIHelper.h"
 
@@ -67,9 +68,10 @@ void UnitsPerRoundInput::MissionEntities_CollectionChangedEvent()
 
 void UnitsPerRoundInput::CheckInputs()
 {
-    if (HasChoice())
-        unitsThisRound.SetInteger(DemandOf(*missionEntities.Units().at(units.Value())));
-    else
+    if (HasChoice()) {
+        demandWhenChosen = DemandOf(*missionEntities.Units().at(units.Value()));
+        unitsThisRound.SetInteger(demandWhenChosen);
+    } else
         unitsThisRound.ClearInput();
     unitsThisRound.SetInsisting(HasChoice());
     unitsThisRound.SetInteractable(HasChoice());
@@ -77,23 +79,27 @@ void UnitsPerRoundInput::CheckInputs()
 
 void UnitsPerRoundInput::UpdateUnitsPerRound()
 {
-    if (!IsInputsValid())
+    if (!HasChoice())
         return;
+    // Each key stores what it makes of the field; what the field refuses leaves the demand as it was when chosen.
+    const std::int64_t demand = unitsThisRound.IsInputValid() ? unitsThisRound.Integer() : demandWhenChosen;
     const auto unit = missionEntities.Units().at(units.Value());
-    if (DemandOf(*unit) == unitsThisRound.Integer())
+    if (DemandOf(*unit) == demand)
         return;
 
     Entities::UnitFields fields = unit->Fields();
     fields.amount.resize(std::max<std::size_t>(fields.amount.size(), RoundsOf(missionEntities)));
-    fields.amount[rounds.Value()] = unitsThisRound.Integer();
+    fields.amount[rounds.Value()] = demand;
     const QScopedValueRollback updating(isUpdating, true);
     missionEntities.ReplaceEntity(Unit(std::move(fields)));
     Q_EMIT changed();
 }
 
-SettingsInput::SettingsInput(Model::MissionEntities& missionEntities, MissionEditorController& missionEditorController)
+SettingsInput::SettingsInput(Model::MissionEntities& missionEntities, MissionEditorController& missionEditorController,
+    Corvane::Framework::Examples::MissionEditorConfirmChoice& confirmChoice)
     : missionEntities(missionEntities)
     , missionEditorController(missionEditorController)
+    , confirmChoice(confirmChoice)
 {
     Arrange({{"",
         {&inputName, &inputStartBudget, &inputTargetRevenue, &dropdownMapSize, &dropdownAmountdays, &dropdownMasterplan,
@@ -101,6 +107,8 @@ SettingsInput::SettingsInput(Model::MissionEntities& missionEntities, MissionEdi
     dropdownMapSize.SetOptions(QStringList(" ") + NumberOptions(LargestMapSize), false);
     dropdownAmountdays.SetOptions(QStringList(" ") + NumberOptions(MostRounds), false);
     dropdownMasterplan.SetOptionsAsBool();
+    KeepRising(twoStars, oneStar, "one star");
+    KeepRising(threeStars, twoStars, "two stars");
     Insist();
 
     subscriptions += missionEditorController.SetBasicData.Subscribe([this] { SetInputs(); });
@@ -109,6 +117,19 @@ SettingsInput::SettingsInput(Model::MissionEntities& missionEntities, MissionEdi
         const auto* input = qobject_cast<const Input*>(control);
         subscriptions += (input ? input->OnEndEdit : control->OnValueChanged).Subscribe([this] { CheckInputs(); });
     }
+}
+
+/// A score for more stars is at least that for fewer.
+void SettingsInput::KeepRising(Input& higher, const Input& lower, const QString& lowerName)
+{
+    const Input::Validator number = Input::IntegerNumber<int>().validator;
+    higher.SetValidator([number, &lower, lowerName](const QString& text) {
+        const QString problem = number(text);
+        if (!problem.isEmpty() || !lower.IsInputValid() || QLocale().toLongLong(text.trimmed()) >= lower.Integer())
+            return problem;
+        return "Enter at least the score for " + lowerName + ".";
+    });
+    subscriptions += lower.OnValueChanged.Subscribe([&higher] { Q_EMIT higher.changed(); });
 }
 
 void SettingsInput::SetInputs()
@@ -137,8 +158,39 @@ void SettingsInput::SetInputs()
 
 void SettingsInput::CheckInputs()
 {
+    if (isLoading || !missionEditorController.CurrentEditMission() || !IsInputsValid())
+        return;
+    const int rounds = dropdownAmountdays.Index();
+    const QStringList dropped = RoundsWithDemandAfter(rounds);
+    if (dropped.isEmpty())
+        return Apply();
+    const QString question = "Cutting the mission to %1 also removes the demand set for %2. Are you sure?";
+    confirmChoice.Enable([this] { Apply(); },
+        question.arg(
+            Counted(rounds, "round", "rounds"), (dropped.size() == 1 ? "round " : "rounds ") + Listed(dropped)),
+        [this] { SetInputs(); });
+}
+
+QStringList SettingsInput::RoundsWithDemandAfter(int rounds) const
+{
+    QStringList dropped;
+    if (!HoldsMap(missionEntities))
+        return dropped;
+    for (int round = rounds; round < RoundsOf(missionEntities); ++round) {
+        const auto hasDemand = [&](const auto& unit) {
+            return round < std::ssize(unit->Amount()) && unit->Amount()[round] != 0;
+        };
+        if (std::ranges::any_of(missionEntities.Units(), hasDemand))
+            dropped << QString::number(round + 1);
+    }
+    return dropped;
+}
+
+/// What the form holds, once the player has agreed to what it drops.
+void SettingsInput::Apply()
+{
     auto draft = missionEditorController.CurrentEditMission();
-    if (isLoading || !draft || !IsInputsValid())
+    if (!draft || !IsInputsValid())
         return;
     const auto score = [](const Input& input) { return static_cast<int>(input.Integer()); };
     draft->SetScoresForStars(score(oneStar), score(twoStars), score(threeStars));

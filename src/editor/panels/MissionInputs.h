@@ -4,7 +4,8 @@
 
 namespace Corvane::Framework::Examples {
 class MissionEditorController;
-}
+class MissionEditorConfirmChoice;
+} // namespace Corvane::Framework::Examples
 
 // The two panels without a list, whose edits take effect at once.
 
@@ -37,6 +38,7 @@ private:
     void UpdateUnitsPerRound();
 
     Model::MissionEntities& missionEntities;
+    std::int64_t demandWhenChosen = 0;
     bool isUpdating = false;
 };
 
@@ -49,7 +51,8 @@ class SettingsInput final : public Game::MapEditor::Interface::Form {
 public:
     using MissionEditorController = Corvane::Framework::Examples::MissionEditorController;
 
-    SettingsInput(Model::MissionEntities& missionEntities, MissionEditorController& missionEditorController);
+    SettingsInput(Model::MissionEntities& missionEntities, MissionEditorController& missionEditorController,
+        Corvane::Framework::Examples::MissionEditorConfirmChoice& confirmChoice);
 
     Input inputName{{"name", "Name", "What players see in their list."}};
     Input oneStar{{"oneStar", "One star", "The score that earns one star."}, Input::IntegerNumber<int>()};
@@ -64,12 +67,17 @@ public:
         {"revenueTarget", "Revenue target", "Profit is measured against this."}, Input::IntegerNumber<std::int64_t>()};
 
 private:
+    void KeepRising(Input& higher, const Input& lower, const QString& lowerName);
     void SetInputs();
     void CheckInputs();
+    void Apply();
     void ApplyMap(int rounds);
+    /// The rounds after the last one that would be kept, in which some unit has a demand.
+    QStringList RoundsWithDemandAfter(int rounds) const;
 
     Model::MissionEntities& missionEntities;
     MissionEditorController& missionEditorController;
+    Corvane::Framework::Examples::MissionEditorConfirmChoice& confirmChoice;
     Guid mapId = Guid::createUuid();
     bool isLoading = false;
 };

@@ -21,9 +21,10 @@ class Panels : public QObject {
 public:
     Panels(Model::MissionEntities& missionEntities, Model::ContractCollection& contractCollection,
         Model::BuildCollection& buildCollection, FontAwesomeCollection& icons,
-        Corvane::Framework::Examples::MissionEditorController& missionEditorController)
-        : services{missionEntities, contractCollection, buildCollection, icons}
-        , settings(missionEntities, missionEditorController)
+        Corvane::Framework::Examples::MissionEditorController& missionEditorController,
+        Corvane::Framework::Examples::MissionEditorConfirmChoice& confirmChoice)
+        : services{missionEntities, contractCollection, buildCollection, icons, confirmChoice}
+        , settings(missionEntities, missionEditorController, confirmChoice)
     {
     }
 

@@ -23,6 +23,8 @@ Item {
     Dialog {
         open: scene.controller.open
         cardWidth: 360
+        // The keyboard stays with the menu under the instructions, so Escape closes them first.
+        onDismissed: scene.readsInstructions ? scene.readsInstructions = false : scene.controller.ContinueGame()
 
         ColumnLayout {
             enabled: scene.controller.interactable && !scene.readsInstructions
