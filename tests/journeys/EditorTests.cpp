@@ -8,6 +8,8 @@
 
 #include "support/Testing.h"
 
+#include <QRegularExpression>
+
 using namespace Testing;
 using namespace Corvane::Framework;
 namespace Model = ::Game::Model;
@@ -333,7 +335,7 @@ TEST(Exchange, AMissionTravelsOverTheClipboardToAnotherInstallation)
     EXPECT_TRUE(reader.Get<Model::BuildCollection>().HasFunction({1, 0}));
 }
 
-TEST_F(Editor, DamagedTextOnTheClipboardStoresNothing)
+TEST_F(Editor, DamagedTextOnTheClipboardStoresNothingButAMissionWithoutObjectivesIsNoDamage)
 {
     Open(SmallPort());
     Confirm("topBar/export");
@@ -361,6 +363,14 @@ TEST_F(Editor, DamagedTextOnTheClipboardStoresNothing)
     clipboard.SetText("A shopping list");
     Press("import/cancel");
     EXPECT_EQ(clipboard.Text(), "A shopping list");
+
+    QString withoutObjectives = good;
+    withoutObjectives.replace(QRegularExpression(R"("objectives": \[[^\]]*\])"), R"("objectives": [])");
+    ASSERT_NE(withoutObjectives, good);
+    clipboard.SetText(withoutObjectives);
+    Press("import/create");
+    ASSERT_EQ(Stored().size(), 1u);
+    EXPECT_THAT(Stored().front().Objectives(), IsEmpty());
 }
 
 TEST(Publishing, AnotherPlayerPlaysAndFetchesTheMissionByItsCode)
