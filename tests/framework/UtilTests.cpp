@@ -123,9 +123,33 @@ TEST(Helpers, ASnapshotDoesNotFollowItsSource)
     const auto snapshot = ExtensionMethods::AsReadOnly(source);
     source.Remove("b");
 
-    const auto distinct = LinqExtenstions::DistinctBy(snapshot, [](const auto& pair) { return pair.second; });
+    std::vector<std::pair<QString, int>> distinct;
+    for (const auto& pair : LinqExtenstions::DistinctBy(snapshot, [](const auto& pair) { return pair.second; }))
+        distinct.push_back(pair);
     EXPECT_THAT(distinct, ElementsAre(std::pair<QString, int>("b", 1), std::pair<QString, int>("c", 2)));
     EXPECT_THROW(snapshot["d"], Platform::Error);
+}
+
+TEST(Helpers, DistinctByReadsItsSourceAnewOnEachEnumerationAndNotBefore)
+{
+    std::vector<std::pair<int, QString>> groups{{1, "a"}, {2, "b"}, {1, "c"}};
+    int keysTaken = 0;
+    const auto distinct = LinqExtenstions::DistinctBy(groups, [&](const auto& group) {
+        ++keysTaken;
+        return group.first;
+    });
+    const auto names = [&] {
+        QStringList names;
+        for (const auto& [id, name] : distinct)
+            names << name;
+        return names;
+    };
+    EXPECT_EQ(keysTaken, 0);
+
+    EXPECT_EQ(names(), QStringList({"a", "b"}));
+    groups.push_back({3, "d"});
+    EXPECT_EQ(names(), QStringList({"a", "b", "d"}));
+    EXPECT_EQ(keysTaken, 7);
 }
 
 struct Clocks : testing::Test {
