@@ -1,4 +1,5 @@
 #include "framework/util/BCryptExtensions.h"
+#include "framework/util/CoroutineCreator.h"
 #include "framework/util/ExtensionMethods.h"
 #include "framework/util/GZipExtensions.h"
 #include "framework/util/IO.h"
@@ -17,6 +18,7 @@
 #include <QtEndian>
 
 using namespace Corvane::Framework::Utilities;
+using Corvane::Framework::CoroutineCreator;
 using namespace Testing;
 using Platform::Color;
 
@@ -204,6 +206,31 @@ TEST_F(Clocks, ADurationRoutineNeverReachesOne)
     StepFrames(loop, 6, 0.25f);
 
     EXPECT_THAT(seen, ElementsAre(0, 0.25f, 0.5f, 0.75f, -1));
+}
+
+TEST_F(Clocks, TheRunnerOfPlainObjectsWaitsScaledTimeAndThereIsOneAtATime)
+{
+    int calls = 0;
+    const auto later = [&] { CoroutineCreator::ExecuteAfterSeconds(2, [&] { ++calls; }); };
+    EXPECT_EQ(FailureOf(later), "Instance not initialized");
+    {
+        Platform::Container services{loop};
+        services.Bind<CoroutineCreator>();
+        services.Resolve<CoroutineCreator>();
+        Platform::Container second{loop};
+        second.Bind<CoroutineCreator>();
+        EXPECT_EQ(FailureOf([&] { second.Resolve<CoroutineCreator>(); }), "Instance already not initialized");
+
+        loop.SetTimeScale(0.5f);
+        later();
+        StepFrames(loop, 15, 0.25f);
+        EXPECT_EQ(calls, 0);
+        loop.Step(0.25f);
+        EXPECT_EQ(calls, 1) << "after four seconds of real time";
+        StepFrames(loop, 4, 0.25f);
+        EXPECT_EQ(calls, 1);
+    }
+    EXPECT_EQ(FailureOf(later), "Instance not initialized");
 }
 
 struct Tally {
