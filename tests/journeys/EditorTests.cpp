@@ -347,10 +347,13 @@ TEST_F(Editor, DamagedTextOnTheClipboardStoresNothingButAMissionWithoutObjective
         EXPECT_THAT(good, Mentions(from));
         return QString(good).replace(from, to);
     };
+    const auto withObjectives = [&](const QString& list) {
+        return QString(good).replace(QRegularExpression(R"("objectives": \[[^\]]*\])"), R"("objectives": )" + list);
+    };
 
     for (const QString& text : {Prefix, good.left(good.size() / 2), changed("\"objectives\"", "\"other\""),
-             changed("\"packedScore\"", "\"other\""), changed("\"gameVersion\": \"", "\"gameVersion\": \"x"),
-             changed("\"data\": \"{", "\"data\": \"[")}) {
+             withObjectives("null"), changed("\"packedScore\"", "\"other\""),
+             changed("\"gameVersion\": \"", "\"gameVersion\": \"x"), changed("\"data\": \"{", "\"data\": \"[")}) {
         clipboard.SetText(text);
         Press("import/create");
         EXPECT_EQ(TakeError(), InvalidClipboard);
@@ -364,10 +367,8 @@ TEST_F(Editor, DamagedTextOnTheClipboardStoresNothingButAMissionWithoutObjective
     Press("import/cancel");
     EXPECT_EQ(clipboard.Text(), "A shopping list");
 
-    QString withoutObjectives = good;
-    withoutObjectives.replace(QRegularExpression(R"("objectives": \[[^\]]*\])"), R"("objectives": [])");
-    ASSERT_NE(withoutObjectives, good);
-    clipboard.SetText(withoutObjectives);
+    ASSERT_NE(withObjectives("[]"), good);
+    clipboard.SetText(withObjectives("[]"));
     Press("import/create");
     ASSERT_EQ(Stored().size(), 1u);
     EXPECT_THAT(Stored().front().Objectives(), IsEmpty());

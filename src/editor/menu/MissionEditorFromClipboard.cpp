@@ -82,7 +82,8 @@ void MissionEditorFromClipboard::Import(const QString& text)
     // A mission may have no objectives, but a record that leaves out their list is not one that was exported.
     const Platform::JsonValue tree = Platform::ParseJson(json);
     const Platform::JsonValue* packed = tree.Find(u"data");
-    if (!packed || !packed->Find(u"objectives"))
+    const Platform::JsonValue* objectives = packed ? packed->Find(u"objectives") : nullptr;
+    if (!objectives || objectives->IsNull())
         throw Platform::Error("The record has no list of objectives.");
     editorService.Duplicate(record, check);
     controller.InitializeMapsView();
