@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QQuickWindow>
+#include <QRegularExpression>
 
 using namespace Testing;
 using namespace Corvane::Framework;
@@ -374,7 +375,7 @@ TEST(Exchange, AMissionTravelsOverTheClipboardToAnotherInstallation)
     EXPECT_TRUE(reader.Get<Model::BuildCollection>().HasFunction({1, 0}));
 }
 
-TEST_F(Editor, DamagedTextOnTheClipboardStoresNothing)
+TEST_F(Editor, DamagedTextOnTheClipboardStoresNothingButAMissionWithoutObjectivesIsNoDamage)
 {
     Open(SmallPort());
     Confirm("topBar/export");
@@ -386,11 +387,15 @@ TEST_F(Editor, DamagedTextOnTheClipboardStoresNothing)
         EXPECT_THAT(good, Mentions(from));
         return QString(good).replace(from, to);
     };
+    const auto withObjectives = [&](const QString& list) {
+        return QString(good).replace(QRegularExpression(R"("objectives": \[[^\]]*\])"), R"("objectives": )" + list);
+    };
 
     const std::pair<QString, QString> cases[] = {
         {Prefix, "The text has no packed mission."},
         {good.left(good.size() / 2), "The text has been cut off or changed."},
-        {changed("\"objectives\"", "\"other\""), "The mission has no objectives."},
+        {changed("\"objectives\"", "\"other\""), "The text has no list of objectives."},
+        {withObjectives("null"), "The text has no list of objectives."},
         {changed("\"packedScore\"", "\"other\""), "The text has no star scores."},
         {changed("\"gameVersion\": \"", "\"gameVersion\": \"x"),
             "Its game version is not three numbers, such as 2.1.0."},
@@ -415,6 +420,12 @@ TEST_F(Editor, DamagedTextOnTheClipboardStoresNothing)
     clipboard.SetText("A shopping list");
     Press("import/cancel");
     EXPECT_EQ(clipboard.Text(), "A shopping list");
+
+    ASSERT_NE(withObjectives("[]"), good);
+    clipboard.SetText(withObjectives("[]"));
+    Press("import/create");
+    ASSERT_EQ(Stored().size(), 1u);
+    EXPECT_THAT(Stored().front().Objectives(), IsEmpty());
 }
 
 TEST(Publishing, AnotherPlayerPlaysAndFetchesTheMissionByItsCode)

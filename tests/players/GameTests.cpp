@@ -32,7 +32,10 @@ TEST_F(GameFacade, RefusesStepsOutOfTurn)
 
     Install();
     EXPECT_THROW(Game().SessionId(), ApplicationException);
-    EXPECT_THROW(Game().SetInt("early", 1, true), Platform::Error);
+    EXPECT_THROW(Game().SetInt("early", 1, true), ApplicationException);
+    EXPECT_EQ(FailureOf([&] { Game().SetInt("early", 1, true); }), "Cannot set variable early: Game not started.");
+    EXPECT_THROW(Game().GetString("early"), ApplicationException);
+    EXPECT_EQ(FailureOf([&] { Game().GetString("early"); }), "Cannot get variable early: Game not started.");
 }
 
 TEST_F(GameFacade, EveryStartIsANewSessionWithTheNextNumber)
