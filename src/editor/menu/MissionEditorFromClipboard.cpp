@@ -111,6 +111,7 @@ void MissionEditorFromClipboard::Import(const QString& text)
         throw Platform::Error("The clipboard no longer holds a mission.");
     const QString json = text.mid(prefix.size());
     const auto record = JsonSerializeExtensions::JsonDeserialize<API::CustomMissionDTO>(json);
+    Platform::Required(record.data, "packed mission");
     // A mission may have no objectives, but a record that leaves out their list is not one that was exported.
     const Platform::JsonValue tree = Platform::ParseJson(json);
     const Platform::JsonValue* packed = tree.Find(u"data");
