@@ -363,6 +363,34 @@ TEST_F(Editor, DamagedTextOnTheClipboardStoresNothing)
     EXPECT_EQ(clipboard.Text(), "A shopping list");
 }
 
+TEST_F(Editor, AMissionThatTheEditorCouldNotShowIsRefusedWithTheReasonAndNotStored)
+{
+    Open(SmallPort());
+    Confirm("topBar/export");
+    Confirm("topBar/exit");
+    auto& clipboard = Service<Platform::Clipboard>();
+    const QString good = clipboard.Text();
+    const auto changed = [&](const QString& from, const QString& to) {
+        EXPECT_THAT(good, Mentions(from));
+        return QString(good).replace(from, to);
+    };
+    const std::pair<QString, QString> unfit[] = {
+        {changed(R"(\"amountDays\":3)", R"(\"amountDays\":15)"),
+            "The editor makes missions of 1 to 14 rounds, not 15."},
+        {changed(R"(\"q\":1,\"r\":0)", R"(\"q\":1000,\"r\":1000)"),
+            "A build of \"Warehouse\" lies outside the map, at 1000, 1000."},
+        {changed(R"("displayName": ")", R"("displayName": ")" + QString(4000, u'x')),
+            "The name of the mission has 4018 characters, more than 4000."},
+    };
+    for (const auto& [text, reason] : unfit) {
+        clipboard.SetText(text);
+        Press("import/create");
+        EXPECT_EQ(TakeError(), InvalidClipboard + u' ' + reason);
+        EXPECT_EQ(TakeLogged().size(), 1u);
+    }
+    EXPECT_THAT(Stored(), IsEmpty());
+}
+
 TEST(Publishing, AnotherPlayerPlaysAndFetchesTheMissionByItsCode)
 {
     TestBackend backend;

@@ -72,6 +72,8 @@ QString MissionEditorMenu::FetchFailure(const QString& code, const std::exceptio
         return "Custom mission code is not 6 characters long.";
     if (dynamic_cast<const CustomMissionNotFoundException*>(&failure))
         return "Custom mission with code " + code + " not found.";
+    if (const auto* unfit = dynamic_cast<const Game::Model::UnfitMission*>(&failure))
+        return "The mission with code " + code + " cannot be opened. " + unfit->Message();
     return "An unknown error occurred";
 }
 
@@ -122,6 +124,9 @@ void MissionEditorMenu::Ask(const QString& question, DraftAction action, int row
 
 void MissionEditorMenu::Publish(const CustomMission& draft)
 {
+    // A draft stored before the editor knew better must not spread.
+    if (!processing.Try([&] { check(draft); }, "The mission cannot be published."))
+        return;
     processing.Enable();
     editorService.Publish(draft)
         .For(lifetime)

@@ -5,6 +5,7 @@
 #include "framework/util/SpriteCache.h"
 #include "front_end/app_router/ScreenNames.h"
 #include "front_end/routing/ScreenRouter.h"
+#include "mission_data/file/MissionLimits.h"
 #include "players/IGame.h"
 #include "players/custom_missions/CustomMissionService.h"
 
@@ -112,6 +113,8 @@ Routine StartMissionByCodeController::PlayByCode(QString typed)
         if (!mission->IsCompatibleWithVersion(game.Version()))
             co_return ShowError("Error.CustomMissionVersionNotCompatible");
         co_await FetchIfMissing(*mission);
+        // Its data is checked when the game loads it; a name or objectives beyond reason would hold up the start.
+        Game::Model::CheckCustomMission(*mission);
         shelf.Play(*mission);
         Show(Status::Normal);
     } catch (const CustomMissionNotFoundException&) {
