@@ -51,7 +51,7 @@ QString FullBoard()
 /// grows with the units, the builds and the processes together.
 QString ManyUnits(int units)
 {
-    constexpr int Size = 20;
+    constexpr int Size = 24; // 1,105 hexes to build on
     Testing::MissionBuilder mission({.size = Size, .amountDays = Rounds + 1, .revenueTarget = 100000});
     std::vector<Cell<Entities::Unit>> cells;
     for (int i = 0; i < units; ++i) {
@@ -147,6 +147,8 @@ void RoundChangesWithUnits(benchmark::State& state)
     GameSceneDriver game;
     game.stage.Window().show();
     game.Play(ManyUnits(static_cast<int>(state.range(0))));
+    if (std::ssize(game.Service<MissionEntities>().Units()) != state.range(0))
+        return state.SkipWithError(game.AllText("loadFailure").toStdString().c_str());
     for (auto _ : state) {
         state.PauseTiming();
         CloseDashboard(game);

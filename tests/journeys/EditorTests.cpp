@@ -385,6 +385,7 @@ TEST_F(Editor, AMissionThatTheEditorCouldNotShowIsRefusedWithTheReasonAndNotStor
     for (const auto& [text, reason] : unfit) {
         clipboard.SetText(text);
         Press("import/create");
+        Screenshots("import-refused");
         EXPECT_EQ(TakeError(), InvalidClipboard + u' ' + reason);
         EXPECT_EQ(TakeLogged().size(), 1u);
     }

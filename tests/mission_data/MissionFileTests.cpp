@@ -312,6 +312,17 @@ TEST(MissionCheck, PrintsTheLiftedMissionOrOneLineOfFailure)
     EXPECT_EQ(lift(SmallPort().Container().ToText(true), "2.1.3"), std::tuple(0, text + "\n", 0));
     EXPECT_EQ(lift(text, "2.1"), std::tuple(1, "", 1));
     EXPECT_EQ(lift(R"({"wrapperCollection":1,"buildCollection":2})", "2.1.3"), std::tuple(1, "", 1));
+
+    // It plays what the game plays, and refuses the rest for the game's reason.
+    MissionBuilder shortOfDemand;
+    shortOfDemand.AddUnit({});
+    Corvane::Framework::Utilities::IO::WriteAllText(folders.Path("mission"), shortOfDemand.Text());
+    Corvane::Framework::Utilities::IO::WriteAllText(folders.Path("moves"), "next\n");
+    QProcess play;
+    play.start(BuildPath("bin/mission_check"), {"play", folders.Path("mission"), "2.1.3", folders.Path("moves")});
+    play.waitForFinished();
+    EXPECT_EQ(play.exitCode(), 1);
+    EXPECT_THAT(QString(play.readAllStandardError()), Mentions("The unit \"\" has no demand for round 1."));
 }
 
 } // namespace
