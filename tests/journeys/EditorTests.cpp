@@ -6,6 +6,8 @@
 #include "support/FullDisk.h"
 #include "support/TestBackend.h"
 
+#include <QJsonDocument>
+
 #include "support/Testing.h"
 
 using namespace Testing;
@@ -396,6 +398,7 @@ TEST(Publishing, AnotherPlayerPlaysAndFetchesTheMissionByItsCode)
 {
     TestBackend backend;
     QString code;
+    QString exported;
     {
         Author ada;
         ada.LogIn(backend, backend.AddPlayer());
@@ -403,6 +406,7 @@ TEST(Publishing, AnotherPlayerPlaysAndFetchesTheMissionByItsCode)
         ada.Open(SmallPort());
         ada.Rename("Tidal basin");
         ada.Confirm("topBar/export");
+        exported = ada.Service<Platform::Clipboard>().Text();
         ada.SaveAndExit();
         ada.Confirm("drafts/row0/duplicate");
         ada.Confirm("drafts/row0/publish");
@@ -421,9 +425,15 @@ TEST(Publishing, AnotherPlayerPlaysAndFetchesTheMissionByItsCode)
     bo.EnterEditor();
     const QJsonObject damaged{{"data", "{}"}, {"packedScore", QJsonObject{{"one", 1}, {"two", 2}, {"three", 3}}}};
     const QString damagedCode = backend.AddCustomMission("Damaged", damaged, CurrentSchema.ToString());
+    QJsonObject longer = QJsonDocument::fromJson(exported.mid(Prefix.size()).toUtf8())["data"].toObject();
+    longer["data"] = longer["data"].toString().replace(R"("amountDays":3)", R"("amountDays":15)");
+    const QString longerCode = backend.AddCustomMission("Longer", longer, CurrentSchema.ToString());
     const std::pair<QString, QString> failures[] = {{code + "X", "Custom mission code is not 6 characters long."},
         {"ZZZZZZ", "Custom mission with code ZZZZZZ not found."},
-        {damagedCode, "Custom mission with code " + damagedCode + " not found."}};
+        {damagedCode, "Custom mission with code " + damagedCode + " not found."},
+        {longerCode,
+            "The mission with code " + longerCode
+                + " cannot be opened. The editor makes missions of 1 to 14 rounds, not 15."}};
     for (const auto& [typed, message] : failures) {
         bo.Type("draftMenu/code", typed);
         bo.Press("draftMenu/fetch");

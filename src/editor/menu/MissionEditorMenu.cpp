@@ -70,10 +70,17 @@ QString MissionEditorMenu::FetchFailure(const QString& code, const std::exceptio
 {
     if (code.size() != CodeLength)
         return "Custom mission code is not 6 characters long.";
+    if (const auto* cause = dynamic_cast<const std::nested_exception*>(&failure)) {
+        try {
+            cause->rethrow_nested();
+        } catch (const Game::Model::UnfitMission& unfit) {
+            return "The mission with code " + code + " cannot be opened. " + unfit.Message();
+        } catch (...) {
+            // Any other cause is answered as before.
+        }
+    }
     if (dynamic_cast<const CustomMissionNotFoundException*>(&failure))
         return "Custom mission with code " + code + " not found.";
-    if (const auto* unfit = dynamic_cast<const Game::Model::UnfitMission*>(&failure))
-        return "The mission with code " + code + " cannot be opened. " + unfit->Message();
     return "An unknown error occurred";
 }
 

@@ -26,6 +26,12 @@ void CustomTile::Show(Status next)
     Q_EMIT changed();
 }
 
+void CustomTile::Play(const CustomMission& mission)
+{
+    Game::Model::CheckCustomMission(mission);
+    shelf.Play(mission);
+}
+
 Routine CustomTile::FetchIfMissing(CustomMission mission)
 {
     if (mission.IsDataFetched())
@@ -79,7 +85,7 @@ Routine CustomMissionController::FetchThenStart()
     co_await fetchForStars;
     co_await Fetch();
     if (mission.IsDataFetched())
-        Show(Platform::Guarded([this] { shelf.Play(mission); }) ? Status::Normal : Status::Error);
+        Show(Platform::Guarded([this] { Play(mission); }) ? Status::Normal : Status::Error);
 }
 
 StartMissionByCodeController::StartMissionByCodeController(
@@ -113,9 +119,7 @@ Routine StartMissionByCodeController::PlayByCode(QString typed)
         if (!mission->IsCompatibleWithVersion(game.Version()))
             co_return ShowError("Error.CustomMissionVersionNotCompatible");
         co_await FetchIfMissing(*mission);
-        // Its data is checked when the game loads it; a name or objectives beyond reason would hold up the start.
-        Game::Model::CheckCustomMission(*mission);
-        shelf.Play(*mission);
+        Play(*mission);
         Show(Status::Normal);
     } catch (const CustomMissionNotFoundException&) {
         ShowError(mission ? "Error.Unknown" : "PlayCustomMissionCodeNotFound");
