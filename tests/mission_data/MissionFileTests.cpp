@@ -246,7 +246,7 @@ TEST(MissionDataService, AMissionThatTheGameCouldNotShowOrCountIsRefusedWithTheR
         {With(text, R"("entityWrappers":{)", R"("entityWrappers":{)" + secondMap), "It has 2 maps, not one."},
         {With(text, R"("name":"Quay")", R"("name":")" + QString(4001, u'q') + "\""), "4001 characters"},
         {text + R"({"wrapperCollection":null})", "Text after the end of the document"},
-        {text + QString(MissionLimits::LongestData, u' '), "more than 8388608"},
+        {text + QString(MissionLimits::LongestData, u' '), "more than 4194304"},
         {crowded(1001), "It has 1001 units, more than 1000."},
     };
     for (const auto& [mission, reason] : unfit) {

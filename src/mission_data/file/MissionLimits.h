@@ -18,7 +18,7 @@ public:
 /// a hostile one from freezing the game or from breaking its sums.
 namespace MissionLimits {
 
-inline constexpr qsizetype LongestData = 8 << 20; ///< In characters.
+inline constexpr qsizetype LongestData = 4 << 20; ///< In characters.
 inline constexpr qsizetype LongestText = 4000; ///< Of a name, a description, a prefix.
 inline constexpr int LargestMapSize = 64;
 inline constexpr int MostRounds = 100;
