@@ -453,7 +453,7 @@ TEST_F(Editor, AMissionThatTheEditorCouldNotShowIsRefusedWithTheReasonAndNotStor
         clipboard.SetText(text);
         Press("import/create");
         Screenshots("import-refused");
-        EXPECT_EQ(TakeError(), InvalidClipboard + u' ' + reason);
+        EXPECT_EQ(TakeError(), InvalidClipboard + "\n" + reason);
         EXPECT_EQ(TakeLogged().size(), 1u);
     }
     EXPECT_THAT(Stored(), IsEmpty());
