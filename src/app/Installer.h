@@ -2,6 +2,7 @@
 
 #include "framework/bootstrap/Settings.h"
 #include "platform/Container.h"
+#include "platform/database/Database.h"
 
 namespace Corvane::Framework {
 
@@ -37,6 +38,7 @@ private:
     void InternalPostDatabaseInstallers(IConnection& connection);
     void InstallStoredSettings();
     void InstallConsole();
+    void FoldLogAtQuietMoments(Platform::Database& database);
 
     /// For what must exist before the next step: a context declares its tables while the connection is closed.
     template <class T>
@@ -49,6 +51,7 @@ private:
     FrameworkConfiguration& selectedConfiguration;
     QString launchAddress;
     Platform::EventHandle factoryFailure;
+    Platform::EventHandle quietMoments;
 };
 
 } // namespace Corvane::Framework

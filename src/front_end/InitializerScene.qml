@@ -8,6 +8,7 @@ Item {
 
     required property AchievementPopupSpawner spawner
     required property SaveFailureNotice saveFailure
+    required property DataRepairNotice dataRepair
     property ConsoleController consoleController // Null while the settings have the console off.
 
     objectName: "initializer"
@@ -30,6 +31,10 @@ Item {
 
     SaveFailureCard {
         notice: scene.saveFailure
+    }
+
+    DataRepairDialog {
+        notice: scene.dataRepair
     }
 
     Loader {

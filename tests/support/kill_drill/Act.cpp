@@ -148,15 +148,15 @@ void Publish(Game& game)
     Report("saved publish " + game.TextOf("published/code"));
 }
 
-/// The build after the one that the data folder was last opened by, so that the start migrates.
-int NextBuild(const QString& folder)
+/// The build that last opened the data folder, which an update raises: a start of an older one would be refused.
+int NotedBuild(const QString& folder)
 {
     const QStringList noted = QDir(folder).entryList({"*_version.txt"}, QDir::Files);
     if (noted.isEmpty())
         return CurrentBundleVersion::OfThisBuild().build;
     QFile file(QDir(folder).filePath(noted.front()));
     file.open(QIODevice::ReadOnly);
-    return QString(file.readAll()).section('/', 1).toInt() + 1;
+    return std::max(CurrentBundleVersion::OfThisBuild().build, QString(file.readAll()).section('/', 1).toInt());
 }
 
 void IntegrityCheck(const QString& database)
@@ -219,9 +219,8 @@ void Act(const QStringList& arguments)
 {
     const QString& step = arguments[0];
     Game game(arguments[1], arguments[2]);
+    game.surroundings.bundle.build = NotedBuild(arguments[1]) + (step == "migrate" ? 1 : 0);
     if (step == "start" || step == "migrate") {
-        if (step == "migrate")
-            game.surroundings.bundle.build = NextBuild(arguments[1]);
         Report("begin");
         game.Start();
         Report("stored");
