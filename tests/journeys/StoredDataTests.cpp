@@ -82,11 +82,19 @@ TEST(StoredData, ADamagedDatabaseIsKeptAsideAndRebuiltFromWhatCanBeRead)
     QByteArray randomHeader = played;
     for (int at = 0; at < 100; ++at)
         randomHeader[at] = static_cast<char>(at * 37 + 11);
+    QByteArray randomSpots = played;
+    Platform::Random random(16);
+    for (int spot = 0; spot < 8; ++spot) {
+        const int at = random.Range(0, static_cast<int>(played.size()) - 50);
+        for (int offset = 0; offset < 50; ++offset)
+            randomSpots[at + offset] = static_cast<char>(random.Range(0, 256));
+    }
 
     const std::tuple<const char*, QByteArray, QString, QString> damages[] = {
         {"a page of translations", WithPageOf(database, "LocalisationKeys"), "All of it could still be read", ""},
         {"a page of the play log", WithPageOf(database, "PlayerSessions"), "This is lost", "record of your play"},
         {"truncated", played.first(played.size() / 2), "", ""},
+        {"random bytes in eight places", randomSpots, "", ""},
         {"zeroed", QByteArray(played.size(), '\0'), "Nothing in it could be read", ""},
         {"random header", randomHeader, "Nothing in it could be read", ""},
         {"empty", QByteArray(), "Nothing in it could be read", ""},
@@ -137,6 +145,8 @@ TEST(StoredData, TheLogIsFoldedIntoTheDatabaseWhenTheScreenChanges)
     const QString copy = QDir(elsewhere.path()).filePath("db1.box");
     ASSERT_TRUE(QFile::copy(database, copy));
     EXPECT_GT(RowsIn(copy, "PlayerSessions"), 0) << "A copy of the file alone has the player.";
+    game.Quit();
+    EXPECT_FALSE(QFile::exists(database + "-wal"));
 }
 
 /// That build may run again; this one must leave it everything as it was.
