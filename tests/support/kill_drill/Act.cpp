@@ -12,7 +12,11 @@
 
 #include <sqlite3.h>
 
+#include <csignal>
 #include <iostream>
+#include <random>
+#include <sys/resource.h>
+#include <thread>
 
 using namespace Corvane::Framework;
 
@@ -213,11 +217,30 @@ void Check(Game& game, const QString& folder, const QString& expected)
     IntegrityCheck(database);
 }
 
+/// Until the process ends, the disk is full for a while and then has room again, at random: no file can grow past a
+/// size that is sometimes nothing.
+void FillAndEmptyTheDisk(unsigned seed)
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    std::thread([seed] {
+        std::mt19937 random(seed);
+        for (bool isFull = false;; isFull = !isFull) {
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = isFull ? std::uniform_int_distribution<rlim_t>(0, 1 << 20)(random) : limit.rlim_max;
+            setrlimit(RLIMIT_FSIZE, &limit);
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution(20, 400)(random)));
+        }
+    }).detach();
+}
+
 } // namespace
 
 void Act(const QStringList& arguments)
 {
     const QString& step = arguments[0];
+    if (qEnvironmentVariableIsSet(qUtf8Printable(FullDiskSeed)) && step != "check")
+        FillAndEmptyTheDisk(qEnvironmentVariableIntValue(qUtf8Printable(FullDiskSeed)));
     Game game(arguments[1], arguments[2]);
     game.surroundings.bundle.build = NotedBuild(arguments[1]) + (step == "migrate" ? 1 : 0);
     if (step == "start" || step == "migrate") {
