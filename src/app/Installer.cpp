@@ -106,7 +106,7 @@ void Installer::OnConnectionCreatedCallback(std::shared_ptr<IConnection> connect
     BindNow<ConnectionManager>();
     InternalPostDatabaseInstallers(*connection);
     container.ResolveRoots();
-    FoldLogAtQuietMoments(connection->OpenedBox().GetDatabase());
+    FoldLogAtQuietMoments(connection);
 
     BindNow<MobileLifeTimeManager>();
     OnInstallComplete();
@@ -132,15 +132,19 @@ void Installer::InternalPostDatabaseInstallers(IConnection& connection)
 }
 
 /// A change of screen follows the end of something, so that the file alone holds it, and the log does not grow.
-void Installer::FoldLogAtQuietMoments(Platform::Database& database)
+void Installer::FoldLogAtQuietMoments(std::weak_ptr<IConnection> connection)
 {
-    quietMoments = container.Resolve<ScreenRouter>().OnRouteDone.Subscribe([&database](const Screen*, const Screen&) {
-        try {
-            database.Checkpoint();
-        } catch (const Platform::DatabaseError& failure) {
-            Platform::Log::Message("The log stays beside the database for now. " + failure.Message());
-        }
-    });
+    quietMoments = container.Resolve<ScreenRouter>().OnRouteDone.Subscribe(
+        [connection = std::move(connection)](const Screen*, const Screen&) {
+            const auto open = connection.lock();
+            if (!open || !open->Box())
+                return;
+            try {
+                open->Box()->GetDatabase().Checkpoint();
+            } catch (const Platform::DatabaseError& failure) {
+                Platform::Log::Message("The log stays beside the database for now. " + failure.Message());
+            }
+        });
 }
 
 void Installer::InstallStoredSettings()

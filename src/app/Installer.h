@@ -2,7 +2,6 @@
 
 #include "framework/bootstrap/Settings.h"
 #include "platform/Container.h"
-#include "platform/database/Database.h"
 
 namespace Corvane::Framework {
 
@@ -38,7 +37,7 @@ private:
     void InternalPostDatabaseInstallers(IConnection& connection);
     void InstallStoredSettings();
     void InstallConsole();
-    void FoldLogAtQuietMoments(Platform::Database& database);
+    void FoldLogAtQuietMoments(std::weak_ptr<IConnection> connection);
 
     /// For what must exist before the next step: a context declares its tables while the connection is closed.
     template <class T>
