@@ -1,5 +1,6 @@
 #include "front_end/accounts/AccountScenes.h"
 
+#include "front_end/DataRepairNotice.h"
 #include "front_end/SaveFailureNotice.h"
 #include "front_end/accounts/LoginViews.h"
 #include "front_end/accounts/ProfileController.h"
@@ -22,6 +23,7 @@ void TopLayerInstaller(SceneContext& scene)
     scene.BindView<Achievements::AchievementPopupSpawner>("spawner");
     scene.BindView<SaveFailureNotice>("saveFailure");
     scene.Expose<LinkNotice>("linkNotice");
+    scene.BindView<DataRepairNotice>("dataRepair");
     if (scene.container.TryResolve<Console::CommandService>())
         scene.BindView<Console::ConsoleController>("consoleController");
 }
