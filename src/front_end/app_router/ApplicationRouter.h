@@ -4,6 +4,7 @@
 #include "front_end/app_router/ScreenNames.h"
 #include "front_end/routing/ScreenRouter.h"
 #include "players/missions/Mission.h"
+#include "remote_api/launch/LaunchRecords.h"
 
 namespace Corvane::Framework {
 
@@ -19,10 +20,6 @@ class PlayerMissionFactory;
 struct MenuConfiguration;
 struct SceneConfiguration;
 
-namespace API {
-struct JwtMetaDTO;
-struct SunburstJwtData;
-} // namespace API
 namespace Time {
 class ITimeService;
 }
@@ -100,7 +97,7 @@ private:
 
     void OnSunburstJwtDataReceived(const API::JwtMetaDTO& meta, const API::SunburstJwtData& data);
     bool CanFollowLink() const;
-    void FollowLink();
+    void FollowLink(const API::SunburstJwtData& data);
     std::optional<Guid> LinkedMission(const API::SunburstJwtData& data) const;
     void DropRunningMission();
     void FollowLaunchData();
@@ -129,6 +126,8 @@ private:
 
     bool handlingSingleMission = false;
     bool hasDecided = false;
+    /// The launch link whose route is under way or was taken last.
+    std::optional<API::SunburstJwtData> followedLink;
     Condition noPlayerActive;
     std::map<Guid, const Screen*> missionScreens;
     Platform::EventHandle waitingForClock;
