@@ -49,7 +49,8 @@ ApplicationRouter::ApplicationRouter(Platform::FrameLoop& loop, IGame& game, IMi
     Time::ITimeService& timeService, ScreenRouter& router, const SceneConfiguration& sceneConfiguration,
     const MenuConfiguration& configuration, EndpointWatcher& endpointWatcher,
     const Utilities::MissionSettingsAssets& settingsAssets, AddressableContent& addressableContent,
-    IGamePreferenceService& preferenceService, ICredentialsService& credentialsService, LinkNotice& linkNotice)
+    IGamePreferenceService& preferenceService, ICredentialsService& credentialsService, LinkNotice& linkNotice,
+    const UnsavedWork& unsavedWork)
     : Component(loop)
     , game(game)
     , missionRepository(missionRepository)
@@ -65,6 +66,7 @@ ApplicationRouter::ApplicationRouter(Platform::FrameLoop& loop, IGame& game, IMi
     , settingsAssets(settingsAssets)
     , addressableContent(addressableContent)
     , linkNotice(linkNotice)
+    , unsavedWork(unsavedWork)
     , noPlayerActive(std::make_shared<Conditions::NoActivePlayer>(game))
 {
     WriteDefaultPreferences(preferenceService, credentialsService);
@@ -332,7 +334,7 @@ void ApplicationRouter::OnSunburstJwtDataReceived(const API::JwtMetaDTO& meta, c
     LinkArrival arrival{[this, data] { FollowLink(data); }};
     LinkArrives.Raise(arrival);
     if (!arrival.isTakenUp)
-        FollowLink(data);
+        unsavedWork.ConfirmLoss([this, data] { FollowLink(data); });
 }
 
 bool ApplicationRouter::CanFollowLink() const

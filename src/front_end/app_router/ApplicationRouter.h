@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/events/AggregateEvents.h"
+#include "framework/util/UnsavedWork.h"
 #include "front_end/app_router/ScreenNames.h"
 #include "front_end/routing/ScreenRouter.h"
 #include "players/missions/Mission.h"
@@ -46,10 +47,11 @@ public:
         Time::ITimeService& timeService, ScreenRouter& router, const SceneConfiguration& sceneConfiguration,
         const MenuConfiguration& configuration, EndpointWatcher& endpointWatcher,
         const Utilities::MissionSettingsAssets& settingsAssets, AddressableContent& addressableContent,
-        IGamePreferenceService& preferenceService, ICredentialsService& credentialsService, LinkNotice& linkNotice);
+        IGamePreferenceService& preferenceService, ICredentialsService& credentialsService, LinkNotice& linkNotice,
+        const UnsavedWork& unsavedWork);
 
-    /// A launch link that would take the player away from the current screen. A screen where something would be lost
-    /// takes it up, asks the player, and follows it only on a yes.
+    /// A launch link that would take the player away from the current screen. A running mission takes it up, asks the
+    /// player, and follows it only on a yes; work that is not stored is asked about through `UnsavedWork`.
     struct LinkArrival {
         std::function<void()> Follow;
         bool isTakenUp = false;
@@ -123,6 +125,7 @@ private:
     const Utilities::MissionSettingsAssets& settingsAssets;
     AddressableContent& addressableContent;
     LinkNotice& linkNotice;
+    const UnsavedWork& unsavedWork;
 
     bool handlingSingleMission = false;
     bool hasDecided = false;
