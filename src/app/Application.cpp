@@ -22,6 +22,8 @@ Application::Application(Surroundings surroundings)
 
     QObject::connect(&stage, &Stage::closeRequested, [this] { loop.Quit(); });
     stage.Window().setTitle(this->surroundings.device.productName);
+    if (this->surroundings.fitsWindowToScreen)
+        stage.FitToScreen();
     stage.Window().show();
 
     try {

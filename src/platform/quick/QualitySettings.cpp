@@ -2,6 +2,7 @@
 
 #include "platform/Error.h"
 #include "platform/Log.h"
+#include "platform/quick/Graphics.h"
 #include "platform/quick/Stage.h"
 
 #include <QOpenGLContext>
@@ -28,8 +29,7 @@ bool IsDrawnByGpu(const QQuickWindow& window)
     const QOpenGLContext* context = QOpenGLContext::currentContext();
     if (!context)
         return true;
-    const QByteArray renderer(reinterpret_cast<const char*>(context->functions()->glGetString(GL_RENDERER)));
-    return !renderer.contains("llvmpipe") && !renderer.contains("softpipe");
+    return !IsSoftwareRasteriser(reinterpret_cast<const char*>(context->functions()->glGetString(GL_RENDERER)));
 }
 
 } // namespace
