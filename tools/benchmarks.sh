@@ -168,9 +168,21 @@ figure() {
     printf '%-50s %s\n' "$1" "$2"
 }
 
-# SCREEN: ten seconds untouched on it, kept for the table at the end.
+# Until a second passes in which the game draws no more often than its pulses: what the last click set going has ended,
+# which takes longer in a large window.
+wait_until_calm() {
+    local before
+    for _ in {1..30}; do
+        before=$(frames)
+        sleep 1
+        (($(frames) - before <= 16)) && return
+    done
+}
+
+# SCREEN [now]: ten seconds untouched on it, once it is calm unless now, kept for the table at the end.
 screen() {
     local measured
+    [[ ${2:-} == now ]] || wait_until_calm
     measured=$(measure_idle 10)
     figure "idle: $1" "$measured"
     if [[ ! -v "listed[$1]" ]]; then
@@ -221,7 +233,7 @@ game_figures() {
     # Ten seconds from the start of a cross-fade of the slideshow, which changes every 12 s.
     wait_until_still
     wait_for_frames
-    screen "start screen, with a cross-fade"
+    screen "start screen, with a cross-fade" now
     figure "resident at the start screen" "$(resident_mib) MiB"
 
     window=$(xdotool search --pid "$running" | head -1)
