@@ -1,4 +1,5 @@
 #include "editor/menu/MissionEditorController.h"
+#include "framework/localisation/ILocalisationService.h"
 #include "front_end/accounts/IAuthenticationService.h"
 #include "platform/quick/Desktop.h"
 #include "players/IGame.h"
@@ -595,12 +596,16 @@ TEST(EditorLink, ALinkAsksBeforeItDropsADraftThatIsOpen)
     TestBackend backend;
     const auto visitor = backend.AddPlayer("visitor@harbour.test");
     const auto identity = [](const QUuid& id) { return QJsonObject{{"id", id.toString(QUuid::WithoutBraces)}}; };
-    const QString link = TestBackend::LaunchAddress({{"data",
-        QJsonObject{{"user", identity(visitor.id)}, {"group", identity(backend.groupId)},
-            {"organisation", identity(backend.organisationId)},
-            {"mission", QJsonObject{{"id", "6f1d2c84-3b7a-4e59-a0c6-1d8e5b92f401"}}}}}});
     Author ada;
     ada.LogIn(backend, backend.AddPlayer());
+    const auto language = [&] { return ada.Service<ILocalisationService>().GetCurrentLanguage()->identifier; };
+    const QString before = language();
+    const QString other = before == "nl" ? "en" : "nl";
+    const QString link = TestBackend::LaunchAddress({{"meta", QJsonObject{{"language", other}}},
+        {"data",
+            QJsonObject{{"user", identity(visitor.id)}, {"group", identity(backend.groupId)},
+                {"organisation", identity(backend.organisationId)},
+                {"mission", QJsonObject{{"id", "6f1d2c84-3b7a-4e59-a0c6-1d8e5b92f401"}}}}}});
     ada.EnterEditor();
     ada.OpenNewDraft();
     ada.Rename("Not saved");
@@ -615,11 +620,13 @@ TEST(EditorLink, ALinkAsksBeforeItDropsADraftThatIsOpen)
     ada.Wait(2);
     EXPECT_TRUE(ada.Get<Examples::MissionEditorController>().CurrentEditMission());
     EXPECT_FALSE(ada.Service<IGame>().IsMissionLoaded());
+    EXPECT_EQ(language(), before);
 
     send();
     ada.Press("confirmChoice/confirm");
     ada.WaitForMission();
     EXPECT_EQ(ada.Service<IGame>().ActivePlayer()->UserId(), visitor.id);
+    EXPECT_EQ(language(), other);
     ada.Service<IGame>().LoadedMission()->Pause();
     ada.Press("pauseMenu/portal");
     EXPECT_THAT(TakeLogged(), ElementsAre(Mentions("not ended")));

@@ -1,4 +1,5 @@
 #include "MenuJourney.h"
+#include "framework/localisation/ILocalisationService.h"
 #include "front_end/app_router/MissionAssetsLoader.h"
 
 #include <QProcess>
@@ -15,15 +16,20 @@ struct Navigation : MenuJourney {
     }
 
     /// A link for the first shipped mission, unless the differences in its data say otherwise.
-    QString Link(const QJsonObject& differences = {}, const QString& referrer = {})
+    QString Link(const QJsonObject& differences = {}, const QString& referrer = {}, const QString& language = {})
     {
         QJsonObject data{{"user", Identity(visitor.id, "Visitor")}, {"group", Identity(backend.groupId, "Class")},
             {"organisation", Identity(backend.organisationId, "School")}, {"mission", Identity(FirstBerth, "First")}};
         for (const QString& key : differences.keys())
             data[key] = differences[key];
         QJsonObject payload{{"data", data}};
+        QJsonObject meta;
         if (!referrer.isEmpty())
-            payload["meta"] = QJsonObject{{"referrer", referrer}};
+            meta["referrer"] = referrer;
+        if (!language.isEmpty())
+            meta["language"] = language;
+        if (!meta.isEmpty())
+            payload["meta"] = meta;
         return TestBackend::LaunchAddress(payload);
     }
 
@@ -41,6 +47,8 @@ struct Navigation : MenuJourney {
     }
 
     ApplicationRouter& Router() { return game.Service<ApplicationRouter>(); }
+
+    QString Language() { return game.Service<ILocalisationService>().GetCurrentLanguage()->identifier; }
 
     const Guid FirstBerth{"6f1d2c84-3b7a-4e59-a0c6-1d8e5b92f401"};
     const TestBackend::Account visitor = backend.AddPlayer("visitor@harbour.test");
@@ -129,6 +137,34 @@ TEST_F(Navigation, ALinkThatCannotBeFollowedChangesNothingAndSaysSo)
         TakeLogged();
     }
     GiveUp("leave");
+}
+
+TEST_F(Navigation, ALinkThatIsDeclinedOrRefusedKeepsTheLanguageAndTheWayBack)
+{
+    StartByLink(Link({}, "https://portal.test/course"));
+    game.WaitForMission();
+    const QString language = Language();
+    const QString other = language == "nl" ? "en" : "nl";
+
+    SendToRunningGame(Link({}, "https://portal.test/other", other));
+    game.WaitFor("pauseMenu/followLink");
+    game.Press("pauseMenu/continue");
+    SendToRunningGame(Link({{"mission", Identity(Guid::createUuid(), "Unknown")}}, "https://portal.test/other", other));
+    game.WaitFor("linkNotice/dismiss");
+    game.Press("linkNotice/dismiss");
+    TakeLogged();
+    EXPECT_EQ(Language(), language);
+    GiveUp("portal");
+    game.WaitForScreen("Introduction");
+    EXPECT_THAT(game.openedAddresses, ElementsAre(QUrl("https://portal.test/course")));
+
+    // One that is followed brings its own.
+    SendToRunningGame(Link({}, "https://portal.test/next", other));
+    game.WaitForMission();
+    EXPECT_EQ(Language(), other);
+    GiveUp("portal");
+    EXPECT_THAT(
+        game.openedAddresses, ElementsAre(QUrl("https://portal.test/course"), QUrl("https://portal.test/next")));
 }
 
 TEST_F(Navigation, ALinkWaitsOnlyAWhileForABackendThatDoesNotAnswer)

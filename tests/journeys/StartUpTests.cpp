@@ -281,20 +281,23 @@ QString LinkAskingFor(const QString& language)
     return TestBackend::LaunchAddress({{"meta", QJsonObject{{"language", language}}}});
 }
 
-TEST(StartUp, ALinkChoosesTheLanguageAtTheStartAndFromASecondProcess)
+TEST(StartUp, ALinkChoosesTheLanguageAtTheStartButALaterOneThatIsRefusedDoesNot)
 {
     TestBackend backend;
     GameDriver game;
     game.Use(backend);
     game.surroundings.launchAddress = LinkAskingFor("nl");
     game.Start();
-    game.Step(5);
+    game.WaitForScreen("Introduction");
+    EXPECT_THAT(TakeLogged(), ElementsAre(Mentions("Missing organisation")));
     const auto language = [&] { return game.Service<ILocalisationService>().GetCurrentLanguage()->identifier; };
     EXPECT_EQ(language(), "nl");
 
+    // It names no mission.
     const QStringList arguments{"--data-dir", game.folders.persistentData, LinkAskingFor("en")};
     ASSERT_EQ(QProcess::execute(BuildPath("bin/hexharbour"), arguments), 0);
-    game.WaitUntil([&] { return language() == "en"; }, "the link");
+    game.WaitFor("linkNotice/dismiss");
+    EXPECT_EQ(language(), "nl");
 }
 
 TEST(Program, AnswersOptionsWithoutADisplay)

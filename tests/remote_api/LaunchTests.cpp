@@ -103,6 +103,25 @@ TEST_F(Launch, ASignedTokenInTheLaunchAddressIsKeptForLateListeners)
     EXPECT_FALSE(listener.LastReferrer() || listener.LastReceivedData()->user);
 }
 
+TEST_F(Launch, OnceLinksAreLeftToADecisionOnlyAKeptOneTakesEffect)
+{
+    auto& listener = Start(Link(Token(R"({"meta":{"language":"nl"}})")));
+    int announced = 0;
+    handles += listener.LaunchDataReceived.Subscribe([&] { ++announced; });
+    listener.LeaveLinksToDecision();
+
+    Receive(Token(R"({"meta":{"language":"de","referrer":"https://other.test/"}})"));
+    EXPECT_THAT(heard, ElementsAre("de"));
+    EXPECT_EQ(listener.LastLanguage(), "nl");
+    EXPECT_FALSE(listener.LastReferrer());
+    EXPECT_EQ(announced, 0);
+
+    listener.Keep({.referrer = "https://other.test/", .language = "de"}, {});
+    EXPECT_EQ(listener.LastLanguage(), "de");
+    EXPECT_EQ(listener.LastReferrer(), "https://other.test/");
+    EXPECT_EQ(announced, 1);
+}
+
 TEST_F(Launch, ABadTokenChangesNothing)
 {
     const QByteArray payload = R"({"meta":{"language":"de"}})";

@@ -255,6 +255,7 @@ void ApplicationRouter::MakeFirstDecision()
     subscriptions += externalDataHandler.SunburstJwtDataReceived.Subscribe(
         std::bind_front(&ApplicationRouter::OnSunburstJwtDataReceived, this));
     subscriptions += externalDataHandler.LaunchTokenRefused.Subscribe([this] { linkNotice.Refuse("Link.Refused"); });
+    externalDataHandler.LeaveLinksToDecision();
 
     if (const auto& data = externalDataHandler.LastReceivedData())
         OnSunburstJwtDataReceived(externalDataHandler.LastRecievedMeta().value_or(API::JwtMetaDTO()), *data);
@@ -324,17 +325,17 @@ void ApplicationRouter::OnSunburstJwtDataReceived(const API::JwtMetaDTO& meta, c
     Platform::Log::Message("referrer: " + meta.referrer.value_or("") + ", language: " + meta.language.value_or("")
         + ", data: " + JsonSerializeExtensions::JsonSerialize(data));
     if (!hasDecided)
-        return FollowLink(data);
+        return FollowLink(meta, data);
 
     // A link to the running game must not cost the player anything for a mission that is not there.
     if (!LinkedMission(data))
         return linkNotice.Refuse("Link.UnknownMission");
     if (!CanFollowLink())
         return linkNotice.Refuse("Link.Refused");
-    LinkArrival arrival{[this, data] { FollowLink(data); }};
+    LinkArrival arrival{[this, meta, data] { FollowLink(meta, data); }};
     LinkArrives.Raise(arrival);
     if (!arrival.isTakenUp)
-        unsavedWork.ConfirmLoss([this, data] { FollowLink(data); });
+        unsavedWork.ConfirmLoss([this, meta, data] { FollowLink(meta, data); });
 }
 
 bool ApplicationRouter::CanFollowLink() const
@@ -344,12 +345,15 @@ bool ApplicationRouter::CanFollowLink() const
     return current && (current == &transition || router.GetRoute(*current, transition));
 }
 
-/// The link that is followed is the one the player was asked about, not one that came and was refused meanwhile.
-void ApplicationRouter::FollowLink(const API::SunburstJwtData& data)
+/// The link that is followed is the one the player was asked about, not one that came and was refused meanwhile. Only
+/// then does a link to the running game take the place of the launch data, with its language and its way back.
+void ApplicationRouter::FollowLink(const API::JwtMetaDTO& meta, const API::SunburstJwtData& data)
 {
     followedLink = data;
     if (!Platform::Guarded([this] { router.Route(Names::ExternalDataTransition); }))
-        linkNotice.Refuse("Link.Refused");
+        return linkNotice.Refuse("Link.Refused");
+    if (hasDecided)
+        externalDataHandler.Keep(meta, data);
 }
 
 std::optional<Guid> ApplicationRouter::LinkedMission(const API::SunburstJwtData& data) const

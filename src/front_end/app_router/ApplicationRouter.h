@@ -99,7 +99,7 @@ private:
 
     void OnSunburstJwtDataReceived(const API::JwtMetaDTO& meta, const API::SunburstJwtData& data);
     bool CanFollowLink() const;
-    void FollowLink(const API::SunburstJwtData& data);
+    void FollowLink(const API::JwtMetaDTO& meta, const API::SunburstJwtData& data);
     std::optional<Guid> LinkedMission(const API::SunburstJwtData& data) const;
     void DropRunningMission();
     void FollowLaunchData();

@@ -136,10 +136,16 @@ void ExternalDataListener::Accept(const QString& token)
         return LaunchTokenRefused.Raise();
     }
     launch.data.token = deployment.defaultLaunchToken;
-    lastRecievedMeta = launch.meta;
-    lastReceivedData = launch.data;
-    LaunchDataReceived.Raise();
+    if (!isDecidedElsewhere)
+        Keep(launch.meta, launch.data);
     SunburstJwtDataReceived.Raise(launch.meta, launch.data);
+}
+
+void ExternalDataListener::Keep(const API::JwtMetaDTO& meta, const API::SunburstJwtData& data)
+{
+    lastRecievedMeta = meta;
+    lastReceivedData = data;
+    LaunchDataReceived.Raise();
 }
 
 } // namespace Corvane::Framework

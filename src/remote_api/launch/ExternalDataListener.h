@@ -18,6 +18,8 @@ public:
         const DeploymentConfiguration& deployment, const Platform::IClock& clock);
 
     void Initialize() override;
+    void LeaveLinksToDecision() override { isDecidedElsewhere = true; }
+    void Keep(const API::JwtMetaDTO& meta, const API::SunburstJwtData& data) override;
 
     std::optional<QString> LastReferrer() const override;
     std::optional<QString> LastLanguage() const override;
@@ -35,6 +37,7 @@ private:
     const Platform::IClock& clock;
     std::optional<API::JwtMetaDTO> lastRecievedMeta;
     std::optional<API::SunburstJwtData> lastReceivedData;
+    bool isDecidedElsewhere = false;
     Platform::Lifetime lifetime;
     Platform::EventHandles subscriptions;
 };
