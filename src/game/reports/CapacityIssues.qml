@@ -8,7 +8,7 @@ ReportCard {
     required property DashboardModel view
 
     objectName: "capacityIssues"
-    caption: "Top 5 capacity issues"
+    caption: card.view.capacityTitle
 
     Repeater {
         id: issues

@@ -28,32 +28,35 @@ void Dashboard::Fill()
     played = report.Played();
 
     std::vector<DashboardMoneyInfoView> lines;
-    for (const auto& [caption, amount] : report.MoneyLines())
-        lines.push_back({caption, amount});
+    for (const RoundReport::MoneyLine& line : report.MoneyLines())
+        lines.push_back({line.caption, line.amount, line.isTotal, line.ruled});
     money.Set(std::move(lines));
 
-    indicators.Set({IndicatorField(KPIHelper::KPI::People, "Average productivity"),
-        IndicatorField(KPIHelper::KPI::Profit, "Revenue against target"),
-        IndicatorField(KPIHelper::KPI::Planet, "NetZero goal")});
-    oneRoundAgoRevenue = report.RevenueWithMax(played);
-    twoRoundsAgoRevenue = played == 1 ? NotAvailable : report.RevenueWithMax(played - 1);
-    capacityIssues.Set(TopFiveIssues());
-    dashboardView = report.Text();
+    std::vector<DashboardInfoView> fields;
+    for (const RoundReport::IndicatorLine& line : report.IndicatorLines())
+        fields.push_back(IndicatorField(line));
+    indicators.Set(std::move(fields));
+
+    const std::vector<UnitBalance> balances = report.Balances();
+    dashboardView = report.Text(balances);
+    capacityIssues.Set(TopFiveIssues(balances));
     Q_EMIT changed();
 }
 
-DashboardInfoView Dashboard::IndicatorField(KPIHelper::KPI kpi, const QString& caption) const
+/// Unlike the full report, which shows round 0 there, the overview has nothing to say of the round before the first.
+DashboardInfoView Dashboard::IndicatorField(const RoundReport::IndicatorLine& line) const
 {
-    const auto text = [&](int round) { return Texts::Percentage(report.Indicator(kpi, round)) + " / 100%"; };
-    return {KPIHelper::GetName(kpi), KPIHelper::GetIcon(kpi), caption, text(played),
-        played == 1 ? NotAvailable : text(played - 1), report.Indicator(kpi, played) / 100};
+    const auto beforeFirst = [this](const QString& text) { return played == 1 ? NotAvailable : text; };
+    const auto text = [](double amount) { return Texts::Percentage(amount) + " / 100%"; };
+    return {KPIHelper::GetName(line.kpi), KPIHelper::GetIcon(line.kpi), line.caption, text(line.amount.oneRoundAgo),
+        beforeFirst(text(line.amount.twoRoundsAgo)), line.amount.oneRoundAgo / 100, !line.revenue.oneRoundAgo.isEmpty(),
+        line.revenue.oneRoundAgo, beforeFirst(line.revenue.twoRoundsAgo)};
 }
 
-std::vector<CapacityIssue> Dashboard::TopFiveIssues() const
+std::vector<CapacityIssue> Dashboard::TopFiveIssues(std::vector<UnitBalance> balances)
 {
     constexpr int MostIssues = 5;
     constexpr double Negligible = 0.1;
-    std::vector<UnitBalance> balances = report.Balances();
     std::erase_if(balances, [](const UnitBalance& balance) { return !balance.unit->IsInTopFive(); });
     std::ranges::stable_sort(balances, std::greater(), SortKey);
 

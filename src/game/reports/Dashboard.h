@@ -10,10 +10,14 @@ struct DashboardMoneyInfoView {
     Q_GADGET
     Q_PROPERTY(QString caption MEMBER caption)
     Q_PROPERTY(QString amount MEMBER amount)
+    Q_PROPERTY(bool isTotal MEMBER isTotal)
+    Q_PROPERTY(bool ruled MEMBER ruled)
 
 public:
     QString caption;
     QString amount;
+    bool isTotal = false;
+    bool ruled = false;
 };
 
 /// A figure of the round just played beside that of the round before.
@@ -25,6 +29,9 @@ struct DashboardInfoView {
     Q_PROPERTY(QString oneRoundAgo MEMBER oneRoundAgo)
     Q_PROPERTY(QString twoRoundsAgo MEMBER twoRoundsAgo)
     Q_PROPERTY(double share MEMBER share)
+    Q_PROPERTY(bool hasRevenue MEMBER hasRevenue)
+    Q_PROPERTY(QString oneRoundAgoRevenue MEMBER oneRoundAgoRevenue)
+    Q_PROPERTY(QString twoRoundsAgoRevenue MEMBER twoRoundsAgoRevenue)
 
 public:
     QString name;
@@ -33,6 +40,9 @@ public:
     QString oneRoundAgo;
     QString twoRoundsAgo;
     double share = 0;
+    bool hasRevenue = false;
+    QString oneRoundAgoRevenue;
+    QString twoRoundsAgoRevenue;
 };
 
 struct CapacityIssue {
@@ -53,8 +63,8 @@ class Dashboard : public QObject {
     QML_NAMED_ELEMENT(DashboardModel)
     QML_UNCREATABLE("")
     Q_PROPERTY(int played MEMBER played NOTIFY changed)
-    Q_PROPERTY(QString oneRoundAgoRevenue MEMBER oneRoundAgoRevenue NOTIFY changed)
-    Q_PROPERTY(QString twoRoundsAgoRevenue MEMBER twoRoundsAgoRevenue NOTIFY changed)
+    Q_PROPERTY(QString budgetTitle READ BudgetTitle CONSTANT)
+    Q_PROPERTY(QString capacityTitle READ CapacityTitle CONSTANT)
     Q_PROPERTY(QString dashboardView MEMBER dashboardView NOTIFY changed)
     Q_PROPERTY(Widgets::Rows* money READ Money CONSTANT)
     Q_PROPERTY(Widgets::Rows* indicators READ Indicators CONSTANT)
@@ -63,6 +73,8 @@ class Dashboard : public QObject {
 public:
     Dashboard(Popups::PopupManager& popupManager, RoundReport& report);
 
+    static QString BudgetTitle() { return RoundReport::BudgetTitle; }
+    static QString CapacityTitle() { return RoundReport::CapacityTitle; }
     Widgets::Rows* Money() { return &money; }
     Widgets::Rows* Indicators() { return &indicators; }
     Widgets::Rows* CapacityIssues() { return &capacityIssues; }
@@ -72,13 +84,11 @@ Q_SIGNALS:
 
 private:
     void Fill();
-    DashboardInfoView IndicatorField(Model::KPIHelper::KPI kpi, const QString& caption) const;
-    std::vector<CapacityIssue> TopFiveIssues() const;
+    DashboardInfoView IndicatorField(const RoundReport::IndicatorLine& line) const;
+    static std::vector<CapacityIssue> TopFiveIssues(std::vector<RoundReport::UnitBalance> balances);
 
     RoundReport& report;
     int played = 0;
-    QString oneRoundAgoRevenue;
-    QString twoRoundsAgoRevenue;
     QString dashboardView;
     Widgets::RowModel<DashboardMoneyInfoView> money;
     Widgets::RowModel<DashboardInfoView> indicators;

@@ -31,7 +31,9 @@ ReportCard {
             required property string oneRoundAgo
             required property string twoRoundsAgo
             required property real share
-            readonly property bool isProfit: index === 1
+            required property bool hasRevenue
+            required property string oneRoundAgoRevenue
+            required property string twoRoundsAgoRevenue
 
             objectName: name
             width: card.lineWidth
@@ -70,8 +72,8 @@ ReportCard {
             }
             Comparison { label: "This round"; markup: `<b>${field.oneRoundAgo}</b>` }
             Comparison { label: "Round before"; markup: field.twoRoundsAgo }
-            Comparison { visible: field.isProfit; label: "Revenue"; markup: card.view.oneRoundAgoRevenue }
-            Comparison { visible: field.isProfit; label: "Revenue before"; markup: card.view.twoRoundsAgoRevenue }
+            Comparison { visible: field.hasRevenue; label: "Revenue"; markup: field.oneRoundAgoRevenue }
+            Comparison { visible: field.hasRevenue; label: "Revenue before"; markup: field.twoRoundsAgoRevenue }
         }
     }
 }

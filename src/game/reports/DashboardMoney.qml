@@ -9,7 +9,7 @@ ReportCard {
     required property DashboardModel view
 
     objectName: "money"
-    caption: "Budget"
+    caption: card.view.budgetTitle
     spacing: Theme.gap
 
     Repeater {
@@ -21,13 +21,13 @@ ReportCard {
             required property int index
             required property string caption
             required property string amount
-            readonly property bool isTotal: index === 0 || index >= 5
+            required property bool isTotal
+            required property bool ruled
 
             spacing: card.spacing
 
-            // The start, the costs, the revenues with their sum, and the end.
             Rectangle {
-                visible: line.index === 1 || line.index === 3 || line.index === 6
+                visible: line.ruled
                 width: card.lineWidth
                 height: 1
                 color: Theme.line

@@ -7,8 +7,33 @@ namespace Game {
 namespace {
 
 using Model::KPIHelper;
+using KPI = RoundReport::KPI;
 
 const QString Blank = "\n\n";
+
+enum class MoneyType { StartOfRound, DevelopmentCost, DemolishCost, UnitRevenue, RentRevenue, RoundResult, NewBudget };
+
+Model::Money AmountOf(const Model::Budget& budget, MoneyType moneyType, int played)
+{
+    using Transfer = Model::Budget::TypeOfTranfer;
+    switch (moneyType) {
+    case MoneyType::StartOfRound:
+        return budget.GetStartOfRoundBudget(played);
+    case MoneyType::DevelopmentCost:
+        return budget.GetRevenueOfType(Transfer::FunctionPreparation, played);
+    case MoneyType::DemolishCost:
+        return budget.GetRevenueOfType(Transfer::FunctionRemove, played);
+    case MoneyType::UnitRevenue:
+        return budget.GetRevenueOfType(Transfer::ProductionRevenue, played);
+    case MoneyType::RentRevenue:
+        return budget.GetRevenueOfType(Transfer::FunctionRent, played);
+    case MoneyType::RoundResult:
+        return budget.GetRevenue(played);
+    case MoneyType::NewBudget:
+        break;
+    }
+    return budget.GetStartOfRoundBudget(played + 1);
+}
 
 QString GetFormattedMoneyInfo(Model::Money amount)
 {
@@ -18,6 +43,11 @@ QString GetFormattedMoneyInfo(Model::Money amount)
 QString Row(const QString& name, const QString& value)
 {
     return name + ": " + value + u'\n';
+}
+
+QString Rows(const QString& subject, const RoundReport::RoundPair<QString>& values)
+{
+    return Row("Previous round " + subject, values.twoRoundsAgo) + Row("Current " + subject, values.oneRoundAgo);
 }
 
 } // namespace
@@ -33,21 +63,42 @@ RoundReport::RoundReport(Model::Budget& budget, Model::Round& round,
 {
 }
 
-std::vector<std::pair<QString, QString>> RoundReport::MoneyLines() const
+std::vector<RoundReport::MoneyLine> RoundReport::MoneyLines() const
 {
-    const auto line = [this](const QString& caption, MoneyType type) {
-        return std::pair(caption, GetFormattedMoneyInfo(AmountOf(type)));
+    struct Kind {
+        const char* caption;
+        MoneyType type;
+        bool isTotal;
+        bool setApart;
+        bool ruled;
     };
     using enum MoneyType;
-    return {line("Start of round budget", StartOfRound), line("Development", DevelopmentCost),
-        line("Demolish cost", DemolishCost), line("Unit revenue", UnitRevenue), line("Rent revenue", RentRevenue),
-        line("This round result", RoundResult), line("New budget", NewBudget)};
+    static constexpr Kind Kinds[]{
+        {"Start of round budget", StartOfRound, true, false, false},
+        {"Development", DevelopmentCost, false, true, true},
+        {"Demolish cost", DemolishCost, false, false, false},
+        {"Unit revenue", UnitRevenue, false, true, true},
+        {"Rent revenue", RentRevenue, false, false, false},
+        {"This round result", RoundResult, true, true, false},
+        {"New budget", NewBudget, true, false, true},
+    };
+    std::vector<MoneyLine> lines;
+    for (const Kind& kind : Kinds)
+        lines.push_back({kind.caption, GetFormattedMoneyInfo(AmountOf(budget, kind.type, Played())), kind.isTotal,
+            kind.setApart, kind.ruled});
+    return lines;
 }
 
-QString RoundReport::RevenueWithMax(int roundIndex) const
+std::vector<RoundReport::IndicatorLine> RoundReport::IndicatorLines() const
 {
-    return GetFormattedMoneyInfo(budget.GetRevenue(roundIndex)) + " / "
-        + KPIHelper::FormatMoney(missionEntities.Map().RevenueTarget());
+    const auto line = [this](KPI kpi, const QString& subject, const QString& caption) {
+        const auto amount = [&](int roundIndex) { return keyPerformanceIndicators.GetAmount(kpi, roundIndex); };
+        return IndicatorLine{kpi, subject, caption, {amount(Played()), amount(Played() - 1)}};
+    };
+    std::vector<IndicatorLine> lines{line(KPI::People, "average productivity", "Average productivity"),
+        line(KPI::Profit, "revenue", "Revenue against target"), line(KPI::Planet, "NetZero goal", "NetZero goal")};
+    lines[1].revenue = {RevenueWithMax(Played()), RevenueWithMax(Played() - 1)};
+    return lines;
 }
 
 std::vector<RoundReport::UnitBalance> RoundReport::Balances() const
@@ -58,66 +109,33 @@ std::vector<RoundReport::UnitBalance> RoundReport::Balances() const
     return balances;
 }
 
-QString RoundReport::Text() const
+QString RoundReport::Text(const std::vector<UnitBalance>& balances) const
 {
-    const QString revenue =
-        Row("Previous round revenue", RevenueWithMax(Played() - 1)) + Row("Current revenue", RevenueWithMax(Played()));
-    const QStringList sections{
-        "Budget\n" + BudgetSection(),
-        "Top 5 capacity issues\n" + CapacitySection(),
-        "People\n" + IndicatorRows(KPI::People, "average productivity"),
-        "Profit\n" + revenue + IndicatorRows(KPI::Profit, "revenue"),
-        "Planet\n" + IndicatorRows(KPI::Planet, "NetZero goal"),
-    };
-    return sections.join(Blank) + Blank;
-}
+    QString text = QString(BudgetTitle) + u'\n';
+    for (const MoneyLine& line : MoneyLines())
+        text += (line.setApart ? Blank : "") + Row(line.caption, line.amount);
 
-Model::Money RoundReport::AmountOf(MoneyType moneyType) const
-{
-    using Transfer = Model::Budget::TypeOfTranfer;
-    switch (moneyType) {
-    case MoneyType::StartOfRound:
-        return budget.GetStartOfRoundBudget(Played());
-    case MoneyType::DevelopmentCost:
-        return budget.GetRevenueOfType(Transfer::FunctionPreparation, Played());
-    case MoneyType::DemolishCost:
-        return budget.GetRevenueOfType(Transfer::FunctionRemove, Played());
-    case MoneyType::UnitRevenue:
-        return budget.GetRevenueOfType(Transfer::ProductionRevenue, Played());
-    case MoneyType::RentRevenue:
-        return budget.GetRevenueOfType(Transfer::FunctionRent, Played());
-    case MoneyType::RoundResult:
-        return budget.GetRevenue(Played());
-    case MoneyType::NewBudget:
-        break;
-    }
-    return budget.GetStartOfRoundBudget(round.Current());
-}
-
-/// The start, the costs, the revenues and the outcome, apart from each other.
-QString RoundReport::BudgetSection() const
-{
-    QStringList rows;
-    for (const auto& [caption, amount] : MoneyLines())
-        rows << Row(caption, amount);
-    return rows[0] + Blank + rows[1] + rows[2] + Blank + rows[3] + rows[4] + Blank + rows[5] + rows[6];
-}
-
-QString RoundReport::CapacitySection() const
-{
-    QString rows;
-    for (const UnitBalance& balance : Balances()) {
+    text += Blank + CapacityTitle + u'\n';
+    for (const UnitBalance& balance : balances) {
         const QString name = Corvane::Framework::RichText::Escape(balance.unit->Name());
         const QString kind = balance.HasCapacityLeft() ? "  (surplus)" : "  (shortage)";
-        rows += Row(name + (balance.Percentage() == 0 ? " " : kind), Texts::General(balance.Percentage()) + u'%');
+        text += Row(name + (balance.Percentage() == 0 ? " " : kind), Texts::General(balance.Percentage()) + u'%');
     }
-    return rows;
+
+    for (const IndicatorLine& line : IndicatorLines()) {
+        const auto value = [](double amount) { return Texts::General(amount) + "% / 100%"; };
+        text += Blank + KPIHelper::GetName(line.kpi) + u'\n';
+        if (!line.revenue.oneRoundAgo.isEmpty())
+            text += Rows(line.subject, line.revenue);
+        text += Rows(line.subject, {value(line.amount.oneRoundAgo), value(line.amount.twoRoundsAgo)});
+    }
+    return text + Blank;
 }
 
-QString RoundReport::IndicatorRows(KPI kpi, const QString& subject) const
+QString RoundReport::RevenueWithMax(int roundIndex) const
 {
-    const auto value = [&](int roundIndex) { return Texts::General(Indicator(kpi, roundIndex)) + "% / 100%"; };
-    return Row("Previous round " + subject, value(Played() - 1)) + Row("Current " + subject, value(Played()));
+    return GetFormattedMoneyInfo(budget.GetRevenue(roundIndex)) + " / "
+        + KPIHelper::FormatMoney(missionEntities.Map().RevenueTarget());
 }
 
 } // namespace Game
