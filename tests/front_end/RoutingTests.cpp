@@ -1,3 +1,4 @@
+#include "front_end/menus/MenuScenes.h"
 #include "front_end/routing/RouteEvaluater.h"
 #include "support/StageDriver.h"
 #include "support/Testing.h"
@@ -247,3 +248,17 @@ TEST_F(Routing, UnloadingASceneEndsItsRoutinesPromisesAndHandlers)
 }
 
 } // namespace
+
+TEST(MenuScreens, EveryRowIsFoundByItsNameAndButtonAndAnythingElseIsAnError)
+{
+    using Button = MainMenuController::Button;
+    for (const MenuScreen& screen : MenuScreens()) {
+        EXPECT_EQ(&MenuScreenNamed(screen.name), &screen);
+        if (screen.button != Button::None) {
+            EXPECT_EQ(&MenuScreenOf(screen.button), &screen);
+        }
+    }
+    EXPECT_THROW(MenuScreenNamed("Login"), Error);
+    for (const Button notAScreen : {Button::None, Button::Logout})
+        EXPECT_THROW(MenuScreenOf(notAScreen), Error);
+}

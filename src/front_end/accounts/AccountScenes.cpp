@@ -46,11 +46,6 @@ void ProfileInstaller(SceneContext& scene)
     scene.BindView<Controllers::Profile::ProfileController>("view");
 }
 
-void AchievementInstaller(SceneContext& scene)
-{
-    scene.BindView<Achievements::AchievementsController>("view");
-}
-
 } // namespace
 
 void RegisterAccountScenes(Platform::SceneManager& scenes)
@@ -58,7 +53,6 @@ void RegisterAccountScenes(Platform::SceneManager& scenes)
     scenes.Register({"Startup", "FrontEnd/InitializerScene.qml", TopLayerInstaller});
     scenes.Register({"Login", "FrontEnd/accounts/LoginScene.qml", LoginInstaller});
     scenes.Register({"Profile", "FrontEnd/accounts/ProfileScene.qml", ProfileInstaller});
-    scenes.Register({"Achievements", "FrontEnd/achievements/AchievementsScene.qml", AchievementInstaller});
 }
 
 } // namespace Corvane::Framework

@@ -48,7 +48,9 @@ Q_SIGNALS:
 
 private:
     void Update() override;
+    static bool IsShown(Button button, const MenuConfiguration& configuration, const IGame& game);
     void Open(const QString& screenName);
+    void Open(Button button);
     bool IsOn(const QString& screenName) const;
     bool LeadsTo(const QString& screenName) const;
     bool CanLogout() const;
