@@ -1,5 +1,6 @@
 #include "front_end/accounts/AccountScenes.h"
 
+#include "framework/bootstrap/Settings.h"
 #include "front_end/SaveFailureNotice.h"
 #include "front_end/accounts/LoginViews.h"
 #include "front_end/accounts/ProfileController.h"
@@ -50,9 +51,10 @@ void ProfileInstaller(SceneContext& scene)
 
 void RegisterAccountScenes(Platform::SceneManager& scenes)
 {
-    scenes.Register({"Startup", "FrontEnd/InitializerScene.qml", TopLayerInstaller});
-    scenes.Register({"Login", "FrontEnd/accounts/LoginScene.qml", LoginInstaller});
-    scenes.Register({"Profile", "FrontEnd/accounts/ProfileScene.qml", ProfileInstaller});
+    const SceneConfiguration byDefault;
+    scenes.Register({byDefault.initializerScene, "FrontEnd/InitializerScene.qml", TopLayerInstaller});
+    scenes.Register({byDefault.loginScene, "FrontEnd/accounts/LoginScene.qml", LoginInstaller});
+    scenes.Register({byDefault.profileScene, "FrontEnd/accounts/ProfileScene.qml", ProfileInstaller});
 }
 
 } // namespace Corvane::Framework

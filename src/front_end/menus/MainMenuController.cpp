@@ -41,27 +41,27 @@ bool MainMenuController::ShowsProfileInfo() const
 
 void MainMenuController::OnClickProfile()
 {
-    Open(Button::Profile);
+    OnClick(Button::Profile);
 }
 
 void MainMenuController::OnClickSelectMission()
 {
-    Open(Button::MissionSelection);
+    OnClick(Button::MissionSelection);
 }
 
 void MainMenuController::OnClickHelp()
 {
-    Open(Button::Help);
+    OnClick(Button::Help);
 }
 
 void MainMenuController::OnClickAchievements()
 {
-    Open(Button::Achievements);
+    OnClick(Button::Achievements);
 }
 
 void MainMenuController::OnClickSettings()
 {
-    Open(Button::Settings);
+    OnClick(Button::Settings);
 }
 
 void MainMenuController::OnClickLogout()
@@ -101,7 +101,7 @@ void MainMenuController::Open(const QString& screenName)
     });
 }
 
-void MainMenuController::Open(Button button)
+void MainMenuController::OnClick(Button button)
 {
     Guarded([&] { Open(MenuScreenOf(button).name); });
 }

@@ -152,16 +152,16 @@ void InstallNavigation(Platform::Container& container)
 
 void RegisterMenuScenes(Platform::SceneManager& scenes)
 {
-    scenes.Register({"Loading", "FrontEnd/menus/LoadingScene.qml"});
-    scenes.Register({"MenuBackground", "FrontEnd/menus/MenuBackgroundScene.qml", BackgroundInstaller});
-    scenes.Register({"Introduction", "FrontEnd/menus/IntroductionScene.qml", IntroductionInstaller});
-    scenes.Register({"MainMenu", "FrontEnd/menus/MainMenuScene.qml", MainMenuInstaller});
     const SceneConfiguration byDefault;
+    scenes.Register({byDefault.loadingScene, "FrontEnd/menus/LoadingScene.qml"});
+    scenes.Register({byDefault.menuBackgroundScene, "FrontEnd/menus/MenuBackgroundScene.qml", BackgroundInstaller});
+    scenes.Register({byDefault.introductionScene, "FrontEnd/menus/IntroductionScene.qml", IntroductionInstaller});
+    scenes.Register({byDefault.mainMenuScene, "FrontEnd/menus/MainMenuScene.qml", MainMenuInstaller});
     for (const MenuScreen& screen : menuScreens) {
         if (!screen.document.isEmpty())
             scenes.Register({byDefault.*screen.role, screen.document, screen.installer});
     }
-    scenes.Register({"GameMenu", "FrontEnd/menus/GameMenuScene.qml", GameMenuInstaller});
+    scenes.Register({byDefault.gameMenuScene, "FrontEnd/menus/GameMenuScene.qml", GameMenuInstaller});
 }
 
 } // namespace Corvane::Framework
