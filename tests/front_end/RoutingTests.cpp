@@ -249,16 +249,14 @@ TEST_F(Routing, UnloadingASceneEndsItsRoutinesPromisesAndHandlers)
 
 } // namespace
 
-TEST(MenuScreens, EveryRowIsFoundByItsNameAndButtonAndAnythingElseIsAnError)
+TEST(MenuScreens, EveryButtonFindsItsRowAndAButtonWithoutOneIsAnError)
 {
     using Button = MainMenuController::Button;
     for (const MenuScreen& screen : MenuScreens()) {
-        EXPECT_EQ(&MenuScreenNamed(screen.name), &screen);
         if (screen.button != Button::None) {
             EXPECT_EQ(&MenuScreenOf(screen.button), &screen);
         }
     }
-    EXPECT_THROW(MenuScreenNamed("Login"), Error);
     for (const Button notAScreen : {Button::None, Button::Logout})
         EXPECT_THROW(MenuScreenOf(notAScreen), Error);
 }

@@ -114,14 +114,6 @@ const std::vector<MenuScreen> menuScreens{
         [](const MenuConfiguration& configuration, const IGame&) { return configuration.showAchievements; }},
 };
 
-const MenuScreen& FirstRow(const auto& matches, const QString& sought)
-{
-    const auto row = std::ranges::find_if(menuScreens, matches);
-    if (row == menuScreens.end())
-        throw Platform::Error(QString("There is no menu screen for %1.").arg(sought));
-    return *row;
-}
-
 } // namespace
 
 const std::vector<MenuScreen>& MenuScreens()
@@ -129,15 +121,13 @@ const std::vector<MenuScreen>& MenuScreens()
     return menuScreens;
 }
 
-const MenuScreen& MenuScreenNamed(const QString& name)
-{
-    return FirstRow([&](const MenuScreen& row) { return row.name == name; }, '"' + name + '"');
-}
-
 const MenuScreen& MenuScreenOf(MainMenuController::Button button)
 {
-    return FirstRow([&](const MenuScreen& row) { return row.button == button && button != Button::None; },
-        QString("the button %1").arg(static_cast<int>(button)));
+    const auto row = std::ranges::find_if(
+        menuScreens, [&](const MenuScreen& screen) { return screen.button == button && button != Button::None; });
+    if (row == menuScreens.end())
+        throw Platform::Error(QString("No menu screen has the button %1.").arg(static_cast<int>(button)));
+    return *row;
 }
 
 void InstallNavigation(Platform::Container& container)

@@ -25,8 +25,7 @@ struct MenuScreen {
 
 /// In the order the screens are made.
 const std::vector<MenuScreen>& MenuScreens();
-/// A name that no row has is an error.
-const MenuScreen& MenuScreenNamed(const QString& name);
+/// A button that no row has is an error.
 const MenuScreen& MenuScreenOf(MainMenuController::Button button);
 
 /// Binds the application's router, and what the menus keep for the whole run.
