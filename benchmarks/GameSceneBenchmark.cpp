@@ -14,6 +14,7 @@
 namespace {
 
 using namespace Game::Model;
+using Testing::Cell;
 using Testing::GameSceneDriver;
 
 constexpr int Rounds = 40;
@@ -43,6 +44,34 @@ QString FullBoard()
     for (const auto& [where, plot] : plots)
         mission.AddBuild(works, plot);
     mission.AddBuild(wood, BoardShape::InactiveHexes(playable));
+    return mission.Text();
+}
+
+/// Units of their own for every build, each of which takes one and gives the next: what a round and its report cost
+/// grows with the units, the builds and the processes together.
+QString ManyUnits(int units)
+{
+    constexpr int Size = 24; // 1,105 hexes to build on
+    Testing::MissionBuilder mission({.size = Size, .amountDays = Rounds + 1, .revenueTarget = 100000});
+    std::vector<Cell<Entities::Unit>> cells;
+    for (int i = 0; i < units; ++i) {
+        cells.push_back(mission.AddUnit({.name = QString("Unit %1").arg(i),
+            .profitPerUnit = 5,
+            .hasImpactOnEnvironment = i % 2 == 0,
+            .maxOutput = 100,
+            .amount = std::vector<std::int64_t>(Rounds + 1, 100 + i % 7 * 50)}));
+    }
+    const auto group = mission.AddGroup({});
+    const HexSet playable = BoardShape::ActiveHexes(Size);
+    for (int i = 0; i < units; ++i) {
+        const auto process =
+            mission.AddProcess({.unitInputs = {{cells[i], 80}}, .unitOutputs = {{cells[(i + 1) % units], 30}}});
+        const auto works = mission.AddFunction({.group = group,
+            .contractType = Entities::ContractTypes::Multiple,
+            .productionProcess = process,
+            .capacityOfProductionProcess = 1});
+        mission.AddBuild(works, {playable.begin()[i]});
+    }
     return mission.Text();
 }
 
@@ -112,6 +141,24 @@ void RoundChanges(benchmark::State& state)
     MeasureFrames(state, press, prepare);
 }
 
+/// A round and its report, with the dashboard drawn, at growing numbers of units.
+void RoundChangesWithUnits(benchmark::State& state)
+{
+    GameSceneDriver game;
+    game.stage.Window().show();
+    game.Play(ManyUnits(static_cast<int>(state.range(0))));
+    if (std::ssize(game.Service<MissionEntities>().Units()) != state.range(0))
+        return state.SkipWithError(game.AllText("loadFailure").toStdString().c_str());
+    for (auto _ : state) {
+        state.PauseTiming();
+        CloseDashboard(game);
+        DrawFrame(game);
+        state.ResumeTiming();
+        game.Service<Game::NextRound>().Press();
+        DrawFrame(game);
+    }
+}
+
 /// The frames that follow, in which the whole window dims and the dashboard grows.
 void DashboardFadesIn(benchmark::State& state)
 {
@@ -151,6 +198,13 @@ void EnterAndLeave(benchmark::State& state)
 BENCHMARK(WaterMoves)->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(TileChanges)->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(RoundChanges)->Iterations(Rounds)->Unit(benchmark::kMillisecond);
+BENCHMARK(RoundChangesWithUnits)
+    ->ArgName("units")
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Iterations(Rounds)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(DashboardFadesIn)->Iterations(Rounds)->Unit(benchmark::kMillisecond);
 BENCHMARK(EnterAndLeave)->Iterations(20)->Unit(benchmark::kMillisecond);
 

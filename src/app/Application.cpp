@@ -32,6 +32,8 @@ Application::Application(Surroundings surroundings)
             loop.Quit();
     });
     stage.Window().setTitle(this->surroundings.device.productName);
+    if (this->surroundings.fitsWindowToScreen)
+        stage.FitToScreen();
     stage.Window().show();
 
     try {

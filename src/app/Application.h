@@ -24,6 +24,7 @@ struct Surroundings {
     std::shared_ptr<Platform::IReachability> reachability = std::make_shared<Platform::SystemReachability>();
     std::shared_ptr<Platform::IUrlOpener> urlOpener = std::make_shared<Platform::DesktopUrlOpener>();
     Platform::Random random = Platform::Random();
+    bool fitsWindowToScreen = false; ///< Otherwise the window opens at the size that scenes are laid out at.
 };
 
 /// One run of the game: the window, the services and the scenes. Whoever makes it steps its loop.

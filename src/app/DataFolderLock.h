@@ -11,6 +11,8 @@ public:
     bool TryAcquire();
 
 private:
+    bool IsHeldByALiveProcess() const;
+
     QString folder;
     QLockFile file;
 };

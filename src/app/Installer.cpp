@@ -94,6 +94,7 @@ void Installer::InternalPreDatabaseInstallers()
 void Installer::CreateDatabaseConnection()
 {
     auto& factory = BindNow<AndroidConnectionFactory>();
+    container.BindReference(factory.Repair());
     factoryFailure = factory.Failed.Subscribe([this](const std::exception& failure) { Failed.Raise(failure); });
     factory.Create(container.Resolve<VersionService>(),
         [this](std::shared_ptr<IConnection> connection) { OnConnectionCreatedCallback(std::move(connection)); });
@@ -105,6 +106,7 @@ void Installer::OnConnectionCreatedCallback(std::shared_ptr<IConnection> connect
     BindNow<ConnectionManager>();
     InternalPostDatabaseInstallers(*connection);
     container.ResolveRoots();
+    FoldLogAtQuietMoments(connection);
 
     BindNow<MobileLifeTimeManager>();
     OnInstallComplete();
@@ -120,8 +122,29 @@ void Installer::InternalPostDatabaseInstallers(IConnection& connection)
     if (settings.console)
         InstallConsole();
 
-    connection.Open();
+    try {
+        connection.Open();
+    } catch (const Platform::UnknownColumnsError& failure) {
+        Platform::Log::Message(failure.Message());
+        throw NewerDataError(container.Resolve<Platform::Folders>().persistentData);
+    }
     PostDatabaseConnection(connection);
+}
+
+/// A change of screen follows the end of something, so that the file alone holds it, and the log does not grow.
+void Installer::FoldLogAtQuietMoments(std::weak_ptr<IConnection> connection)
+{
+    quietMoments = container.Resolve<ScreenRouter>().OnRouteDone.Subscribe(
+        [connection = std::move(connection)](const Screen*, const Screen&) {
+            const auto open = connection.lock();
+            if (!open || !open->Box())
+                return;
+            try {
+                open->Box()->GetDatabase().Checkpoint();
+            } catch (const Platform::DatabaseError& failure) {
+                Platform::Log::Message("The log stays beside the database for now. " + failure.Message());
+            }
+        });
 }
 
 void Installer::InstallStoredSettings()

@@ -37,6 +37,7 @@ private:
     void InternalPostDatabaseInstallers(IConnection& connection);
     void InstallStoredSettings();
     void InstallConsole();
+    void FoldLogAtQuietMoments(std::weak_ptr<IConnection> connection);
 
     /// For what must exist before the next step: a context declares its tables while the connection is closed.
     template <class T>
@@ -49,6 +50,7 @@ private:
     FrameworkConfiguration& selectedConfiguration;
     QString launchAddress;
     Platform::EventHandle factoryFailure;
+    Platform::EventHandle quietMoments;
 };
 
 } // namespace Corvane::Framework

@@ -37,6 +37,7 @@ int Play(const CommandLine& commandLine)
 {
     if (HandOverLink(commandLine))
         return EXIT_SUCCESS;
+    Platform::ChooseRenderer();
 
     const QString shippedAssets = QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/hexharbour");
     Platform::Device device = Platform::Device::OfThisMachine();
@@ -45,7 +46,8 @@ int Play(const CommandLine& commandLine)
     Application application({.folders = {commandLine.dataFolder, shippedAssets},
         .settingsFile = commandLine.settingsFile,
         .launchAddress = commandLine.launchAddress,
-        .device = device});
+        .device = device,
+        .fitsWindowToScreen = true});
     QQuickWindow& window = application.Services().Resolve<Platform::Stage>().Window();
     Platform::DescribeGraphics(window, application.Services().Resolve<Platform::Device>().system);
     Platform::RunInRealTime(application.Loop(), window);

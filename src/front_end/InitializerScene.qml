@@ -9,6 +9,7 @@ Item {
     required property AchievementPopupSpawner spawner
     required property SaveFailureNotice saveFailure
     required property LinkNotice linkNotice
+    required property DataRepairNotice dataRepair
     property ConsoleController consoleController // Null while the settings have the console off.
 
     objectName: "initializer"
@@ -35,6 +36,10 @@ Item {
 
     LinkNoticeCard {
         notice: scene.linkNotice
+    }
+
+    DataRepairDialog {
+        notice: scene.dataRepair
     }
 
     Loader {

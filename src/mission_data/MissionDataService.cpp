@@ -1,6 +1,7 @@
 #include "mission_data/MissionDataService.h"
 
 #include "framework/util/IO.h"
+#include "mission_data/file/MissionLimits.h"
 #include "mission_data/legacy/VersionDispatch.h"
 #include "platform/Resources.h"
 #include "players/custom_missions/CustomMission.h"
@@ -8,8 +9,6 @@
 
 namespace Game::Model {
 namespace {
-
-constexpr int LargestMapSize = 64;
 
 QString ResourceName(const QString& missionName)
 {
@@ -46,6 +45,7 @@ void MissionDataService::Load(const QString& missionName, SymanticVersion create
 
 void MissionDataService::Load(const Corvane::Framework::CustomMission& customMission)
 {
+    CheckCustomMission(customMission);
     LoadText(customMission.Data().value_or(QString()), customMission.CreatedWithGameVersion());
 }
 
@@ -57,9 +57,7 @@ void MissionDataService::Load(const Corvane::Framework::IPlayerCustomMission& pl
 void MissionDataService::LoadText(const QString& data, SymanticVersion createdWithVersion)
 {
     const SerializeContainer mission = DeserializeData(data, createdWithVersion);
-    const int size = mission.WrapperCollection().GetFirstEntityOfType<Entities::Map>().Size();
-    if (size < 1 || size > LargestMapSize)
-        throw Platform::Error(QString("The size of the map is %1, not 1 to %2.").arg(size).arg(LargestMapSize));
+    CheckMission(mission);
     UpdateMissionCollections(mission);
 }
 
@@ -84,6 +82,7 @@ QString MissionDataService::SerializeData(bool pretty) const
 MissionDataService::SerializeContainer MissionDataService::DeserializeData(
     const QString& data, SymanticVersion createdWithVersion) const
 {
+    CheckDataLength(data);
     const bool isCurrent = createdWithVersion >= Legacy::FirstCurrentVersion;
     return (isCurrent ? SerializeContainer::FromText(data) : Legacy::ReadAndLift(data, createdWithVersion, random))
         .Relinked();

@@ -34,7 +34,7 @@ public:
     void Load(const QString& missionName, SymanticVersion createdWithVersion);
     void Load(const Corvane::Framework::CustomMission& customMission);
     void Load(const Corvane::Framework::IPlayerCustomMission& playerCustomMission);
-    /// What every load comes down to. The mission needs a map of a size that a board can have.
+    /// What every load comes down to. A mission beyond the limits fails as `UnfitMission`.
     void LoadText(const QString& data, SymanticVersion createdWithVersion);
     void Unload() { OnUnloadEvent.Raise(); }
 

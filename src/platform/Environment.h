@@ -15,8 +15,14 @@ struct Folders {
     QString shippedAssets; ///< Files made during the build; read-only.
 };
 
-/// Creates a folder that only its owner can enter, with whatever is missing above it.
+/// Creates a folder that only its owner can enter, with whatever is missing above it, whatever the umask.
 void CreatePrivateFolder(const QString& path);
+
+/// Why the system refused a write, from the error number that it gave, in the words that the player is shown. Empty
+/// for an error that says nothing about the disk.
+QString WriteRefusal(int systemError);
+/// The same for a folder, found out by writing a file of one block there and removing it again.
+QString WriteRefusalIn(const QString& folder);
 
 /// The device's wall clock, which the player can set to anything.
 class IClock {

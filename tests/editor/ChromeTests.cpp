@@ -5,6 +5,8 @@
 #include "editor/chrome/Contracts.h"
 #include "game/board/Board.h"
 
+#include <QQuickItem>
+
 namespace Testing {
 namespace {
 
@@ -166,6 +168,30 @@ TEST_F(Editor, TheBarsMakeWay)
     Press("building/cancel");
     EXPECT_EQ(bars(), std::pair(true, true));
     EXPECT_TRUE(Get<BuildCollection>().Values().empty());
+}
+
+TEST_F(Editor, TheTopBarTakesInputWhileThereIsAMapAndAfterEveryConstruction)
+{
+    Open(Port());
+    auto& entities = Get<MissionEntities>();
+    const auto map = entities.MapWrapper();
+    const auto takesInput = [this] {
+        Step();
+        return Find("topBar/save").isEnabled();
+    };
+    ASSERT_TRUE(takesInput());
+
+    entities.RemoveEntity(entities.Map());
+    EXPECT_FALSE(takesInput());
+    Place("nonContracts/chip0", {});
+    Press("building/cancel");
+    EXPECT_TRUE(takesInput()) << "a construction's end brings it back in any case";
+
+    entities.AddEntityWrapper(map);
+    entities.RemoveEntity(entities.Map());
+    EXPECT_FALSE(takesInput());
+    entities.AddEntityWrapper(map);
+    EXPECT_TRUE(takesInput());
 }
 
 TEST_F(Editor, TheSecondToolTogglesTilesWhileAFunctionIsSelected)

@@ -106,18 +106,20 @@ TEST(FormControls, AnInputSaysWhyItRefusesAText)
     const std::tuple<Input::ContentType, const char*, const char*> cases[] = {
         {Input::Standard(), " ", ""},
         {Input::Standard(), "", "Enter a text."},
-        {Input::DecimalNumber(), "1,5", ""},
-        {Input::DecimalNumber(), "-3", ""},
-        {Input::DecimalNumber(), "1.5", "Enter a number, written like 1,5."},
-        {Input::DecimalNumber(), "1.500", "Enter a number, written like 1,5."},
-        {Input::DecimalNumber(), "nan", "Enter a number, written like 1,5."},
-        {Input::DecimalNumber(), "1e39", "This number is too large."},
+        {Input::DecimalNumber(1e6), "1,5", ""},
+        {Input::DecimalNumber(1e6), "-3", ""},
+        {Input::DecimalNumber(1e6), "1.5", "Enter a number, written like 1,5."},
+        {Input::DecimalNumber(1e6), "1.500", "Enter a number, written like 1,5."},
+        {Input::DecimalNumber(1e6), "nan", "Enter a number, written like 1,5."},
+        {Input::DecimalNumber(1e6), "1000000,5", "This number is too large."},
         {Input::IntegerNumber<int>(), "-2147483648", ""},
         {Input::IntegerNumber<int>(), "2147483648", "This number is too large."},
         {Input::IntegerNumber<int>(), "1.000", "Enter a whole number, in digits only."},
         {Input::IntegerNumber<int>(1), "0", "Enter at least 1."},
         {Input::IntegerNumber<std::int64_t>(), "2147483648", ""},
         {Input::IntegerNumber<std::int64_t>(), "9223372036854775808", "This number is too large."},
+        {Input::Amount(), "-1000000000000", ""},
+        {Input::Amount(), "-1000000000001", "Enter at least -1000000000000."},
     };
     for (const auto& [contentType, text, problem] : cases) {
         Input input({}, contentType);

@@ -383,28 +383,43 @@ TEST_F(Mapper, AFullDiskFailsTheSaveButNotTheNext)
     EXPECT_EQ(StoredPort()->dues.size(), 1);
 }
 
+/// Two contexts on one connection, and in one of them a change and an insert that the disk refused and that were kept.
+struct KeptChanges : Mapper {
+    KeptChanges()
+    {
+        context.emplace(database.Connection());
+        database.Open();
+        read = context->ports.Find(port->id);
+    }
+
+    /// Under a full disk that refuses every save.
+    void KeepADepthAndAnInsert()
+    {
+        const KeepRefusedChanges keep;
+        read->depth = 12;
+        EXPECT_THROW(context->SaveAtOnce([&] { context->ports.Update(read); }), Platform::DatabaseError);
+        EXPECT_THROW(context->SaveAtOnce([&] { context->ports.Add(added); }), Platform::DatabaseError);
+    }
+
+    PortContext other{database.Restart()};
+    std::shared_ptr<Port> read;
+    std::shared_ptr<Port> added = NewPort("Greyfen");
+};
+
 /// What goes on without its save keeps its changes for the next save of the context, or for the first save of another
 /// that the disk takes. A refused save that does not keep undoes only its own.
-TEST_F(Mapper, ChangesThatTheDiskRefusesAreKeptWhereAskedForUntilASaveIsKept)
+TEST_F(KeptChanges, WaitUntilASaveIsKept)
 {
-    PortContext other(database.Restart());
-    context.emplace(database.Connection());
-    database.Open();
-    const auto read = context->ports.Find(port->id);
-    const auto added = NewPort("Greyfen");
     {
         const FullDisk fullDisk(1);
-        {
-            const KeepRefusedChanges keep;
-            read->depth = 12;
-            EXPECT_THROW(context->SaveAtOnce([&] { context->ports.Update(read); }), Platform::DatabaseError);
-            EXPECT_THROW(context->SaveAtOnce([&] { context->ports.Add(added); }), Platform::DatabaseError);
-        }
+        KeepADepthAndAnInsert();
         read->isOpen = true;
         EXPECT_THROW(context->SaveAtOnce([&] { context->ports.Update(read); }), Platform::DatabaseError);
+        EXPECT_THROW(context->SaveAtOnce([&] { context->ports.Remove(read); }), Platform::DatabaseError);
     }
     EXPECT_EQ(read->depth, 12);
     EXPECT_FALSE(read->isOpen);
+    EXPECT_EQ(context->ports.GetEntityState(read), EntityState::Modified) << "A removal that failed is undone.";
     EXPECT_EQ(context->ports.GetEntityState(added), EntityState::Added);
     EXPECT_EQ(StoredPort()->depth, 0);
 
@@ -412,6 +427,26 @@ TEST_F(Mapper, ChangesThatTheDiskRefusesAreKeptWhereAskedForUntilASaveIsKept)
     EXPECT_EQ(StoredPort()->depth, 12);
     EXPECT_EQ(Count("from Ports"), 3);
     EXPECT_EQ(context->ports.GetEntityState(added), EntityState::Unchanged);
+}
+
+/// A kept change that the data refuses, such as an insert that clashes with what another context wrote meanwhile,
+/// would fail every later save. It is undone instead, with the others that were kept.
+TEST_F(KeptChanges, ThatTheDataRefusesAreUndoneAndHoldUpNoLaterSave)
+{
+    {
+        const FullDisk fullDisk(1);
+        KeepADepthAndAnInsert();
+    }
+    other.SaveAtOnce([&] { other.ports.Add(NewPort("Greyfen")); });
+    EXPECT_THAT(TakeLogged(), ElementsAre(Mentions("UniqueIndexConflict")));
+    EXPECT_EQ(context->ports.GetEntityState(added), EntityState::Detached);
+    EXPECT_EQ(context->ports.GetEntityState(read), EntityState::Unchanged);
+    EXPECT_EQ(read->depth, 0);
+
+    read->isOpen = true;
+    context->SaveAtOnce([&] { context->ports.Update(read); });
+    EXPECT_TRUE(StoredPort()->isOpen);
+    EXPECT_EQ(Count("from Ports"), 2);
 }
 
 TEST_F(Mapper, ReadingOneRecordBringsAllRelatedOnesWhichEndWithTheContext)

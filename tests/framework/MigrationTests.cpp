@@ -7,6 +7,8 @@
 #include "support/TestFolders.h"
 #include "support/Testing.h"
 
+#include <sqlite3.h>
+
 using namespace Corvane::Framework;
 using namespace Testing;
 using Platform::Database;
@@ -264,22 +266,47 @@ TEST_F(Factories, AFailureAtAnyStepLeavesTheOldFileAndVersion)
     EXPECT_THAT(Stored(MigrateOld), ElementsAre("own", "edited"));
 }
 
-TEST_F(Factories, AnUnreadableWorkingCopyIsNotReplaced)
+/// The damaged file is put aside as it was, and the start goes on with what could be read of it, at any build.
+TEST_F(Factories, ADamagedWorkingCopyIsPutAsideAndRebuiltFromWhatCanBeRead)
 {
-    Version("1.0.0", 1);
-    const QByteArray damaged(8192, 'x');
-    IO::WriteAllBytes(WorkingPath(), damaged);
-    EXPECT_THROW(Update(), Platform::DatabaseError);
-    EXPECT_TRUE(IO::ReadAllBytes(WorkingPath()) == damaged);
-}
+    Install();
+    const QByteArray installed = IO::ReadAllBytes(WorkingPath());
+    sqlite3* reader = nullptr;
+    sqlite3_open_v2(qUtf8Printable(WorkingPath()), &reader, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* page = nullptr;
+    sqlite3_prepare_v2(reader, "SELECT rootpage FROM sqlite_schema WHERE name = ?", -1, &page, nullptr);
+    sqlite3_bind_text(page, 1, qUtf8Printable(TableOf(MigrateOld)), -1, SQLITE_TRANSIENT);
+    ASSERT_EQ(sqlite3_step(page), SQLITE_ROW);
+    constexpr int PageSize = 4096;
+    QByteArray oneTableLost = installed;
+    oneTableLost.replace((sqlite3_column_int(page, 0) - 1) * PageSize, PageSize, QByteArray(PageSize, 'x'));
+    sqlite3_finalize(page);
+    sqlite3_close(reader);
 
-TEST_F(Factories, AnEmptyWorkingCopyIsCopiedAgainAlsoOnAnUpdate)
-{
+    const std::tuple<const char*, QByteArray, QStringList, QStringList> damages[] = {
+        {"one table", oneTableLost, {"own", "edited", "new"}, {TableOf(MigrateOld)}},
+        {"garbage", QByteArray(8192, 'x'), {"shipped", "new"}, {}},
+        {"empty", {}, {"shipped", "new"}, {}},
+    };
     for (const int build : {1, 2}) {
-        Version("1.0.0", 1);
-        IO::WriteAllBytes(WorkingPath(), {});
-        Start(DefaultConnectionFactory(folders, types), Version("1.0.0", build));
-        EXPECT_THAT(Stored(MigrateOld), ElementsAre("shipped", "new"));
+        for (const auto& [damage, bytes, preferringOld, lost] : damages) {
+            SCOPED_TRACE(damage);
+            Version("1.0.0", 1);
+            IO::WriteAllBytes(WorkingPath(), bytes);
+            DefaultConnectionFactory factory(folders, types);
+            Start(factory, Version("1.0.0", build));
+            EXPECT_EQ(Stored(MergePreferOld), preferringOld);
+            if (!lost.isEmpty()) {
+                EXPECT_EQ(factory.Repair().lostTables, lost);
+            }
+            EXPECT_EQ(IO::ReadAllBytes(factory.Repair().keptCopy), bytes);
+            EXPECT_EQ(IO::ReadAllBytes(VersionPath()), "1.0.0/" + QByteArray::number(build));
+            EXPECT_THAT(TakeLogged(), ElementsAre(Mentions("The database was damaged")));
+            connection.reset();
+            QFile::remove(factory.Repair().keptCopy);
+            EXPECT_THAT(QDir(folders.persistentData).entryList(QDir::Files),
+                ElementsAre("com_corvane_test_version.txt", "db1.box"));
+        }
     }
 }
 

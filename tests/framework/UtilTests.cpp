@@ -1,4 +1,5 @@
 #include "framework/util/BCryptExtensions.h"
+#include "framework/util/CoroutineCreator.h"
 #include "framework/util/ExtensionMethods.h"
 #include "framework/util/GZipExtensions.h"
 #include "framework/util/IO.h"
@@ -17,6 +18,7 @@
 #include <QtEndian>
 
 using namespace Corvane::Framework::Utilities;
+using Corvane::Framework::CoroutineCreator;
 using namespace Testing;
 using Platform::Color;
 
@@ -123,9 +125,33 @@ TEST(Helpers, ASnapshotDoesNotFollowItsSource)
     const auto snapshot = ExtensionMethods::AsReadOnly(source);
     source.Remove("b");
 
-    const auto distinct = LinqExtenstions::DistinctBy(snapshot, [](const auto& pair) { return pair.second; });
+    std::vector<std::pair<QString, int>> distinct;
+    for (const auto& pair : LinqExtenstions::DistinctBy(snapshot, [](const auto& pair) { return pair.second; }))
+        distinct.push_back(pair);
     EXPECT_THAT(distinct, ElementsAre(std::pair<QString, int>("b", 1), std::pair<QString, int>("c", 2)));
     EXPECT_THROW(snapshot["d"], Platform::Error);
+}
+
+TEST(Helpers, DistinctByReadsItsSourceAnewOnEachEnumerationAndNotBefore)
+{
+    std::vector<std::pair<int, QString>> groups{{1, "a"}, {2, "b"}, {1, "c"}};
+    int keysTaken = 0;
+    const auto distinct = LinqExtenstions::DistinctBy(groups, [&](const auto& group) {
+        ++keysTaken;
+        return group.first;
+    });
+    const auto names = [&] {
+        QStringList names;
+        for (const auto& [id, name] : distinct)
+            names << name;
+        return names;
+    };
+    EXPECT_EQ(keysTaken, 0);
+
+    EXPECT_EQ(names(), QStringList({"a", "b"}));
+    groups.push_back({3, "d"});
+    EXPECT_EQ(names(), QStringList({"a", "b", "d"}));
+    EXPECT_EQ(keysTaken, 7);
 }
 
 struct Clocks : testing::Test {
@@ -180,6 +206,31 @@ TEST_F(Clocks, ADurationRoutineNeverReachesOne)
     StepFrames(loop, 6, 0.25f);
 
     EXPECT_THAT(seen, ElementsAre(0, 0.25f, 0.5f, 0.75f, -1));
+}
+
+TEST_F(Clocks, TheRunnerOfPlainObjectsWaitsScaledTimeAndThereIsOneAtATime)
+{
+    int calls = 0;
+    const auto later = [&] { CoroutineCreator::ExecuteAfterSeconds(2, [&] { ++calls; }); };
+    EXPECT_EQ(FailureOf(later), "Instance not initialized");
+    {
+        Platform::Container services{loop};
+        services.Bind<CoroutineCreator>();
+        services.Resolve<CoroutineCreator>();
+        Platform::Container second{loop};
+        second.Bind<CoroutineCreator>();
+        EXPECT_EQ(FailureOf([&] { second.Resolve<CoroutineCreator>(); }), "Instance already not initialized");
+
+        loop.SetTimeScale(0.5f);
+        later();
+        StepFrames(loop, 15, 0.25f);
+        EXPECT_EQ(calls, 0);
+        loop.Step(0.25f);
+        EXPECT_EQ(calls, 1) << "after four seconds of real time";
+        StepFrames(loop, 4, 0.25f);
+        EXPECT_EQ(calls, 1);
+    }
+    EXPECT_EQ(FailureOf(later), "Instance not initialized");
 }
 
 struct Tally {

@@ -13,7 +13,7 @@ TEST(SymanticVersion, ParsesThreeNumbersAndComparesThemAsNumbers)
     EXPECT_GT(SymanticVersion("2.1.10"), SymanticVersion(" 2.+1.9"));
     EXPECT_LT(SymanticVersion("2.1.9"), SymanticVersion("2.2.0"));
     EXPECT_EQ(FailureOf([] { SymanticVersion("2.1"); }), "string is not a valid symantic version.");
-    for (const char* text : {"2..1", "2.1.x", "2.1.99999999999"})
+    for (const char* text : {"2..1", "2.1.x", "2.1.99999999999", "-1.0.0", "2.-1.0"})
         EXPECT_EQ(FailureOf([&] { return SymanticVersion(text); }), "not a valid major version.");
 }
 

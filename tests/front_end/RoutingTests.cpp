@@ -51,6 +51,7 @@ struct Routing : testing::Test, StageDriver {
 
     ScreenRouter& MakeRouter()
     {
+        services.Bind<CoroutineCreator>();
         services.Bind<Utilities::TimerFactory>();
         services.Bind<ScreenRouter>();
         services.Bind<RouteEvaluater>();

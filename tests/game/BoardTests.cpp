@@ -226,6 +226,12 @@ TEST_F(GameBoard, AtRestOnlyTheWaterMovesAndAsOftenAsTheQualitySays)
     EXPECT_EQ(redrawn, 0);
     EXPECT_NEAR(std::exchange(ripples, 0), 10, 1);
 
+    // Without a graphics processor each step draws the whole window, which costs with its size.
+    game.Resize(3840, 2160);
+    std::exchange(ripples, 0);
+    game.Wait(4);
+    EXPECT_NEAR(std::exchange(ripples, 0), 7.5, 1);
+
     game.Service<Platform::QualitySettings>().SetLevel(0);
     game.Wait(2);
     EXPECT_EQ(ripples, 0);

@@ -82,9 +82,14 @@ TEST_F(GameScene, AMissionThatCannotBePlayedSaysSoAndLeadsBack)
 {
     MissionBuilder shortOfDemand;
     shortOfDemand.AddUnit({.name = "<b>x</b><img src=y>", .amount = {10, 10}});
+    MissionBuilder faraway;
+    faraway.AddBuild(
+        faraway.AddFunction({.group = faraway.AddGroup({}), .contractType = Entities::ContractTypes::Multiple}),
+        {{1000, 1000}});
     const std::pair<QString, QString> cases[] = {{"{ nonsense", "Its data cannot be read."},
         {shortOfDemand.Text(), "The unit \"<b>x</b><img src=y>\" has no demand for round 3."},
-        {MissionBuilder({.size = 3, .amountDays = 0}).Text(), "It has no rounds."}};
+        {MissionBuilder({.size = 3, .amountDays = 0}).Text(), "It has no rounds."},
+        {faraway.Text(), "A build of \"\" lies outside the map, at 1000, 1000."}};
 
     for (const auto& [text, reason] : cases) {
         game.Enter(text);

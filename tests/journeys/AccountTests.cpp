@@ -78,6 +78,12 @@ struct Accounts : testing::Test {
         EnterPassword(account.password);
     }
 
+    void LogOut()
+    {
+        game.Press("menuBar/logout");
+        game.WaitForScreen("Introduction");
+    }
+
     /// The key of the error that comes to be shown there.
     QString ErrorIn(const QString& notice)
     {
@@ -146,8 +152,7 @@ TEST_F(Accounts, APasswordLoginIsRememberedUntilALogout)
     EXPECT_EQ(Player().AuthToken(), ada.token);
     EXPECT_EQ(backend.Requests("POST /token").size(), loginsSoFar);
 
-    game.Press("menuBar/logout");
-    game.WaitForScreen("Introduction");
+    LogOut();
     Start();
     OpenLogin();
     game.Wait(1);
@@ -180,8 +185,7 @@ TEST_F(Accounts, OfflineTheLastPasswordStillWorks)
     Start();
     LogIn(ada);
     game.WaitForScreen("StartGame");
-    game.Press("menuBar/logout");
-    game.WaitForScreen("Introduction");
+    LogOut();
 
     network->isOnline = false;
     LogIn({.emailAddress = ada.emailAddress, .password = "wrong"});
@@ -197,8 +201,7 @@ TEST_F(Accounts, ABackendThatGivesNoAnswerCountsAsOfflineButARefusalStillRefuses
     Start();
     LogIn(ada);
     game.WaitForScreen("StartGame");
-    game.Press("menuBar/logout");
-    game.WaitForScreen("Introduction");
+    LogOut();
 
     backend.Misbehave("POST /token", Fault::Error500, 1);
     LogIn(ada);
@@ -216,8 +219,7 @@ TEST_F(Accounts, ABackendThatGivesNoAnswerCountsAsOfflineButARefusalStillRefuses
         game.WaitForScreen("StartGame");
         EXPECT_EQ(Player().AuthenticationType(), AuthenticationType::Cached);
         EXPECT_EQ(Player().AuthToken(), ada.token);
-        game.Press("menuBar/logout");
-        game.WaitForScreen("Introduction");
+        LogOut();
     };
     logInWhen([&] { backend.Misbehave("POST /token", Fault::Hang); }, "Error.Server.TimeOut");
     logInWhen([&] { backend.Misbehave("/organisations", Fault::Hang); }, "Error.InvalidCredentials");
@@ -347,23 +349,20 @@ TEST_F(Accounts, ALoginByCodeKeepsThePasswordUntilTheBackendRefusesIt)
     Start();
     LogIn(ada);
     game.WaitForScreen("StartGame");
-    game.Press("menuBar/logout");
-    game.WaitForScreen("Introduction");
+    LogOut();
     OpenLogin();
     EnterAddress(ada.emailAddress);
     game.Press("sendCode");
     game.WaitFor("loginCodePage");
     game.Type("loginCodePage/code", backend.MailedCode(ada.emailAddress));
     game.WaitForScreen("StartGame");
-    game.Press("menuBar/logout");
-    game.WaitForScreen("Introduction");
+    LogOut();
 
     network->isOnline = false;
     LogIn(ada);
     game.WaitForScreen("StartGame");
     EXPECT_EQ(Player().AuthenticationType(), AuthenticationType::Cached);
-    game.Press("menuBar/logout");
-    game.WaitForScreen("Introduction");
+    LogOut();
 
     // As when the password has been changed elsewhere.
     network->isOnline = true;
@@ -555,8 +554,7 @@ TEST_F(Accounts, ALinkLeavesTheCredentialsOfAStoredAccountAlone)
     game.Press("introduction/login");
     game.WaitForScreen("StartGame");
     EXPECT_EQ(Player().AuthToken(), ada.token);
-    game.Press("menuBar/logout");
-    game.WaitForScreen("Introduction");
+    LogOut();
     network->isOnline = false;
     LogIn(ada);
     game.WaitForScreen("StartGame");

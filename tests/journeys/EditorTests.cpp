@@ -7,11 +7,14 @@
 #include "support/FullDisk.h"
 #include "support/TestBackend.h"
 
+#include <QJsonDocument>
+
 #include "support/Testing.h"
 
 #include <QJsonObject>
 #include <QProcess>
 #include <QQuickWindow>
+#include <QRegularExpression>
 
 using namespace Testing;
 using namespace Corvane::Framework;
@@ -374,7 +377,7 @@ TEST(Exchange, AMissionTravelsOverTheClipboardToAnotherInstallation)
     EXPECT_TRUE(reader.Get<Model::BuildCollection>().HasFunction({1, 0}));
 }
 
-TEST_F(Editor, DamagedTextOnTheClipboardStoresNothing)
+TEST_F(Editor, DamagedTextOnTheClipboardStoresNothingButAMissionWithoutObjectivesIsNoDamage)
 {
     Open(SmallPort());
     Confirm("topBar/export");
@@ -386,11 +389,15 @@ TEST_F(Editor, DamagedTextOnTheClipboardStoresNothing)
         EXPECT_THAT(good, Mentions(from));
         return QString(good).replace(from, to);
     };
+    const auto withObjectives = [&](const QString& list) {
+        return QString(good).replace(QRegularExpression(R"("objectives": \[[^\]]*\])"), R"("objectives": )" + list);
+    };
 
     const std::pair<QString, QString> cases[] = {
         {Prefix, "The text has no packed mission."},
         {good.left(good.size() / 2), "The text has been cut off or changed."},
-        {changed("\"objectives\"", "\"other\""), "The mission has no objectives."},
+        {changed("\"objectives\"", "\"other\""), "The text has no list of objectives."},
+        {withObjectives("null"), "The text has no list of objectives."},
         {changed("\"packedScore\"", "\"other\""), "The text has no star scores."},
         {changed("\"gameVersion\": \"", "\"gameVersion\": \"x"),
             "Its game version is not three numbers, such as 2.1.0."},
@@ -415,12 +422,48 @@ TEST_F(Editor, DamagedTextOnTheClipboardStoresNothing)
     clipboard.SetText("A shopping list");
     Press("import/cancel");
     EXPECT_EQ(clipboard.Text(), "A shopping list");
+
+    ASSERT_NE(withObjectives("[]"), good);
+    clipboard.SetText(withObjectives("[]"));
+    Press("import/create");
+    ASSERT_EQ(Stored().size(), 1u);
+    EXPECT_THAT(Stored().front().Objectives(), IsEmpty());
+}
+
+TEST_F(Editor, AMissionThatTheEditorCouldNotShowIsRefusedWithTheReasonAndNotStored)
+{
+    Open(SmallPort());
+    Confirm("topBar/export");
+    Confirm("topBar/exit");
+    auto& clipboard = Service<Platform::Clipboard>();
+    const QString good = clipboard.Text();
+    const auto changed = [&](const QString& from, const QString& to) {
+        EXPECT_THAT(good, Mentions(from));
+        return QString(good).replace(from, to);
+    };
+    const std::pair<QString, QString> unfit[] = {
+        {changed(R"(\"amountDays\":3)", R"(\"amountDays\":15)"),
+            "The editor makes missions of 1 to 14 rounds, not 15."},
+        {changed(R"(\"q\":1,\"r\":0)", R"(\"q\":1000,\"r\":1000)"),
+            "A build of \"Warehouse\" lies outside the map, at 1000, 1000."},
+        {changed(R"("displayName": ")", R"("displayName": ")" + QString(4000, u'x')),
+            "The name of the mission has 4018 characters, more than 4000."},
+    };
+    for (const auto& [text, reason] : unfit) {
+        clipboard.SetText(text);
+        Press("import/create");
+        Screenshots("import-refused");
+        EXPECT_EQ(TakeError(), InvalidClipboard + "\n" + reason);
+        EXPECT_EQ(TakeLogged().size(), 1u);
+    }
+    EXPECT_THAT(Stored(), IsEmpty());
 }
 
 TEST(Publishing, AnotherPlayerPlaysAndFetchesTheMissionByItsCode)
 {
     TestBackend backend;
     QString code;
+    QString exported;
     {
         Author ada;
         ada.LogIn(backend, backend.AddPlayer());
@@ -428,6 +471,7 @@ TEST(Publishing, AnotherPlayerPlaysAndFetchesTheMissionByItsCode)
         ada.Open(SmallPort());
         ada.Rename("Tidal basin");
         ada.Confirm("topBar/export");
+        exported = ada.Service<Platform::Clipboard>().Text();
         ada.SaveAndExit();
         ada.Confirm("drafts/row0/duplicate");
         ada.Confirm("drafts/row0/publish");
@@ -446,9 +490,15 @@ TEST(Publishing, AnotherPlayerPlaysAndFetchesTheMissionByItsCode)
     bo.EnterEditor();
     const QJsonObject damaged{{"data", "{}"}, {"packedScore", QJsonObject{{"one", 1}, {"two", 2}, {"three", 3}}}};
     const QString damagedCode = backend.AddCustomMission("Damaged", damaged, CurrentSchema.ToString());
+    QJsonObject longer = QJsonDocument::fromJson(exported.mid(Prefix.size()).toUtf8())["data"].toObject();
+    longer["data"] = longer["data"].toString().replace(R"("amountDays":3)", R"("amountDays":15)");
+    const QString longerCode = backend.AddCustomMission("Longer", longer, CurrentSchema.ToString());
     const std::pair<QString, QString> failures[] = {{code + "X", "Custom mission code is not 6 characters long."},
         {"ZZZZZZ", "Custom mission with code ZZZZZZ not found."},
-        {damagedCode, "Custom mission with code " + damagedCode + " not found."}};
+        {damagedCode, "Custom mission with code " + damagedCode + " not found."},
+        {longerCode,
+            "The mission with code " + longerCode
+                + " cannot be opened. The editor makes missions of 1 to 14 rounds, not 15."}};
     for (const auto& [typed, message] : failures) {
         bo.Type("draftMenu/code", typed);
         bo.Press("draftMenu/fetch");

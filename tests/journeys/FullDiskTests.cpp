@@ -108,6 +108,7 @@ TEST_F(FullDiskInPlay, AMissionThatEndsOnAFullDiskLeadsOutAndKeepsItsScoreForThe
         score = Loaded()->AccumulatedObjectiveScore();
         game.Press("debriefing/continue");
         game.WaitForScreen("SelectMission");
+        EXPECT_EQ(game.TextOf(Tile(1) + "/highScore"), QLocale().toString(score));
     }
     EXPECT_TRUE(IsNamed());
     EXPECT_GT(score, 0);

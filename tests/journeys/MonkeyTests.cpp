@@ -2,10 +2,13 @@
 // garbage at random. After each burst the start screen must still be reachable by a fixed way back, and nothing may
 // have made QML warn. A run is seeded: HEXHARBOUR_MONKEY_SEED and HEXHARBOUR_MONKEY_EVENTS lengthen it
 // (tools/monkey.sh), and HEXHARBOUR_MONKEY_TRACE prints every event and what is logged among them, to follow a finding.
+// With HEXHARBOUR_MONKEY_FULL_DISK the disk fills and empties at random during a burst; the way back is taken with room
+// on it.
 
 #include "MenuJourney.h"
 #include "front_end/routing/ScreenRouter.h"
 #include "platform/Log.h"
+#include "support/FullDisk.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -52,6 +55,7 @@ protected:
             Misbehave();
             for (int i = 0; i < BurstLength; ++i)
                 Act();
+            EmptyDisk();
             backend.Release();
             ReturnToStart(done);
             Sort(TakeLogged());
@@ -89,14 +93,42 @@ private:
 
     void Trace(const QString& event, QPointF point = {})
     {
-        if (!isTraced)
+        if (isTraced)
+            Print(QString("%1 %2 %3,%4").arg(ScreenName(), event).arg(point.x()).arg(point.y()));
+    }
+
+    /// While the disk is full, so is the log's: lines wait for room.
+    void Print(const QString& line)
+    {
+        if (fullDisk)
+            held.append(line);
+        else
+            std::cerr << line.toStdString() << '\n';
+    }
+
+    void FillOrEmptyDisk()
+    {
+        if (!fillsDisk || Below(25) != 0)
             return;
-        std::cerr << ScreenName().toStdString() << ' ' << event.toStdString() << ' ' << point.x() << ',' << point.y()
-                  << '\n';
+        if (fullDisk)
+            return EmptyDisk();
+        Trace("disk full");
+        fullDisk.emplace(Below(2) == 0 ? 1 : 256 * 1024);
+    }
+
+    void EmptyDisk()
+    {
+        if (!fullDisk)
+            return;
+        fullDisk.reset();
+        for (const QString& line : std::exchange(held, {}))
+            Print(line);
+        Trace("disk emptied");
     }
 
     void Act()
     {
+        FillOrEmptyDisk();
         if (game.HasQuit())
             return Restart();
         const QSize size = game.Service<Platform::Stage>().Window().size();
@@ -231,11 +263,14 @@ private:
     }
 
     const bool isTraced = qEnvironmentVariableIsSet("HEXHARBOUR_MONKEY_TRACE");
+    const bool fillsDisk = qEnvironmentVariableIsSet("HEXHARBOUR_MONKEY_FULL_DISK");
+    std::optional<FullDisk> fullDisk;
+    QStringList held;
     /// Traced, what is logged stands among the events that led to it.
     const Platform::EventHandle echo = isTraced
-        ? Platform::Log::MessageReceived().Subscribe([](Platform::LogType type, const QString& line) {
+        ? Platform::Log::MessageReceived().Subscribe([this](Platform::LogType type, const QString& line) {
               if (type != Platform::LogType::Message)
-                  std::cerr << "logged: " << line.section(u'\n', 0, 0).toStdString() << '\n';
+                  Print("logged: " + line.section(u'\n', 0, 0));
           })
         : Platform::EventHandle();
     std::mt19937 random;

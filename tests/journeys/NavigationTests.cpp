@@ -85,10 +85,14 @@ TEST_F(Navigation, ALinkToTheRunningGameAsksBeforeItEndsAMission)
     EXPECT_TRUE(interrupted->IsRunning() && !interrupted->IsPaused());
     EXPECT_EQ(game.Service<IGame>().ActivePlayer()->UserId(), player.id);
 
+    // A link that is refused while the question is open does not take the place of the one asked about.
     SendToRunningGame(Link({}, "file:///bin/sh"));
     game.WaitFor("pauseMenu/followLink");
+    SendToRunningGame(Link({{"mission", Identity(Guid::createUuid(), "Unknown")}}));
+    game.Press("linkNotice/dismiss");
     game.Press("pauseMenu/followLink");
     game.WaitForMission();
+    EXPECT_EQ(Loaded()->Id(), FirstBerth);
     ExpectAborted();
     EXPECT_EQ(interrupted->Result(), MissionResult::Aborted);
     EXPECT_EQ(game.Service<IGame>().ActivePlayer()->UserId(), visitor.id);

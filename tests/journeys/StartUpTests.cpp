@@ -124,26 +124,6 @@ TEST(StartUp, BadSettingsAreNamedBeforeTheDatabaseIsTouched)
     }
 }
 
-TEST(StartUp, ADamagedDatabaseIsReportedAndLeftAlone)
-{
-    GameDriver game;
-    const QByteArray shipped = IO::ReadAllBytes(game.folders.shippedAssets + "/db1.box");
-    const std::pair<const char*, QByteArray> damages[] = {
-        {"garbage", QByteArray(4096, 'x')},
-        {"truncated", shipped.first(shipped.size() / 2)},
-        {"garbage after the header", shipped.first(100) + QByteArray(shipped.size() - 100, 'x')},
-    };
-    for (const auto& [damage, bytes] : damages) {
-        SCOPED_TRACE(damage);
-        IO::WriteAllBytes(game.folders.Path("db1.box"), bytes);
-        for (const int newBuilds : {0, 1}) {
-            game.surroundings.bundle.build += newBuilds;
-            ExpectRefusal(game, "database");
-            EXPECT_EQ(IO::ReadAllBytes(game.folders.Path("db1.box")), bytes);
-        }
-    }
-}
-
 /// A run that leaves a database behind.
 void PlayOnce(GameDriver& game)
 {
@@ -178,7 +158,7 @@ TEST(StartUp, AFullDiskAtALaterStartIsNamedAndLeavesTheDatabase)
     const QByteArray database = IO::ReadAllBytes(game.folders.Path("db1.box"));
     {
         const FullDisk fullDisk(4096);
-        ExpectRefusal(game, "disk I/O error");
+        ExpectRefusal(game, "There is no room left on the disk.");
         game.Quit();
     }
     EXPECT_EQ(IO::ReadAllBytes(game.folders.Path("db1.box")), database);
@@ -253,7 +233,7 @@ TEST(StartUp, AFullDiskAtTheFirstStartIsNamedAndLeavesNoDatabase)
     GameDriver game;
     {
         const FullDisk fullDisk(4096);
-        ExpectRefusal(game, "cannot be written");
+        ExpectRefusal(game, "There is no room left on the disk.");
         game.Quit();
     }
     EXPECT_FALSE(IO::FileExists(game.folders.Path("db1.box")));

@@ -227,7 +227,7 @@ TEST_F(TheConsole, TheDefaultCommandsAnswerOnceTheyAreRegistered)
     Send("Global.DebugLevel 2");
     Platform::Log::Warning("<b>low tide");
     Platform::Log::Message("not mirrored");
-    EXPECT_EQ(Last(), "< <indent=10><#FFFF00><lt>b>low tide</color></indent>");
+    EXPECT_EQ(Last(), "< <indent=10><#FFFF00><lt>b>low tide</color>\n<i></i></indent>");
     EXPECT_THAT(TakeLogged(), ElementsAre(Mentions("low tide")));
     Send("Global.ClearConsole");
     EXPECT_EQ(game.Service<Console::ConsoleController>("Startup").Entries()->rowCount(), 1);

@@ -1,4 +1,5 @@
 #include "framework/util/IO.h"
+#include "mission_data/file/MissionLimits.h"
 #include "players/custom_missions/CustomMission.h"
 #include "support/MissionBuilder.h"
 #include "support/TestFolders.h"
@@ -9,6 +10,7 @@
 using namespace Testing;
 using namespace Game::Model::Entities;
 using Game::Model::DataSerializeHelper::SerializeContainer;
+namespace MissionLimits = Game::Model::MissionLimits;
 
 namespace {
 
@@ -211,7 +213,55 @@ TEST(MissionDataService, ALoadInstallsEntitiesThenBuildsThenContracts)
     EXPECT_THAT(seen, IsEmpty());
     EXPECT_EQ(scene.service.SerializeData(false), saved);
     EXPECT_NO_THROW(Read(unfit[3]));
-    EXPECT_NO_THROW(scene.service.LoadText(MissionBuilder({.size = 64}).Text(), CurrentSchema));
+    EXPECT_NO_THROW(scene.service.LoadText(MissionBuilder({.size = 64, .amountDays = 1}).Text(), CurrentSchema));
+}
+
+TEST(MissionDataService, AMissionThatTheGameCouldNotShowOrCountIsRefusedWithTheReason)
+{
+    const QString text = SmallPort().Text();
+    const QString map = R"("size":4,"amountDays":2,"startBudget":60000)";
+    const QString tiles = R"({"q":1,"r":-1},{"q":0,"r":0})";
+    const QString capacity = R"("capacityOfProductionProcess":1234.5)";
+    const QString secondMap = Entry(1).replace("1\"", "9\"") + R"("size":4,"amountDays":2},)" + TypeOf("Map") + "},";
+    const auto crowded = [](int units) {
+        MissionBuilder mission({.size = 4, .amountDays = 1});
+        for (int i = 0; i < units; ++i)
+            mission.AddUnit({.amount = {1}});
+        return mission.Text();
+    };
+    const std::pair<QString, QString> unfit[] = {
+        {With(text, tiles, R"({"q":1000,"r":1000})"), "lies outside the map, at 1000, 1000."},
+        {With(text, tiles, R"({"q":2147483647,"r":2147483647})"), "outside the map"},
+        {With(text, tiles, R"({"q":0,"r":20})"), "outside the map"},
+        {With(text, "]}]},", R"(]},{"contract":{"functionWrapper":{"$ref":"14"}},"assigned":[{"q":0,"r":0}]}]},)"),
+            "Two builds lie on one hex, at 0, 0."},
+        {With(text, capacity, R"("capacityOfProductionProcess":-Infinity)"), "The capacity of"},
+        {With(text, capacity, R"("capacityOfProductionProcess":NaN)"), "is nan"},
+        {With(text, capacity, R"("capacityOfProductionProcess":1000000.5)"), "not between -1000000 and 1000000"},
+        {With(text, map, R"("size":4,"amountDays":2,"startBudget":-9223372036854775808)"), "The start budget"},
+        {With(text, "[5,6]", "[5,1000000000001]"), "A demand for"},
+        {With(text, map, R"("size":4,"amountDays":0,"startBudget":60000)"), "It has no rounds."},
+        {With(text, map, R"("size":4,"amountDays":-3,"startBudget":60000)"), "It has no rounds."},
+        {With(text, map, R"("size":4,"amountDays":100000,"startBudget":60000)"), "100000 rounds, more than 100"},
+        {With(text, R"("entityWrappers":{)", R"("entityWrappers":{)" + secondMap), "It has 2 maps, not one."},
+        {With(text, R"("name":"Quay")", R"("name":")" + QString(4001, u'q') + "\""), "4001 characters"},
+        {text + R"({"wrapperCollection":null})", "Text after the end of the document"},
+        {text + QString(MissionLimits::LongestData, u' '), "more than 4194304"},
+        {crowded(1001), "It has 1001 units, more than 1000."},
+    };
+    for (const auto& [mission, reason] : unfit) {
+        MissionScene scene;
+        EXPECT_THAT(FailureOf([&] { scene.service.LoadText(mission, CurrentSchema); }), Mentions(reason));
+        EXPECT_FALSE(scene.entities.IsLoaded());
+    }
+
+    // Text after the document that is only blanks and comments makes no difference, and the limits leave room.
+    EXPECT_EQ(Read(text + " \n// saved by hand\n").ToText(), text);
+    EXPECT_NO_THROW(MissionScene().service.LoadText(crowded(1000), CurrentSchema));
+    EXPECT_NO_THROW(
+        MissionScene().service.LoadText(With(text, map, R"("size":64,"amountDays":100,"startBudget":-1000000000000)")
+                                            .replace(tiles, R"({"q":-63,"r":31},{"q":19,"r":-19})"),
+            CurrentSchema));
 }
 
 TEST(MissionDataService, AMissionSavedAsBuiltInLoadsByItsName)
@@ -262,6 +312,17 @@ TEST(MissionCheck, PrintsTheLiftedMissionOrOneLineOfFailure)
     EXPECT_EQ(lift(SmallPort().Container().ToText(true), "2.1.3"), std::tuple(0, text + "\n", 0));
     EXPECT_EQ(lift(text, "2.1"), std::tuple(1, "", 1));
     EXPECT_EQ(lift(R"({"wrapperCollection":1,"buildCollection":2})", "2.1.3"), std::tuple(1, "", 1));
+
+    // It plays what the game plays, and refuses the rest for the game's reason.
+    MissionBuilder shortOfDemand;
+    shortOfDemand.AddUnit({});
+    Corvane::Framework::Utilities::IO::WriteAllText(folders.Path("mission"), shortOfDemand.Text());
+    Corvane::Framework::Utilities::IO::WriteAllText(folders.Path("moves"), "next\n");
+    QProcess play;
+    play.start(BuildPath("bin/mission_check"), {"play", folders.Path("mission"), "2.1.3", folders.Path("moves")});
+    play.waitForFinished();
+    EXPECT_EQ(play.exitCode(), 1);
+    EXPECT_THAT(QString(play.readAllStandardError()), Mentions("The unit \"\" has no demand for round 1."));
 }
 
 } // namespace

@@ -32,7 +32,10 @@ TEST_F(GameFacade, RefusesStepsOutOfTurn)
 
     Install();
     EXPECT_THROW(Game().SessionId(), ApplicationException);
-    EXPECT_THROW(Game().SetInt("early", 1, true), Platform::Error);
+    EXPECT_THROW(Game().SetInt("early", 1, true), ApplicationException);
+    EXPECT_EQ(FailureOf([&] { Game().SetInt("early", 1, true); }), "Cannot set variable early: Game not started.");
+    EXPECT_THROW(Game().GetString("early"), ApplicationException);
+    EXPECT_EQ(FailureOf([&] { Game().GetString("early"); }), "Cannot get variable early: Game not started.");
 }
 
 TEST_F(GameFacade, EveryStartIsANewSessionWithTheNextNumber)
@@ -148,14 +151,20 @@ TEST_F(Players, ServeOneLogin)
 
     player->Login({}, AuthenticationType::WebToken);
     EXPECT_EQ(Game().ActivePlayer(), player);
-    EXPECT_EQ(player->AuthToken(), "stored");
+    EXPECT_EQ(player->AuthToken(), ""); // A link without a bearer gets none of the account's own.
     EXPECT_FALSE(player->CanLogout());
 
     player->Logout(SessionEndType::Standard);
     EXPECT_FALSE(Game().IsPlayerActive());
     EXPECT_EQ(FailureOf([&] { player->Logout(SessionEndType::Standard); }), "Game is ended");
     EXPECT_EQ(FailureOf([&] { player->Login({}, AuthenticationType::Remote); }), "Game already started.");
-    EXPECT_TRUE(LogInAsDemo()->CanLogout());
+    const auto demo = LogInAsDemo();
+    EXPECT_TRUE(demo->CanLogout());
+    demo->Logout(SessionEndType::Standard);
+
+    const auto cached = Service<PlayerFactory>().Create(AddUser("stored"));
+    cached->Login({}, AuthenticationType::Cached);
+    EXPECT_EQ(cached->AuthToken(), "stored");
 }
 
 TEST_F(Players, ARefusedSecondLoginLeavesNothingBehind)

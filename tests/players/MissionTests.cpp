@@ -5,6 +5,7 @@
 #include "players/scores/IScoreService.h"
 #include "players/users/UserGroupSubscriptionService.h"
 #include "players/users/UserRepository.h"
+#include "support/FullDisk.h"
 
 namespace {
 
@@ -191,6 +192,27 @@ TEST_F(Scores, OnlyTheBestCompletedPlayCounts)
         EXPECT_EQ(HighScore(*player), best);
     }
     EXPECT_EQ(Only(Tables().scores.All())->score, 600);
+}
+
+/// Scores that the disk refused wait in memory: they show at once, a later play must beat them, and they are stored
+/// as one once there is room.
+TEST_F(Scores, PlaysOnAFullDiskCountAtOnceAndAreStoredAsOneBest)
+{
+    {
+        const FullDisk fullDisk(1);
+        Play(missionId, 300);
+        Play(missionId, 500);
+        Play(missionId, 400);
+        EXPECT_EQ(HighScore(*player), 500);
+        EXPECT_EQ(Service<IScoreService>().HighScoreForPlayer(player->UserId(), player->Organisation().Id()), 500);
+    }
+    EXPECT_THAT(TakeLogged(), testing::Each(Mentions("disk I/O error")));
+    Play(AddMission(1), 100);
+    EXPECT_EQ(HighScore(*player), 500);
+    std::vector<int> stored;
+    for (const auto& score : Tables().scores.All())
+        stored.push_back(score->score);
+    EXPECT_THAT(stored, testing::UnorderedElementsAre(500, 100));
 }
 
 TEST_F(Scores, AreKeptApartByOrganisationAndAddUp)

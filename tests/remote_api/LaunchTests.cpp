@@ -4,6 +4,7 @@
 #include "support/TestFolders.h"
 #include "support/Testing.h"
 
+#include <QElapsedTimer>
 #include <QLocalSocket>
 #include <QProcess>
 
@@ -160,7 +161,14 @@ TEST_F(Launch, IdleConnectionsToTheSocketAreFewAndShortLived)
             return socket->state() == QLocalSocket::ConnectedState;
         });
     };
+    // Well before the idle ones time out, the oldest have made room for the newest.
+    const QElapsedTimer sinceConnected = [] {
+        QElapsedTimer timer;
+        timer.start();
+        return timer;
+    }();
     RunUntil(loop, [&] { return stillOpen() <= 8; });
+    EXPECT_LT(sinceConnected.elapsed(), 2000);
 
     ASSERT_TRUE(DeepLinks::HandOver(folders, Link(Token(R"({"meta":{"language":"nl"}})"))));
     RunUntil(loop, [this] { return !heard.isEmpty(); });

@@ -277,6 +277,7 @@ TEST_F(Clock, AveragesTheAnswersThatHoldATimeAndRunsOnInAPause)
     const auto handle = clock.OnTimeServiceInitialized.Subscribe([&] { ++announcements; });
 
     loop.Step(30);
+    loop.Step(0); // A frame of thirty seconds would use up the time-out of a call sent in it.
     EXPECT_EQ(FailureOf([&] { Now(); }), "type not yet initialized");
     Await(clock.Initialize());
     EXPECT_EQ(Now(), "2030-05-06T12:00:04.000000Z");
@@ -291,9 +292,12 @@ TEST_F(Clock, TakesTheDevicesTimeAfterOneTimeOutWhenTheServerHangs)
 {
     backend.Misbehave("", Fault::Hang);
     loop.Step(30);
+    loop.Step(0.5f); // The frame in which the clock asks counts.
     const Promise<> ready = clock.Initialize();
     WaitForHanging(5);
-    loop.Step(1.51f);
+    loop.Step(1);
+    EXPECT_TRUE(ready.IsPending());
+    loop.Step(0.01f);
     EXPECT_TRUE(!ready.IsPending() && clock.IsLocalTime());
     EXPECT_EQ(Now(), "2000-01-01T00:00:00.000000Z");
 }

@@ -129,6 +129,31 @@ TEST_F(Market, ComingRoundsAnswerLikeTheCurrentOneAndPastRoundsKeepTheirRuns)
     EXPECT_EQ(production.GetOutputs(steel->Entity(), 1), 50);
 }
 
+TEST_F(Market, TheFiguresOfAllUnitsAreWhatTheQuestionsAboutEachAnswer)
+{
+    const auto ore = AddUnit(40), steel = AddUnit(0), idle = AddUnit(7);
+    mission.AddIncident({.round = 1, .unit = ore, .demandIncident = 20});
+    mission.AddBuild(AddProducer({{ore, 100}}, {{steel, 50}}), {{0, 0}});
+    mission.AddBuild(AddProducer({{steel, 10}, {ore, 5}}, {}), {{2, 0}});
+    port.BeginPlay(mission);
+
+    for (const int asked : {0, 1, 3}) {
+        SCOPED_TRACE(asked);
+        std::vector<std::tuple<Guid, double, double, double>> each;
+        for (const auto& unit : {ore, steel, idle}) {
+            const Entities::Unit& entity = unit->Entity();
+            each.emplace_back(entity.Id(), production.GetMarketInputs(entity, asked),
+                production.GetOutputs(entity, asked), production.GetMaxCapacityOnActiveBuilds(entity, asked));
+        }
+        std::vector<std::tuple<Guid, double, double, double>> all;
+        for (const auto& figures : production.GetUnitFigures(asked))
+            all.emplace_back(
+                figures.unit->Id(), figures.marketInputs, figures.outputs, figures.maxCapacityOnActiveBuilds);
+        EXPECT_EQ(all, each);
+    }
+    EXPECT_GT(production.GetUnitFigures(3)[1].outputs, 0) << "a coming round answers like the current one";
+}
+
 TEST_F(Market, FailsOnAUnitThatIsNotTheMissionsOrADemandListThatIsTooShort)
 {
     const auto stray = Entities::MakeCell(Entities::Unit({.id = NumberedId(99), .name = "Stray"}));

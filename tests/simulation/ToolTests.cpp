@@ -232,6 +232,22 @@ TEST_F(Planning, PaintsRepaintsAndErases)
     EXPECT_EQ(plan.GetTilesOfGroup(trade->Entity()), HexSet({{0, 0}}));
 }
 
+TEST_F(Tools, HearEveryBuildOnAHexOfAFileThatPutTwoThere)
+{
+    mission.AddBuild(AddFunction(), {{0, 0}});
+    mission.AddBuild(dunes, {{0, 0}});
+    const ContractPtr contract = mission.AddContract(AddFunction({.requiredNeighbors = {nature}}));
+    BeginIn(State::MasterPlan);
+
+    auto& brush = port.Get<MasterPlan::DrawFunctionGroup>();
+    brush.SelectFunctionGroup(trade->GetEntity<Entities::Group>());
+    port.Press({0, 0});
+    EXPECT_EQ(plan.GetTilesOfGroup(heavy->Entity()), HexSet({{0, 0}})) << "terrain stands there too";
+
+    tool.Start(contract);
+    EXPECT_TRUE(tool.CanBuildAtCoordinate({1, 0}));
+}
+
 TEST_F(Planning, FollowsTheEditorsBuildsAlsoAfterTheirFunctionWasChanged)
 {
     const auto shed = AddFunction();

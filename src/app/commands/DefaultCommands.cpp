@@ -90,7 +90,8 @@ QString Global::DebugLevel(int level)
     debugLevel = level > 0 && level < answers.size() ? level : 0;
     if (debugLevel > 0) {
         logMirror = Platform::Log::MessageReceived().Subscribe(
-            [this](LogType type, const QString& condition) { LogMessageReceived(type, condition); });
+            // The log keeps no stack trace of where a line was written.
+            [this](LogType type, const QString& condition) { LogMessageReceived(condition, {}, type); });
     }
     return answers.value(level, "No valid debug level: select 1, 2 or 3.");
 }
@@ -103,7 +104,7 @@ QString Global::DateTime() const
     return time + " (Synced with server)\n" + ToTheSecond(deviceClock.UtcNow());
 }
 
-void Global::LogMessageReceived(LogType type, const QString& condition) const
+void Global::LogMessageReceived(const QString& condition, const QString& stackTrace, LogType type) const
 {
     struct Mirror {
         int fromLevel;
@@ -115,7 +116,8 @@ void Global::LogMessageReceived(LogType type, const QString& condition) const
     const Mirror& mirror = mirrors.at(type);
     ConsoleController* console = FindConsole();
     if (console && debugLevel >= mirror.fromLevel)
-        console->InstantiateEntry(std::nullopt, mirror.colour + RichText::Escape(condition) + "</color>");
+        console->InstantiateEntry(std::nullopt,
+            mirror.colour + RichText::Escape(condition) + "</color>\n<i>" + RichText::Escape(stackTrace) + "</i>");
 }
 
 ConsoleController* Global::FindConsole() const

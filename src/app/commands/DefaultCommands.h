@@ -40,7 +40,7 @@ private:
     QString ClearConsole() const;
     QString DebugLevel(int level);
     QString DateTime() const;
-    void LogMessageReceived(Platform::LogType type, const QString& condition) const;
+    void LogMessageReceived(const QString& condition, const QString& stackTrace, Platform::LogType type) const;
     ConsoleController* FindConsole() const;
 
     const Time::ITimeService& timeService;

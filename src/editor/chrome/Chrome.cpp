@@ -1,5 +1,7 @@
 #include "editor/chrome/Chrome.h"
 
+#include "editor/panels/EntityInput.h"
+
 namespace Game::MapEditor::Interface {
 
 Bar::Bar(Model::BuildingFunction& buildingFunction)
@@ -11,7 +13,20 @@ Bar::Bar(Model::BuildingFunction& buildingFunction)
 void Bar::SetShown(bool shown)
 {
     isShown = shown;
+    SetInteractable(shown);
+}
+
+void Bar::SetInteractable(bool interactable)
+{
+    isInteractable = interactable;
     Q_EMIT changed();
+}
+
+TopBar::TopBar(Model::BuildingFunction& buildingFunction, Model::MissionEntities& missionEntities)
+    : Bar(buildingFunction)
+{
+    subscriptions += missionEntities.CollectionChangedEvent.Subscribe(
+        [this, &missionEntities] { SetInteractable(HoldsMap(missionEntities)); });
 }
 
 MinMaxInterface::MinMaxInterface(TopBar& topBar, BottomBar& bottomBar, Model::BuildingFunction& buildingFunction)

@@ -11,25 +11,33 @@ class Bar : public QObject {
     QML_NAMED_ELEMENT(EditorBarModel)
     QML_UNCREATABLE("")
     Q_PROPERTY(bool shown MEMBER isShown NOTIFY changed)
+    Q_PROPERTY(bool interactable MEMBER isInteractable NOTIFY changed)
 
 public:
     explicit Bar(Model::BuildingFunction& buildingFunction);
 
+    /// It takes input again on its way in, and none on its way out.
     void Show() { SetShown(true); }
     void Hide() { SetShown(false); }
 
 Q_SIGNALS:
     void changed();
 
+protected:
+    void SetInteractable(bool interactable);
+
+    Platform::EventHandles subscriptions;
+
 private:
     void SetShown(bool shown);
 
     bool isShown = true;
-    Platform::EventHandles subscriptions;
+    bool isInteractable = true;
 };
 
+/// Its buttons also wait for a map to save, from the first change of the store on.
 struct TopBar : Bar {
-    using Bar::Bar;
+    TopBar(Model::BuildingFunction& buildingFunction, Model::MissionEntities& missionEntities);
 };
 
 struct BottomBar : Bar {

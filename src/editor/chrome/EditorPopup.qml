@@ -64,7 +64,7 @@ FocusScope {
                 wrapMode: Text.NoWrap
                 elide: Text.ElideRight
             }
-            FlatButton {
+            FontAwesomeButton {
                 id: close
 
                 // Taking the focus ends the editing of a field.

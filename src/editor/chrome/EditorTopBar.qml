@@ -20,6 +20,7 @@ EditorSlide {
     width: parent.width
     height: Theme.topBarHeight
     shown: view.shown
+    enabled: view.interactable
 
     EditorHeader {
         title: bar.controller.missionName

@@ -8,6 +8,10 @@ class Resources;
 
 namespace Corvane::Framework::Examples {
 
+/// What the settings can show and offer, of all that a mission may have.
+inline constexpr int LargestEditableMapSize = 12;
+inline constexpr int MostEditableRounds = 14;
+
 /// Replaces the objectives by one for each round.
 void MakeObjectives(CustomMission& draft, int rounds);
 
@@ -15,7 +19,7 @@ void MakeObjectives(CustomMission& draft, int rounds);
 /// because the stored ones pass to the published mission if a late answer arrives while the copy is being edited.
 CustomMission CopyOf(const CustomMission& draft);
 
-/// Throws for a mission whose data the editor could not open. It needs nothing of the scene, and so may outlive it.
+/// Throws for a mission that the editor could not open or show. It needs nothing of the scene, and so may outlive it.
 class DraftCheck {
 public:
     DraftCheck(Platform::Resources& resources, Platform::Random& random);

@@ -47,8 +47,6 @@ void MissionEditorController::Start()
     subscriptions += menu.NewMission.Subscribe([this](const CustomMission& draft) { StartNewMission(draft); });
     subscriptions += menu.EditMission.Subscribe([this](const CustomMission& draft) { StartCoroutine(Open(draft)); });
     subscriptions += menu.CloseEditor.Subscribe([this] { router.Route(ScreenNames::SelectMission); });
-    subscriptions += applicationRouter.LinkArrives.Subscribe(
-        [this](Controllers::ApplicationRouter::LinkArrival& arrival) { AskAboutLink(arrival); });
     subscriptions += EventAggregator::Subscribe<AggregateEvents::MissionNameChangedEvent>(
         [this](const auto&) { Q_EMIT missionChanged(); });
     ShowMenu();
@@ -110,16 +108,6 @@ void MissionEditorController::OnClickPlayTest()
 void MissionEditorController::OnClickExitEditor()
 {
     confirmChoice.Enable([this] { ShowMenu(); }, LossQuestion);
-}
-
-/// A link would drop the open draft's unsaved changes, so it asks as closing the window does. Cancelling drops the
-/// link.
-void MissionEditorController::AskAboutLink(Controllers::ApplicationRouter::LinkArrival& arrival)
-{
-    if (!HasUnsavedChanges())
-        return;
-    arrival.isTakenUp = true;
-    confirmChoice.Enable(arrival.Follow, LossQuestion);
 }
 
 void MissionEditorController::AskBeforeLoss(std::function<void()> proceed)

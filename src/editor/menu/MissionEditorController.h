@@ -3,7 +3,6 @@
 #include "editor/menu/MissionEditorMenu.h"
 #include "editor/scene/MapEditorController.h"
 #include "framework/util/UnsavedWork.h"
-#include "front_end/app_router/ApplicationRouter.h"
 #include "platform/Component.h"
 
 struct CurrentBundleVersion;
@@ -18,6 +17,9 @@ namespace Corvane::Framework {
 class PlayerMissionFactory;
 class ScreenRouter;
 } // namespace Corvane::Framework
+namespace Corvane::Framework::Controllers {
+class ApplicationRouter;
+}
 
 namespace Corvane::Framework::Examples {
 
@@ -73,7 +75,6 @@ private:
     Platform::Routine PlayTest(CustomMission draft);
     void ShowMenu();
     void SetCurrentEditMission(std::optional<CustomMission> draft);
-    void AskAboutLink(Controllers::ApplicationRouter::LinkArrival& arrival);
     /// What saving would store, to be compared.
     std::optional<QString> Snapshot() const;
     void TakeSnapshot() { savedSnapshot = Snapshot(); }

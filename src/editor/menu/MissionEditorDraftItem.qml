@@ -66,17 +66,18 @@ Item {
             horizontalPadding: Theme.gap
             onClicked: row.view.OnClickPublish(row.index)
         }
-        FlatButton {
+        FontAwesomeButton {
             objectName: "duplicate"
             glyph: Icons.copy
             Accessible.name: "Duplicate"
             onClicked: row.view.OnClickDuplicate(row.index)
         }
-        FlatButton {
+        FontAwesomeButton {
             objectName: "trash"
             Layout.leftMargin: -Theme.smallGap
             glyph: Icons.trash
-            ink: Theme.danger
+            normalColor: Theme.danger
+            highlightColor: Qt.darker(Theme.danger, 1.3)
             Accessible.name: "Trash"
             onClicked: row.view.OnClickTrash(row.index)
         }

@@ -2,6 +2,7 @@
 
 #include "framework/bootstrap/CurrentBundleVersion.h"
 #include "framework/util/JsonSerializeExtensions.h"
+#include "platform/json/JsonValue.h"
 #include "platform/quick/Desktop.h"
 #include "players/custom_missions/PackedMission.h"
 
@@ -108,9 +109,15 @@ void MissionEditorFromClipboard::Import(const QString& text)
 {
     if (!text.startsWith(prefix))
         throw Platform::Error("The clipboard no longer holds a mission.");
-    const auto record = JsonSerializeExtensions::JsonDeserialize<API::CustomMissionDTO>(text.mid(prefix.size()));
-    if (Platform::Required(record.data, "packed mission").objectives.empty())
-        throw Platform::Error("The mission has no objectives.");
+    const QString json = text.mid(prefix.size());
+    const auto record = JsonSerializeExtensions::JsonDeserialize<API::CustomMissionDTO>(json);
+    Platform::Required(record.data, "packed mission");
+    // A mission may have no objectives, but a record that leaves out their list is not one that was exported.
+    const Platform::JsonValue tree = Platform::ParseJson(json);
+    const Platform::JsonValue* packed = tree.Find(u"data");
+    const Platform::JsonValue* objectives = packed ? packed->Find(u"objectives") : nullptr;
+    if (!objectives || objectives->IsNull())
+        throw Platform::Error("The text has no list of objectives.");
     editorService.Duplicate(record, check);
     controller.InitializeMapsView();
 }

@@ -85,6 +85,15 @@ QString MissionEditorMenu::FetchFailure(const QString& code, const std::exceptio
         return NoRoom;
     if (code.size() != CodeLength)
         return "Custom mission code is not 6 characters long.";
+    if (const auto* cause = dynamic_cast<const std::nested_exception*>(&failure)) {
+        try {
+            cause->rethrow_nested();
+        } catch (const Game::Model::UnfitMission& unfit) {
+            return "The mission with code " + code + " cannot be opened. " + unfit.Message();
+        } catch (...) {
+            // Any other cause is answered as before.
+        }
+    }
     if (dynamic_cast<const CustomMissionNotFoundException*>(&failure))
         return "Custom mission with code " + code + " not found.";
     return "An unknown error occurred";
@@ -137,6 +146,9 @@ void MissionEditorMenu::Ask(const QString& question, DraftAction action, int row
 
 void MissionEditorMenu::Publish(const CustomMission& draft)
 {
+    // A draft stored before the editor knew better must not spread.
+    if (!processing.Try([&] { check(draft); }, "The mission cannot be published."))
+        return;
     processing.Enable();
     editorService.Publish(draft)
         .For(lifetime)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mission_data/file/MissionLimits.h"
 #include "platform/Log.h"
 
 #include <QObject>
@@ -92,12 +93,21 @@ public:
     /// Also after the player has dismissed the overlay, so that no failure goes unseen.
     void ShowErrorPopup(const QString& message) { Show(message); }
 
-    /// Runs the action. What it throws is logged, and answered with the message.
+    /// Runs the action. What it throws is logged, and answered with the message, and with the reason why a mission
+    /// does not fit.
     bool Try(const std::function<void()>& action, const QString& message)
     {
-        const bool hasSucceeded = Platform::Guarded(action);
+        QString reason;
+        const bool hasSucceeded = Platform::Guarded([&] {
+            try {
+                action();
+            } catch (const Game::Model::UnfitMission& unfit) {
+                reason = unfit.Message();
+                throw;
+            }
+        });
         if (!hasSucceeded)
-            ShowErrorPopup(message);
+            ShowErrorPopup(reason.isEmpty() ? message : message + u' ' + reason);
         return hasSucceeded;
     }
 };

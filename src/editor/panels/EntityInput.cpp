@@ -1,6 +1,7 @@
 #include "editor/panels/EntityInput.h"
 
 #include "editor/menu/Overlays.h"
+#include "mission_data/file/MissionLimits.h"
 #include "platform/Log.h"
 
 #include <QCollator>
@@ -227,8 +228,7 @@ bool HoldsMap(const Model::MissionEntities& missionEntities)
 
 int RoundsOf(const Model::MissionEntities& missionEntities)
 {
-    constexpr int MostRounds = 1000;
-    return std::clamp(missionEntities.Map().AmountDays(), 0, MostRounds);
+    return std::clamp(missionEntities.Map().AmountDays(), 0, Model::MissionLimits::MostRounds);
 }
 
 void RemoveBuildsAndContracts(

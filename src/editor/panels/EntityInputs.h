@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/panels/EntityInput.h"
+#include "mission_data/file/MissionLimits.h"
 
 namespace Game::MapEditor::Interface::Inputs {
 
@@ -19,8 +20,8 @@ public:
     Dropdown dropdownGroup{{"group", "Group", "The kind of area that it belongs to."}};
     Dropdown dropdownContractType{{"contractType", "Contract type", "A change removes its builds and contracts."}};
     Dropdown dropdownProductionProcess{{"process", "Production process", "What it takes and makes.", Optional}};
-    Input inputCapacityOfProductionProcess{
-        {"capacity", "Capacity", "Multiplies the process. Empty means 0.", Optional}, Input::DecimalNumber()};
+    Input inputCapacityOfProductionProcess{{"capacity", "Capacity", "Multiplies the process. Empty means 0.", Optional},
+        Input::DecimalNumber(Model::MissionLimits::LargestCapacity)};
     Input inputPreparationCost{
         {"preparationCost", "Preparation cost", "Paid by the port when it is built."}, Input::IntegerNumber<int>()};
     Input inputPenaltyRemoveBuild{

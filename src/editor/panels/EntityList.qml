@@ -39,7 +39,7 @@ Rectangle {
             Repeater {
                 model: side.orders
 
-                FlatButton {
+                FontAwesomeButton {
                     required property int index
                     required property var modelData
 

@@ -2,6 +2,7 @@
 
 #include "framework/localisation/RichText.h"
 #include "framework/util/ExtensionMethods.h"
+#include "mission_data/file/MissionLimits.h"
 #include "platform/Log.h"
 
 #include <QRegularExpression>
@@ -67,16 +68,22 @@ Input::ContentType Input::Standard(std::optional<int> limit)
     return {.validator = validator, .limit = limit};
 }
 
-Input::ContentType Input::DecimalNumber()
+Input::ContentType Input::DecimalNumber(double largest)
 {
-    const auto validator = [](const QString& text) -> QString {
+    const auto validator = [largest](const QString& text) -> QString {
         bool isNumber = false;
         const double number = NumberFormat().toDouble(text, &isNumber);
         if (!isNumber || std::isnan(number))
             return QString("Enter a number, written like %1.").arg(NumberFormat().toString(1.5));
-        return std::abs(number) > std::numeric_limits<float>::max() ? "This number is too large." : QString();
+        return std::abs(number) > largest ? "This number is too large." : QString();
     };
     return {.validator = validator, .isNumber = true};
+}
+
+Input::ContentType Input::Amount()
+{
+    using Model::MissionLimits::LargestAmount;
+    return IntegerNumber(-LargestAmount, LargestAmount);
 }
 
 Input::ContentType Input::IntegerNumber(std::int64_t least, std::int64_t most)

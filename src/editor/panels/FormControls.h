@@ -88,8 +88,11 @@ public:
     };
 
     static ContentType Standard(std::optional<int> limit = {});
-    static ContentType DecimalNumber();
+    /// Up to `largest` either side of 0.
+    static ContentType DecimalNumber(double largest);
     static ContentType IntegerNumber(std::int64_t least, std::int64_t most);
+    /// Of money or of a unit, as much as a mission may hold.
+    static ContentType Amount();
     template <std::signed_integral T>
     static ContentType IntegerNumber(T least = std::numeric_limits<T>::min())
     {
@@ -309,7 +312,7 @@ public:
 private:
     struct Row {
         Dropdown unit{{.isOptional = true}};
-        Input amount{{.isOptional = true}, Input::IntegerNumber<std::int64_t>()};
+        Input amount{{.isOptional = true}, Input::Amount()};
     };
 
     QString Reason() const override;

@@ -11,10 +11,9 @@
 namespace Game::MapEditor::Interface::Inputs {
 namespace {
 
+using Corvane::Framework::Examples::LargestEditableMapSize;
+using Corvane::Framework::Examples::MostEditableRounds;
 using Entities::Unit;
-
-constexpr int LargestMapSize = 12;
-constexpr int MostRounds = 14;
 
 } // namespace
 
@@ -104,8 +103,8 @@ SettingsInput::SettingsInput(Model::MissionEntities& missionEntities, MissionEdi
     Arrange({{"",
         {&inputName, &inputStartBudget, &inputTargetRevenue, &dropdownMapSize, &dropdownAmountdays, &dropdownMasterplan,
             &oneStar, &twoStars, &threeStars}}});
-    dropdownMapSize.SetOptions(QStringList(" ") + NumberOptions(LargestMapSize), false);
-    dropdownAmountdays.SetOptions(QStringList(" ") + NumberOptions(MostRounds), false);
+    dropdownMapSize.SetOptions(QStringList(" ") + NumberOptions(LargestEditableMapSize), false);
+    dropdownAmountdays.SetOptions(QStringList(" ") + NumberOptions(MostEditableRounds), false);
     dropdownMasterplan.SetOptionsAsBool();
     KeepRising(twoStars, oneStar, "one star");
     KeepRising(threeStars, twoStars, "two stars");

@@ -26,8 +26,7 @@ public:
 
     Dropdown units{{"unit", "Unit", "The unit whose demand you set."}};
     Dropdown rounds{{"round", "Round", "Each round has its own demand."}};
-    Input unitsThisRound{
-        {"demand", "Demand", "Of the unit and round that you chose."}, Input::IntegerNumber<std::int64_t>()};
+    Input unitsThisRound{{"demand", "Demand", "Of the unit and round that you chose."}, Input::Amount()};
 
 private:
     bool HasChoice() const { return units.IsInputValid() && rounds.IsInputValid(); }
@@ -61,10 +60,8 @@ public:
     Dropdown dropdownMapSize{{"mapSize", "Map size", "Tiles from the centre to the edge."}};
     Dropdown dropdownAmountdays{{"rounds", "Rounds", "The demand of dropped rounds is lost."}};
     Dropdown dropdownMasterplan{{"masterplan", "Master plan", "Whether players draw a plan first."}};
-    Input inputStartBudget{
-        {"startBudget", "Start budget", "The money that players begin with."}, Input::IntegerNumber<std::int64_t>()};
-    Input inputTargetRevenue{
-        {"revenueTarget", "Revenue target", "Profit is measured against this."}, Input::IntegerNumber<std::int64_t>()};
+    Input inputStartBudget{{"startBudget", "Start budget", "The money that players begin with."}, Input::Amount()};
+    Input inputTargetRevenue{{"revenueTarget", "Revenue target", "Profit is measured against this."}, Input::Amount()};
 
 private:
     void KeepRising(Input& higher, const Input& lower, const QString& lowerName);

@@ -49,6 +49,7 @@ Item {
         Game.HexBoard {
             anchors.fill: parent
             view: scene.board
+            isCovered: scene.isCovered
             leftMargin: Theme.sidePanelWidth + Theme.gap
             rightMargin: Theme.padding // The water takes builds too.
         }

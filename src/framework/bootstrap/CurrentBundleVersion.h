@@ -9,7 +9,7 @@ struct CurrentBundleVersion {
     QString bundleIdentifier;
     QString version;
     int build = 0;
-    DateTime builtAt{}; ///< When the build was configured.
+    DateTime builtAt{}; ///< The date of its sources.
 
     /// Those of this build. Services are handed them, so that a test can play an update.
     static CurrentBundleVersion OfThisBuild();

@@ -11,7 +11,8 @@ int ParseNumber(const QString& text)
 {
     bool isNumber = false;
     const int number = text.toInt(&isNumber);
-    if (!isNumber)
+    // A sign would put the version before every other.
+    if (!isNumber || number < 0)
         throw Platform::Error("not a valid major version.");
     return number;
 }

@@ -3,7 +3,10 @@
 #include "framework/database/Connection.h"
 #include "framework/database/MigrationManager.h"
 #include "framework/util/IO.h"
+#include "platform/Log.h"
+#include "platform/database/Sqlite.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
@@ -20,13 +23,23 @@ WorkingCopyFactory::WorkingCopyFactory(QString workingFolder, const Platform::Fo
 {
 }
 
+NewerDataError::NewerDataError(const QString& folder)
+    : Error(QString("The game's data in \"%1\" was saved by a newer version of the game. Play on with that version, "
+                    "or start this one with a fresh data folder elsewhere (--data-dir FOLDER).")
+                .arg(QDir::toNativeSeparators(folder)))
+{
+}
+
 void WorkingCopyFactory::Create(VersionService& service, ConnectionFactoryCallback callback)
 {
     versionService = &service;
     connectionFactoryCallback = std::move(callback);
-    // An empty file holds nothing of the player's: it is what a crash of the machine may leave of a fresh copy.
-    if (!IO::FileExists(persistentPath) || QFileInfo(persistentPath).size() == 0)
+    if (MigrationManager::IsNewer(service))
+        throw NewerDataError(workingFolder);
+    if (!IO::FileExists(persistentPath))
         Run(&WorkingCopyFactory::CopyAndLoad);
+    else if (IsDamaged())
+        Run(&WorkingCopyFactory::RepairAndLoad);
     else if (MigrationManager::NeedMigrate(service))
         Run(&WorkingCopyFactory::MigrateAndLoad);
     else
@@ -47,6 +60,71 @@ void WorkingCopyFactory::MigrateAndLoad()
     // Last, so that whatever ends the run before this makes the next one migrate again.
     versionService->MigrationDone();
     Load();
+}
+
+/// Rebuilds the file as an update would, from what of the damaged one can be read, and puts that aside untouched.
+/// When nothing can be read, the game starts afresh.
+void WorkingCopyFactory::RepairAndLoad()
+{
+    const QByteArray shipped = ReadShipped();
+    MigrationManager::Salvage salvage;
+    QByteArray image = shipped;
+    if (const auto current = OpenDamaged()) {
+        const MigrationManager migration(versionService, recordTypes, &salvage);
+        image = migration.MigrateUp(*current, *Database::FromImage(shipped))->Image();
+    }
+    // Until the new file is complete, the damaged one stays in its place, for the next start to try again.
+    const QString rebuilt = persistentPath + ".rebuilt";
+    IO::WriteAllBytes(rebuilt, salvage.readTables.isEmpty() ? shipped : image);
+    const QString keptCopy = KeepAside();
+    if (!QFile::rename(rebuilt, persistentPath))
+        throw Platform::Error(QString("The file \"%1\" cannot be renamed.").arg(rebuilt));
+    versionService->MigrationDone();
+    repair = {keptCopy, salvage.readTables, salvage.lostTables};
+    Platform::Log::Warning(
+        QString("The database was damaged. It has been rebuilt, and the damaged file kept as \"%1\".").arg(keptCopy));
+    Load();
+}
+
+/// Null when not even its list of tables can be read.
+std::shared_ptr<Database> WorkingCopyFactory::OpenDamaged() const
+{
+    const auto damaged = Database::ReadOnly(persistentPath);
+    try {
+        damaged->Open();
+        return damaged;
+    } catch (const Platform::Sqlite::DamageError& failure) {
+        Platform::Log::Message(QString("Nothing of \"%1\" can be read: %2").arg(persistentPath, failure.Message()));
+        return nullptr;
+    }
+}
+
+/// An empty file counts: nothing writes one, so something has emptied it.
+bool WorkingCopyFactory::IsDamaged() const
+{
+    return QFileInfo(persistentPath).size() == 0 || !Database::IsFileIntact(persistentPath);
+}
+
+/// Moves the file with its write-ahead log to a name that says when, so that nothing changes them.
+QString WorkingCopyFactory::KeepAside() const
+{
+    const QString stamp = QDateTime::currentDateTime().toString("yyyy-MM-dd HH.mm.ss");
+    QString kept = QDir(workingFolder).filePath(QString("db1 damaged %1.box").arg(stamp));
+    for (int number = 2; QFile::exists(kept) || QFile::exists(kept + "-wal"); ++number)
+        kept = QDir(workingFolder).filePath(QString("db1 damaged %1 (%2).box").arg(stamp).arg(number));
+    const bool hasLog = QFileInfo(persistentPath + "-wal").size() > 0;
+    for (const QString& ending : hasLog ? QStringList{"", "-wal"} : QStringList{""}) {
+        if (!QFile::rename(persistentPath + ending, kept + ending)) {
+            const QString cause = Platform::WriteRefusalIn(workingFolder);
+            throw Platform::Error(
+                QString("The damaged database \"%1\" cannot be moved aside. %2")
+                    .arg(persistentPath, cause.isEmpty() ? "The folder cannot be written to." : cause));
+        }
+    }
+    // An empty log and the log's index hold nothing of the player's.
+    QFile::remove(persistentPath + "-wal");
+    QFile::remove(persistentPath + "-shm");
+    return kept;
 }
 
 void WorkingCopyFactory::Load()

@@ -4,10 +4,26 @@
 #include "framework/database/IConnection.h"
 #include "framework/database/RecordType.h"
 #include "platform/Component.h"
+#include "platform/database/Database.h"
 
 namespace Corvane::Framework {
 
 using ConnectionFactoryCallback = std::function<void(std::shared_ptr<IConnection>)>;
+
+/// Data that a newer build wrote, which this one must leave as it is.
+class NewerDataError : public Platform::Error {
+public:
+    explicit NewerDataError(const QString& folder);
+};
+
+/// What a start did with a database file that it found damaged. Empty when it found none.
+struct DatabaseRepair {
+    QString keptCopy; ///< Where the damaged file lies now, as it was found.
+    QStringList readTables; ///< The player's tables that were carried over.
+    QStringList lostTables; ///< The player's tables that could not be read.
+
+    bool IsEmpty() const { return keptCopy.isEmpty(); }
+};
 
 class IConnectionFactory {
 public:
@@ -23,6 +39,9 @@ class WorkingCopyFactory : public IConnectionFactory {
 public:
     void Create(VersionService& versionService, ConnectionFactoryCallback connectionFactoryCallback) override;
 
+    /// Until the player has been told.
+    DatabaseRepair& Repair() { return repair; }
+
 protected:
     using Step = void (WorkingCopyFactory::*)();
 
@@ -34,8 +53,12 @@ protected:
 private:
     void CopyAndLoad();
     void MigrateAndLoad();
+    void RepairAndLoad();
     void Load();
 
+    bool IsDamaged() const;
+    std::shared_ptr<Platform::Database> OpenDamaged() const;
+    QString KeepAside() const;
     QByteArray ReadShipped() const;
     void ReplaceWorkingCopy(const QByteArray& image) const;
 
@@ -45,6 +68,7 @@ private:
     RecordTypes recordTypes;
     VersionService* versionService = nullptr;
     ConnectionFactoryCallback connectionFactoryCallback;
+    DatabaseRepair repair;
 };
 
 /// Does everything before `Create` returns, and throws what fails.

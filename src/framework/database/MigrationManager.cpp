@@ -35,17 +35,31 @@ QHash<Guid, AnyRecord> ByKey(const DbSetMetaData& table, const AnyRecords& recor
     return byKey;
 }
 
+/// Whether the table's records come from the player's database, and not only from the shipped one.
+bool ReadsCurrent(MigrationType type)
+{
+    return type != MigrationType::NoMigrate && type != MigrationType::MigrateNew;
+}
+
 } // namespace
 
-MigrationManager::MigrationManager(const VersionService* versionService, RecordTypes recordTypes)
+MigrationManager::MigrationManager(const VersionService* versionService, RecordTypes recordTypes, Salvage* salvage)
     : versionService(versionService)
     , recordTypes(std::move(recordTypes))
+    , salvage(salvage)
 {
 }
 
 bool MigrationManager::NeedMigrate(const VersionService& service)
 {
     return service.ApplicationVersion() > service.SavedVersion() || service.SavedBuildNumber() < service.BuildNumber();
+}
+
+bool MigrationManager::IsNewer(const VersionService& service)
+{
+    return service.SavedVersion() > service.ApplicationVersion()
+        || (service.SavedVersion() == service.ApplicationVersion()
+            && service.SavedBuildNumber() > service.BuildNumber());
 }
 
 std::shared_ptr<Database> MigrationManager::MigrateUp(Database& persistentDatabase, Database& streamingDatabase) const
@@ -87,9 +101,31 @@ void MigrationManager::MigrateTables(
     const std::vector<DbSetMetaData>& tables, Box currentDb, Box newDb, Box memoryDb) const
 {
     for (Table table : tables) {
-        if (const auto* migrate = table.EntityType().info.marks.Find<MigrateAttribute>())
+        const auto* migrate = table.EntityType().info.marks.Find<MigrateAttribute>();
+        if (migrate && salvage && ReadsCurrent(migrate->migrationType))
+            SalvageTable(table, currentDb, newDb, memoryDb, migrate->migrationType);
+        else if (migrate)
             MigrateTable(table, currentDb, newDb, memoryDb, migrate->migrationType);
     }
+}
+
+/// Whatever fails with the damaged records, the table is migrated as if the player had none.
+void MigrationManager::SalvageTable(
+    Table metaData, Box currentDb, Box newDb, Box memoryDb, MigrationType migrationType) const
+{
+    try {
+        if (currentDb.Schema().contains(metaData.TableName())) {
+            MigrateTable(metaData, currentDb, newDb, memoryDb, migrationType);
+            salvage->readTables.append(metaData.TableName());
+            return;
+        }
+    } catch (const std::exception& failure) {
+        Platform::Log::Message(QString("\"%1\" cannot be read: %2").arg(metaData.TableName(), failure.what()));
+    }
+    salvage->lostTables.append(metaData.TableName());
+    const auto nothing = Database::FromImage({});
+    nothing->Open();
+    MigrateTable(metaData, AutoBox(*nothing), newDb, memoryDb, migrationType);
 }
 
 void MigrationManager::MigrateTable(

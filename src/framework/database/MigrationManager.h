@@ -11,10 +11,20 @@ namespace Corvane::Framework {
 /// never take the place of the player's data.
 class MigrationManager {
 public:
-    /// Without a version service, every table that has a migration type is taken from the player's database.
-    explicit MigrationManager(const VersionService* versionService, RecordTypes recordTypes = RecordRegistry::All());
+    /// Of a damaged database, the player's tables that could be read and those that could not.
+    struct Salvage {
+        QStringList readTables;
+        QStringList lostTables;
+    };
+
+    /// Without a version service, every table that has a migration type is taken from the player's database. With a
+    /// salvage, a table of the player's that is missing or cannot be read is noted there and taken as empty.
+    explicit MigrationManager(const VersionService* versionService, RecordTypes recordTypes = RecordRegistry::All(),
+        Salvage* salvage = nullptr);
 
     static bool NeedMigrate(const VersionService& service);
+    /// Whether a newer build than this one wrote the version file.
+    static bool IsNewer(const VersionService& service);
 
     /// Opens and closes the two, and returns the result open. The version file is for the caller to renew, once the
     /// result is safely on the disk.
@@ -28,6 +38,7 @@ private:
 
     std::vector<DbSetMetaData> MigrateModel(ModelFactory& modelManager) const;
     void MigrateTables(const std::vector<DbSetMetaData>& tables, Box currentDb, Box newDb, Box memoryDb) const;
+    void SalvageTable(Table metaData, Box currentDb, Box newDb, Box memoryDb, MigrationType migrationType) const;
     void MigrateTable(Table metaData, Box currentDb, Box newDb, Box memoryDb, MigrationType migrationType) const;
 
     static void Truncate(Table) {}
@@ -37,6 +48,7 @@ private:
 
     const VersionService* versionService;
     RecordTypes recordTypes;
+    Salvage* salvage;
 };
 
 } // namespace Corvane::Framework

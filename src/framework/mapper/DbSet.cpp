@@ -94,6 +94,16 @@ AnyRecords UntypedDbSet::SelectWhereNonTracked(const QString& query, const Platf
     return selectDelegate(connection.OpenedBox(), "from " + metaData.TableName() + " " + query, arguments);
 }
 
+AnyRecords UntypedDbSet::Unsaved() const
+{
+    AnyRecords unsaved;
+    for (const auto& entry : entityStateManager.GetObjectStateEntries(EntityState::Added)) {
+        if (&entry->DbSet() == this)
+            unsaved.push_back(entry->Entity());
+    }
+    return unsaved;
+}
+
 void UntypedDbSet::TrackStored(const AnyRecord& record)
 {
     entityStateManager.ChangeObjectState(Checked(record), EntityState::Unchanged);

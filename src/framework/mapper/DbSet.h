@@ -45,6 +45,8 @@ public:
     /// `query` is what follows the table's name, such as "where UserId == ? order by Number".
     AnyRecords SelectWhere(const QString& query, const Platform::QueryArguments& arguments = {});
     AnyRecords SelectWhereNonTracked(const QString& query, const Platform::QueryArguments& arguments = {});
+    /// Those added that no save has written yet, which no query finds.
+    AnyRecords Unsaved() const;
 
 private:
     void TrackStored(const AnyRecord& record);
@@ -104,6 +106,7 @@ public:
     {
         return RecordsAs<TEntity>(dbSet->SelectWhere(query, arguments));
     }
+    Entities Unsaved() const { return RecordsAs<TEntity>(dbSet->Unsaved()); }
 
 private:
     std::shared_ptr<UntypedDbSet> dbSet;

@@ -6,6 +6,18 @@
 #include "platform/Log.h"
 
 namespace Corvane::Framework {
+namespace {
+
+/// What a save writes: the added records, then the changed and the removed ones.
+std::vector<EntityStateManager::Entry> PendingIn(const EntityStateManager& manager)
+{
+    std::vector<EntityStateManager::Entry> pending;
+    for (const EntityState state : {EntityState::Added, EntityState::Modified, EntityState::Deleted})
+        std::ranges::copy(manager.GetObjectStateEntries(state), std::back_inserter(pending));
+    return pending;
+}
+
+} // namespace
 
 DocumentContext::DocumentContext(IConnection& connection)
     : connection(connection)
@@ -69,6 +81,8 @@ void DocumentContext::SaveChanges()
         AcceptChanges();
     } catch (...) {
         transactionManager->Rollback();
+        if (!IsRefusalOfTheDisk())
+            StopKeeping();
         if (KeepsFailure())
             KeepChanges();
         else
@@ -91,10 +105,8 @@ void DocumentContext::SaveAtOnce(const std::function<void()>& makeChanges)
     }
 }
 
-bool DocumentContext::KeepsFailure() const
+bool DocumentContext::IsRefusalOfTheDisk()
 {
-    if (!KeepRefusedChanges::IsActive())
-        return false;
     try {
         throw;
     } catch (const Platform::DatabaseError& failure) {
@@ -104,14 +116,17 @@ bool DocumentContext::KeepsFailure() const
     }
 }
 
+bool DocumentContext::KeepsFailure()
+{
+    return KeepRefusedChanges::IsActive() && IsRefusalOfTheDisk();
+}
+
 /// The records wait for the next save of this context. A save of another that the disk takes shows that there is room
 /// again, and writes them too, once its commit is done.
 void DocumentContext::KeepChanges()
 {
-    for (const EntityState state : {EntityState::Added, EntityState::Modified, EntityState::Deleted}) {
-        for (const auto& entry : entityStateManager->GetObjectStateEntries(state))
-            entry->Keep();
-    }
+    for (const auto& entry : PendingIn(*entityStateManager))
+        entry->Keep();
     if (std::exchange(watchesWrites, true))
         return;
     Platform::Database& database = connection.OpenedBox().GetDatabase();
@@ -123,16 +138,20 @@ void DocumentContext::KeepChanges()
 
 void DocumentContext::SaveKeptChanges()
 {
-    const auto isKept = [](const auto& entry) { return entry->IsKept(); };
     if (transactionManager->IsActive()) // It is this context's own save, which writes them.
         return;
-    for (const EntityState state : {EntityState::Added, EntityState::Modified, EntityState::Deleted}) {
-        if (std::ranges::any_of(entityStateManager->GetObjectStateEntries(state), isKept)) {
-            const KeepRefusedChanges keep;
-            Platform::Guarded([this] { SaveChanges(); });
-            return;
-        }
+    if (std::ranges::any_of(PendingIn(*entityStateManager), &EntityStateEntry::IsKept)) {
+        const KeepRefusedChanges keep;
+        Platform::Guarded([this] { SaveAtOnce([] {}); });
     }
+}
+
+/// The data, not the disk, refused the save, and would refuse the kept changes again, since one of them may be what it
+/// refuses: they are undone like the others, so that they cannot fail every later save.
+void DocumentContext::StopKeeping()
+{
+    for (const auto& entry : PendingIn(*entityStateManager))
+        entry->StopKeeping();
 }
 
 void DocumentContext::AcceptChanges()
@@ -147,10 +166,8 @@ void DocumentContext::AcceptChanges()
 
 void DocumentContext::RejectChanges()
 {
-    for (const EntityState state : {EntityState::Added, EntityState::Modified, EntityState::Deleted}) {
-        for (const auto& entry : entityStateManager->GetObjectStateEntries(state))
-            entry->RejectChanges();
-    }
+    for (const auto& entry : PendingIn(*entityStateManager))
+        entry->RejectChanges();
 }
 
 } // namespace Corvane::Framework

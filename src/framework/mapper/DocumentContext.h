@@ -41,7 +41,8 @@ public:
 
     /// Writes all pending changes, or none. A failure puts changed and removed records back as they are stored, leaves
     /// added ones added, and is thrown. Where the disk refused it under `KeepRefusedChanges`, the records stay as they
-    /// were given instead, and wait for the next save.
+    /// were given instead, and wait for the next save. A later failure puts them back as they were kept, unless the
+    /// data refused it: then they are undone like the others.
     void SaveChanges();
 
     /// What a repository does: makes the changes and saves them at once. After a failure of either, the added records
@@ -63,10 +64,13 @@ private:
     void IndexForeignKeys();
     void AcceptChanges();
     void RejectChanges();
-    /// Whether the failure that is being handled is a refusal of the disk whose changes are to be kept.
-    bool KeepsFailure() const;
+    /// Whether the failure that is being handled is a refusal of the disk, rather than of the data.
+    static bool IsRefusalOfTheDisk();
+    /// Whether it is one whose changes are to be kept.
+    static bool KeepsFailure();
     void KeepChanges();
     void SaveKeptChanges();
+    void StopKeeping();
 
     IConnection& connection;
     DbSetManager dbSetManager;

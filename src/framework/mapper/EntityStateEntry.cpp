@@ -75,15 +75,16 @@ void EntityStateEntry::RevertToCurrentValues()
 
 void EntityStateEntry::AcceptChanges()
 {
-    keptValues.reset();
+    kept.reset();
     SetState(EntityState::Unchanged);
     AcceptCurrentValuesAsOriginalValues();
 }
 
 void EntityStateEntry::RejectChanges()
 {
-    if (keptValues) {
-        currentValues = *keptValues;
+    if (kept) {
+        currentValues = kept->values;
+        SetState(kept->state);
     } else if (originalValues) {
         AcceptOriginalValuesAsCurrentValues();
         SetState(EntityState::Unchanged);

@@ -36,9 +36,11 @@ public:
     void RejectChanges();
 
     /// Whether it waits for a later save, since the disk refused the one that it was in. A failed save puts it back as
-    /// it was kept, not as it is stored.
-    bool IsKept() const { return keptValues.has_value(); }
-    void Keep() { keptValues = currentValues; }
+    /// it was kept, state and all, not as it is stored.
+    bool IsKept() const { return kept.has_value(); }
+    void Keep() { kept = Kept{currentValues, state}; }
+    /// For a failure that a later save would meet again: the record goes back as if it had never been kept.
+    void StopKeeping() { kept.reset(); }
 
     void AcceptCurrentValuesAsOriginalValues();
     void AcceptOriginalValuesAsCurrentValues();
@@ -63,7 +65,11 @@ private:
     Framework::EntityKey entityKey;
     EntityPropertyTracker currentValues;
     std::optional<EntityPropertyTracker> originalValues;
-    std::optional<EntityPropertyTracker> keptValues;
+    struct Kept {
+        EntityPropertyTracker values;
+        EntityState state;
+    };
+    std::optional<Kept> kept;
     EntityState state;
     std::int64_t number = 0; ///< In the order of tracking.
 };

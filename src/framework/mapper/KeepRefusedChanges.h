@@ -5,8 +5,9 @@
 namespace Corvane::Framework {
 
 /// While one lives, what a save that the disk refuses would have written is kept in memory: the records hold what they
-/// were given, and their context writes them with its next save, or as soon as the disk takes a write again. For what
-/// goes on without its save, such as a step of play; what tells the player that it failed is better undone.
+/// were given, and their context writes them with its next save, or as soon as the disk takes a write again. A save
+/// that the data refuses undoes them all the same. For what goes on without its save, such as a step of play; what
+/// tells the player that it failed is better undone.
 class KeepRefusedChanges {
 public:
     KeepRefusedChanges() { ++depth; }

@@ -6,12 +6,17 @@
 #include <QDir>
 #include <QSaveFile>
 
+#include <cerrno>
+
 namespace Corvane::Framework::Utilities::IO {
 namespace {
 
+/// Qt has no words for some of the system's refusals, which it then calls "Unknown error".
 [[noreturn]] void Fail(const char* verb, const QFileDevice& file)
 {
-    throw Platform::Error(QString("The file \"%1\" cannot be %2: %3").arg(file.fileName(), verb, file.errorString()));
+    const QString refusal = QLatin1String(verb) == "written" ? Platform::WriteRefusal(errno) : QString();
+    const QString cause = refusal.isEmpty() ? file.errorString() : refusal;
+    throw Platform::Error(QString("The file \"%1\" cannot be %2: %3").arg(file.fileName(), verb, cause));
 }
 
 QByteArray ReadExisting(const QString& filePath)

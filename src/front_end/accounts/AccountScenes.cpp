@@ -1,6 +1,7 @@
 #include "front_end/accounts/AccountScenes.h"
 
 #include "framework/bootstrap/Settings.h"
+#include "front_end/DataRepairNotice.h"
 #include "front_end/SaveFailureNotice.h"
 #include "front_end/accounts/LoginViews.h"
 #include "front_end/accounts/ProfileController.h"
@@ -23,6 +24,7 @@ void TopLayerInstaller(SceneContext& scene)
     scene.BindView<Achievements::AchievementPopupSpawner>("spawner");
     scene.BindView<SaveFailureNotice>("saveFailure");
     scene.Expose<LinkNotice>("linkNotice");
+    scene.BindView<DataRepairNotice>("dataRepair");
     if (scene.container.TryResolve<Console::CommandService>())
         scene.BindView<Console::ConsoleController>("consoleController");
 }

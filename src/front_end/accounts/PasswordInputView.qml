@@ -16,7 +16,7 @@ InputField {
     inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
     onTextEdited: form.password = text
 
-    FlatButton {
+    FontAwesomeButton {
         objectName: "showPassword"
         anchors.right: parent.right
         glyph: field.form.passwordVisible ? Icons.eye : Icons.eyeClosed

@@ -1,5 +1,6 @@
 #include "front_end/accounts/ProfileController.h"
 
+#include "framework/util/ExtensionMethods.h"
 #include "front_end/accounts/CredentialsService.h"
 #include "front_end/app_router/ScreenNames.h"
 #include "front_end/routing/ScreenRouter.h"
@@ -11,14 +12,23 @@
 
 namespace Corvane::Framework::Models::Profile {
 
+namespace {
+
+/// Names in the order of the process's language. The C locale has no order of words, and sorts like the neutral one.
+QCollator NameOrder()
+{
+    const QLocale locale;
+    return QCollator(locale.language() == QLocale::C ? QLocale(QLocale::English) : locale);
+}
+
+} // namespace
+
 void SelectionView::Fill(std::vector<Option> candidates, const Guid& preferred)
 {
-    std::ranges::stable_sort(candidates, QCollator(QLocale::English), &Option::displayName);
+    std::ranges::stable_sort(candidates, NameOrder(), &Option::displayName);
     options.clear();
-    for (const Option& candidate : candidates) {
-        if (std::ranges::count(options, candidate.id, &Option::id) == 0)
-            options.push_back(candidate);
-    }
+    for (const Option& candidate : LinqExtenstions::DistinctBy(candidates, &Option::id))
+        options.push_back(candidate);
     interactable = options.size() != 1;
 
     const auto chosen = interactable ? std::ranges::find(options, preferred, &Option::id) : options.begin();

@@ -19,13 +19,9 @@ LoginPage {
         objectName: "error"
         key: page.view.error
     }
-    SecondaryButton {
-        objectName: "newCode"
-        Layout.fillWidth: true
+    NewCodeButton {
+        pages: page.pages
         visible: page.view.offersNewCode
-        glyph: Icons.mail
-        key: "Login.SendCode"
-        onClicked: page.pages.OnClickSendNewCode()
     }
     Captioned {
         key: "Login.Email"

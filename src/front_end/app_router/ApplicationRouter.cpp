@@ -50,7 +50,8 @@ ApplicationRouter::ApplicationRouter(Platform::FrameLoop& loop, IGame& game, IMi
     Time::ITimeService& timeService, ScreenRouter& router, const SceneConfiguration& sceneConfiguration,
     const MenuConfiguration& configuration, EndpointWatcher& endpointWatcher,
     const Utilities::MissionSettingsAssets& settingsAssets, AddressableContent& addressableContent,
-    IGamePreferenceService& preferenceService, ICredentialsService& credentialsService, LinkNotice& linkNotice)
+    IGamePreferenceService& preferenceService, ICredentialsService& credentialsService, LinkNotice& linkNotice,
+    const UnsavedWork& unsavedWork)
     : Component(loop)
     , game(game)
     , missionRepository(missionRepository)
@@ -66,6 +67,7 @@ ApplicationRouter::ApplicationRouter(Platform::FrameLoop& loop, IGame& game, IMi
     , settingsAssets(settingsAssets)
     , addressableContent(addressableContent)
     , linkNotice(linkNotice)
+    , unsavedWork(unsavedWork)
     , noPlayerActive(std::make_shared<Conditions::NoActivePlayer>(game))
 {
     WriteDefaultPreferences(preferenceService, credentialsService);
@@ -323,17 +325,17 @@ void ApplicationRouter::OnSunburstJwtDataReceived(const API::JwtMetaDTO& meta, c
     Platform::Log::Message("referrer: " + meta.referrer.value_or("") + ", language: " + meta.language.value_or("")
         + ", data: " + JsonSerializeExtensions::JsonSerialize(data));
     if (!hasDecided)
-        return router.Route(Names::ExternalDataTransition);
+        return FollowLink(data);
 
     // A link to the running game must not cost the player anything for a mission that is not there.
     if (!LinkedMission(data))
         return linkNotice.Refuse("Link.UnknownMission");
     if (!CanFollowLink())
         return linkNotice.Refuse("Link.Refused");
-    LinkArrival arrival{[this] { FollowLink(); }};
+    LinkArrival arrival{[this, data] { FollowLink(data); }};
     LinkArrives.Raise(arrival);
     if (!arrival.isTakenUp)
-        FollowLink();
+        unsavedWork.ConfirmLoss([this, data] { FollowLink(data); });
 }
 
 bool ApplicationRouter::CanFollowLink() const
@@ -343,8 +345,10 @@ bool ApplicationRouter::CanFollowLink() const
     return current && (current == &transition || router.GetRoute(*current, transition));
 }
 
-void ApplicationRouter::FollowLink()
+/// The link that is followed is the one the player was asked about, not one that came and was refused meanwhile.
+void ApplicationRouter::FollowLink(const API::SunburstJwtData& data)
 {
+    followedLink = data;
     if (!Platform::Guarded([this] { router.Route(Names::ExternalDataTransition); }))
         linkNotice.Refuse("Link.Refused");
 }
@@ -370,7 +374,7 @@ void ApplicationRouter::FollowLaunchData()
     if (game.IsPlayerActive())
         game.ActivePlayer()->Logout(SessionEndType::Standard);
 
-    const auto& data = externalDataHandler.LastReceivedData();
+    const std::optional<API::SunburstJwtData> data = followedLink;
     if (!AuthenticateWithToken(data))
         return router.Route(EntryScreenName());
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "framework/events/AggregateEvents.h"
+#include "framework/util/UnsavedWork.h"
 #include "front_end/app_router/ScreenNames.h"
 #include "front_end/routing/ScreenRouter.h"
 #include "players/missions/Mission.h"
+#include "remote_api/launch/LaunchRecords.h"
 
 namespace Corvane::Framework {
 
@@ -19,10 +21,6 @@ class PlayerMissionFactory;
 struct MenuConfiguration;
 struct SceneConfiguration;
 
-namespace API {
-struct JwtMetaDTO;
-struct SunburstJwtData;
-} // namespace API
 namespace Time {
 class ITimeService;
 }
@@ -49,10 +47,11 @@ public:
         Time::ITimeService& timeService, ScreenRouter& router, const SceneConfiguration& sceneConfiguration,
         const MenuConfiguration& configuration, EndpointWatcher& endpointWatcher,
         const Utilities::MissionSettingsAssets& settingsAssets, AddressableContent& addressableContent,
-        IGamePreferenceService& preferenceService, ICredentialsService& credentialsService, LinkNotice& linkNotice);
+        IGamePreferenceService& preferenceService, ICredentialsService& credentialsService, LinkNotice& linkNotice,
+        const UnsavedWork& unsavedWork);
 
-    /// A launch link that would take the player away from the current screen. A screen where something would be lost
-    /// takes it up, asks the player, and follows it only on a yes.
+    /// A launch link that would take the player away from the current screen. A running mission takes it up, asks the
+    /// player, and follows it only on a yes; work that is not stored is asked about through `UnsavedWork`.
     struct LinkArrival {
         std::function<void()> Follow;
         bool isTakenUp = false;
@@ -100,7 +99,7 @@ private:
 
     void OnSunburstJwtDataReceived(const API::JwtMetaDTO& meta, const API::SunburstJwtData& data);
     bool CanFollowLink() const;
-    void FollowLink();
+    void FollowLink(const API::SunburstJwtData& data);
     std::optional<Guid> LinkedMission(const API::SunburstJwtData& data) const;
     void DropRunningMission();
     void FollowLaunchData();
@@ -126,9 +125,12 @@ private:
     const Utilities::MissionSettingsAssets& settingsAssets;
     AddressableContent& addressableContent;
     LinkNotice& linkNotice;
+    const UnsavedWork& unsavedWork;
 
     bool handlingSingleMission = false;
     bool hasDecided = false;
+    /// The launch link whose route is under way or was taken last.
+    std::optional<API::SunburstJwtData> followedLink;
     Condition noPlayerActive;
     std::map<Guid, const Screen*> missionScreens;
     Platform::EventHandle waitingForClock;

@@ -71,12 +71,14 @@ Rectangle {
                     markup: entry.markup
                     color: Theme.foam
                 }
-                FlatButton {
+                FontAwesomeButton {
                     objectName: "copy"
                     Layout.alignment: Qt.AlignTop
                     focusPolicy: Qt.NoFocus
                     glyph: Icons.copy
-                    ink: Theme.shallows
+                    normalColor: Theme.shallows
+                    highlightColor: Theme.foam
+                    pressedColor: Theme.white
                     onClicked: panel.view.CopyToClipboard(entry.index)
                 }
             }

@@ -5,21 +5,12 @@
 #include "front_end/routing/ScreenRouter.h"
 #include "platform/Environment.h"
 #include "platform/Resources.h"
+#include "platform/quick/Beat.h"
 #include "platform/quick/Desktop.h"
-
-#include <cmath>
 
 using Platform::Guarded;
 
 namespace Corvane::Framework {
-namespace {
-
-/// A fade is drawn in this many steps a second. Each draws the whole window, which is dear without a graphics
-/// processor, and more steps do not look smoother behind the menus.
-constexpr float FadeStepsPerSecond = 15;
-
-} // namespace
-
 BackgroundSwitcherController::BackgroundSwitcherController(Platform::FrameLoop& loop,
     const MenuConfiguration& configuration, const Platform::Resources& resources, Platform::Random& random)
     : Component(loop)
@@ -45,10 +36,14 @@ void BackgroundSwitcherController::Update()
             imageSwapOne = PickOtherThan(imageSwapTwo);
         activeImage = activeImage == 1 ? 2 : 1;
         alpha = timer = 0;
+        fadeStart = Platform::Beat::StepAt(Loop().Time().time);
         hasChanged = true;
     }
     if (alpha < 1) {
-        const float step = std::min(std::floor(timer * FadeStepsPerSecond) / FadeStepsPerSecond, 1.0f);
+        // On the beat of the pulses in front, so that the fade draws in the frames that they draw anyway. Each draws
+        // the whole window, which is dear without a graphics processor.
+        const int steps = Platform::Beat::StepAt(Loop().Time().time) - fadeStart;
+        const float step = std::min(static_cast<float>(steps) / Platform::Beat::Rate, 1.0f);
         hasChanged = hasChanged || step != alpha;
         alpha = step;
     }

@@ -53,6 +53,7 @@ private:
     float alpha = 1;
     float timePerImage = 5;
     float timer = 0;
+    int fadeStart = 0; ///< The step of the beat at which the fade began.
 };
 
 /// The introduction's two ways in. The guest's waits while a login runs, and comes back when one fails.

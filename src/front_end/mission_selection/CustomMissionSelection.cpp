@@ -5,6 +5,7 @@
 #include "framework/util/SpriteCache.h"
 #include "front_end/app_router/ScreenNames.h"
 #include "front_end/routing/ScreenRouter.h"
+#include "mission_data/file/MissionLimits.h"
 #include "players/IGame.h"
 #include "players/custom_missions/CustomMissionService.h"
 
@@ -23,6 +24,12 @@ void CustomTile::Show(Status next)
 {
     status = next;
     Q_EMIT changed();
+}
+
+void CustomTile::Play(const CustomMission& mission)
+{
+    Game::Model::CheckCustomMission(mission);
+    shelf.Play(mission);
 }
 
 Routine CustomTile::FetchIfMissing(CustomMission mission)
@@ -78,7 +85,7 @@ Routine CustomMissionController::FetchThenStart()
     co_await fetchForStars;
     co_await Fetch();
     if (mission.IsDataFetched())
-        Show(Platform::Guarded([this] { shelf.Play(mission); }) ? Status::Normal : Status::Error);
+        Show(Platform::Guarded([this] { Play(mission); }) ? Status::Normal : Status::Error);
 }
 
 StartMissionByCodeController::StartMissionByCodeController(
@@ -112,7 +119,7 @@ Routine StartMissionByCodeController::PlayByCode(QString typed)
         if (!mission->IsCompatibleWithVersion(game.Version()))
             co_return ShowError("Error.CustomMissionVersionNotCompatible");
         co_await FetchIfMissing(*mission);
-        shelf.Play(*mission);
+        Play(*mission);
         Show(Status::Normal);
     } catch (const CustomMissionNotFoundException&) {
         ShowError(mission ? "Error.Unknown" : "PlayCustomMissionCodeNotFound");

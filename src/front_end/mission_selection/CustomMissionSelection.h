@@ -38,6 +38,8 @@ protected:
 
     void Show(Status next);
     Platform::Routine FetchIfMissing(CustomMission mission);
+    /// Its data is checked when the game loads it; a name or objectives beyond reason would hold up the start.
+    void Play(const CustomMission& mission);
 
     MissionShelf& shelf;
     CustomMissionService& service;

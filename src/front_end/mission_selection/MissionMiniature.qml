@@ -8,7 +8,7 @@ Rectangle {
 
     required property SelectMissionController tile
     readonly property bool isAvailable: tile.progress === SelectMissionController.Available
-    property real blink: 1
+    readonly property real blink: blinking.value
 
     objectName: "dot" + tile.number
     anchors.verticalCenter: parent.verticalCenter
@@ -18,11 +18,11 @@ Rectangle {
     color: [Theme.outline, Theme.white, Theme.shallows, Theme.star][tile.progress]
     opacity: 0.5 + 0.5 * blink
 
-    SequentialAnimation {
-        running: dot.visible && dot.isAvailable
-        loops: Animation.Infinite
+    Wave {
+        id: blinking
 
-        NumberAnimation { target: dot; property: "blink"; from: 0; to: 1; duration: 1100; easing.type: Easing.InOutSine }
-        NumberAnimation { target: dot; property: "blink"; from: 1; to: 0; duration: 1100; easing.type: Easing.InOutSine }
+        running: dot.visible && dot.isAvailable
+        period: 2200
+        eased: true
     }
 }

@@ -33,6 +33,8 @@ TileFrame {
         },
         // Pulses on a mission that has stars still to give.
         Rectangle {
+            id: blinker
+
             objectName: "blinker"
             anchors.fill: parent
             visible: card.isOpen && card.tile.stars === 0
@@ -40,13 +42,14 @@ TileFrame {
             color: "transparent"
             border.color: Theme.accent
             border.width: 3
+            opacity: 0.15 + 0.85 * blinking.value
 
-            SequentialAnimation on opacity {
-                running: card.visible && card.isOpen && card.tile.stars === 0
-                loops: Animation.Infinite
+            Wave {
+                id: blinking
 
-                NumberAnimation { from: 0.15; to: 1; duration: 1100; easing.type: Easing.InOutSine }
-                NumberAnimation { from: 1; to: 0.15; duration: 1100; easing.type: Easing.InOutSine }
+                running: blinker.visible
+                period: 2200
+                eased: true
             }
         },
         Padlock {

@@ -36,19 +36,30 @@ Routine Attempt(Routine routine, bool* hasFailed = nullptr)
 
 } // namespace
 
-ScreenRouter::ScreenRouter(Utilities::TimerFactory& timerFactory, SceneManager& engine, FrameLoop& loop)
+ScreenRouter::ScreenRouter(Utilities::TimerFactory& timerFactory, SceneManager& engine, CoroutineCreator&)
     : engine(engine)
     , instanceManager(engine)
     , timerFactory(timerFactory)
-    , routines(loop)
 {
+}
+
+ScreenRouter::~ScreenRouter()
+{
+    for (const RoutineHandle& routine : routines)
+        routine.Stop();
+}
+
+void ScreenRouter::Run(Routine routine)
+{
+    std::erase_if(routines, [](const RoutineHandle& handle) { return !handle.IsRunning(); });
+    routines.push_back(CoroutineCreator::MakeCoroutine(std::move(routine)));
 }
 
 void ScreenRouter::Start(const Screen& initialScreen, ScreenRouterInitialized onScreenRouterInitialized)
 {
     isBusy = true;
     currentScreen = previousScreen = &initialScreen;
-    routines.Start(ShowFirstScreen(std::move(onScreenRouterInitialized)));
+    Run(ShowFirstScreen(std::move(onScreenRouterInitialized)));
 }
 
 void ScreenRouter::Route(const QString& screenName)
@@ -65,7 +76,7 @@ void ScreenRouter::Route(const Screen& to)
         return;
     queue.push_back(&to);
     if (!isBusy)
-        routines.Start(FollowQueue());
+        Run(FollowQueue());
 }
 
 Screen& ScreenRouter::CreateScreen(const QString& name)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/util/CoroutineCreator.h"
 #include "framework/util/Timer.h"
 #include "front_end/routing/Route.h"
 #include "front_end/routing/SceneInstanceManager.h"
@@ -26,7 +27,11 @@ public:
 
     static inline const QString LoadingScreenName = "Loading";
 
-    ScreenRouter(Utilities::TimerFactory& timerFactory, Platform::SceneManager& engine, Platform::FrameLoop& loop);
+    /// Its routines run on the shared runner, which must outlive it.
+    ScreenRouter(Utilities::TimerFactory& timerFactory, Platform::SceneManager& engine, CoroutineCreator& runner);
+    ScreenRouter(const ScreenRouter&) = delete;
+    ScreenRouter& operator=(const ScreenRouter&) = delete;
+    ~ScreenRouter();
 
     /// Shows the first screen, for at least three seconds, in place of whatever scenes are open.
     void Start(const Screen& initialScreen, ScreenRouterInitialized onScreenRouterInitialized = {});
@@ -96,7 +101,9 @@ private:
     Utilities::TimerFactory& timerFactory;
     std::deque<const Screen*> queue;
     std::shared_ptr<Framework::Route> recovery;
-    Platform::RoutineHost routines;
+    void Run(Platform::Routine routine);
+
+    std::vector<Platform::RoutineHandle> routines; ///< Stopped with the router.
 };
 
 } // namespace Corvane::Framework

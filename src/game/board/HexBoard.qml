@@ -13,6 +13,8 @@ Rectangle {
     property real bottomMargin: Theme.bottomBarHeight
     property real leftMargin: 0
     property real rightMargin: 0
+    // Under a popup or a menu the sea lies still.
+    property bool isCovered: false
     readonly property real pixels: Stage.zoom * Screen.devicePixelRatio
 
     color: Theme.sea
@@ -26,10 +28,11 @@ Rectangle {
 
         Image {
             readonly property int period: Math.round(420 * root.pixels)
+            property point offset
 
             objectName: "water"
-            x: (root.view.water.offset.x % 1 - 1) * period
-            y: (root.view.water.offset.y % 1 - 1) * period
+            x: (offset.x % 1 - 1) * period
+            y: (offset.y % 1 - 1) * period
             width: parent.width + period
             height: parent.height + period
             source: "qrc:/content/pictures/board/waves.svg"
@@ -37,6 +40,13 @@ Rectangle {
             sourceSize.height: period
             fillMode: Image.Tile
             smooth: root.view.hasGpu
+
+            // Each step draws the window again, which a sea that nobody watches need not: it stays where it was.
+            Binding on offset {
+                when: root.visible && !root.isCovered
+                value: root.view.water.offset
+                restoreMode: Binding.RestoreNone
+            }
         }
 
         BoardItem {

@@ -48,24 +48,19 @@ T.Button {
         Rectangle {
             id: highlight
 
-            // A pulse of 0.8 s in fifteen steps a second: each step draws the button again, and a running animation
-            // would draw the whole window every frame while the player only looks.
-            readonly property int stepsPerPulse: 12
-            property int step: 0
-
             objectName: "attention"
             anchors.fill: parent
             radius: parent.radius
             color: Theme.accent
             visible: button.attentionFirstTime
-            opacity: 1 - Math.abs(2 * step / stepsPerPulse - 1)
+            opacity: pulse.value
 
-            Timer {
-                interval: 800 / highlight.stepsPerPulse
-                repeat: true
-                running: highlight.visible
-                onRunningChanged: highlight.step = 0
-                onTriggered: highlight.step = (highlight.step + 1) % highlight.stepsPerPulse
+            Wave {
+                id: pulse
+
+                // Not under a popup or the pause menu, which leave the bar disabled.
+                running: highlight.visible && button.enabled
+                period: 800
             }
         }
         Picture {

@@ -44,7 +44,7 @@ Popup {
 
                 spacing: Theme.smallGap
             }
-            FlatButton {
+            FontAwesomeButton {
                 objectName: "close"
                 visible: sheet.closable
                 glyph: Icons.close

@@ -13,27 +13,36 @@ int ShownRound(const Model::Round& round)
 
 } // namespace
 
-UnitList::UnitList(
-    Menu::PopupManager& menu, Model::MissionEntities& missionEntities, std::function<QString(const Unit&)> amountOf)
+UnitList::UnitList(Menu::PopupManager& menu, Model::MissionEntities& missionEntities,
+    std::function<QStringList(const Model::Entities::EntityList<Unit>&)> amountsOf)
 {
-    shown = menu.OnShow(Menu::PopupTypes::Communcation).Subscribe([this, &missionEntities, amountOf] {
+    shown = menu.OnShow(Menu::PopupTypes::Communcation).Subscribe([this, &missionEntities, amountsOf] {
+        const auto units = missionEntities.Units();
+        const QStringList amounts = amountsOf(units);
         std::vector<UnitFigure> figures;
-        for (const auto& unit : missionEntities.Units())
-            figures.push_back({unit->FontAwesomeIcon(), unit->Name(), amountOf(*unit)});
+        for (qsizetype position = 0; const auto& unit : units)
+            figures.push_back({unit->FontAwesomeIcon(), unit->Name(), amounts.value(position++)});
         rows.Set(std::move(figures));
     });
 }
 
 Demand::Demand(Menu::PopupManager& menu, Model::MissionEntities& missionEntities, Model::Round& round)
-    : UnitList(
-        menu, missionEntities, [&](const Unit& unit) { return QString::number(unit.GetAmount(ShownRound(round))); })
+    : UnitList(menu, missionEntities, [&](const auto& units) {
+        QStringList amounts;
+        for (const auto& unit : units)
+            amounts << QString::number(unit->GetAmount(ShownRound(round)));
+        return amounts;
+    })
 {
 }
 
 Capacity::Capacity(Menu::PopupManager& menu, Model::MissionEntities& missionEntities, Model::Round& round,
     Model::UnitProcessorCollection& unitProcessorCollection)
-    : UnitList(menu, missionEntities, [&](const Unit& unit) {
-        return QString::number(unitProcessorCollection.GetMaxCapacityOnActiveBuilds(unit, ShownRound(round)), 'f', 0);
+    : UnitList(menu, missionEntities, [&](const auto&) {
+        QStringList amounts;
+        for (const auto& figures : unitProcessorCollection.GetUnitFigures(ShownRound(round)))
+            amounts << QString::number(figures.maxCapacityOnActiveBuilds, 'f', 0);
+        return amounts;
     })
 {
 }

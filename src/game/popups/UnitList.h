@@ -30,8 +30,9 @@ public:
     Widgets::Rows* Rows() { return &rows; }
 
 protected:
+    /// `amountsOf` gives the figure of each of the units, in their order.
     UnitList(Menu::PopupManager& menu, Model::MissionEntities& missionEntities,
-        std::function<QString(const Model::Entities::Unit&)> amountOf);
+        std::function<QStringList(const Model::Entities::EntityList<Model::Entities::Unit>&)> amountsOf);
 
 private:
     Widgets::RowModel<UnitFigure> rows;

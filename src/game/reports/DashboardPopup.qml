@@ -42,6 +42,8 @@ FullScreenPopup {
             }
         }
         Page {
+            id: reportPage
+
             number: 1
 
             ScrollColumn {
@@ -56,7 +58,8 @@ FullScreenPopup {
                     RichLabel {
                         objectName: "dashboardView"
                         width: report.lineWidth
-                        markup: popup.view.dashboardView
+                        // A line for every unit: laid out only for the player who turns to it.
+                        markup: reportPage.visible ? popup.view.dashboardView : ""
                     }
                 }
             }

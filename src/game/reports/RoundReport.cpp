@@ -53,11 +53,8 @@ QString RoundReport::RevenueWithMax(int roundIndex) const
 std::vector<RoundReport::UnitBalance> RoundReport::Balances() const
 {
     std::vector<UnitBalance> balances;
-    for (const auto& unit : missionEntities.Units()) {
-        const double supply = unitProcessorCollection.GetMarketInputs(*unit, Played())
-            + unitProcessorCollection.GetOutputs(*unit, Played());
-        balances.push_back({unit, supply, unitProcessorCollection.GetMaxCapacityOnActiveBuilds(*unit, Played())});
-    }
+    for (const auto& figures : unitProcessorCollection.GetUnitFigures(Played()))
+        balances.push_back({figures.unit, figures.marketInputs + figures.outputs, figures.maxCapacityOnActiveBuilds});
     return balances;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/quick/Beat.h"
 #include "platform/quick/QualitySettings.h"
 
 #include <QPointF>
@@ -36,9 +37,17 @@ private:
         const int rate = quality.WaterRate();
         if (rate == 0)
             return;
-        const double stepped = std::floor(Loop().Time().time * rate) / rate;
+        const double stepped =
+            rate > Platform::Beat::Rate ? std::floor(Loop().Time().time * rate) / rate : OnTheBeat(rate);
         if (std::exchange(shownTime, stepped) != stepped)
             Q_EMIT offsetChanged();
+    }
+
+    /// The time of the last step, which comes with one of the pulses', so that it costs no frame of its own.
+    double OnTheBeat(int rate) const
+    {
+        const int beats = static_cast<int>(std::lround(static_cast<double>(Platform::Beat::Rate) / rate));
+        return static_cast<double>(Platform::Beat::StepAt(Loop().Time().time) / beats * beats) / Platform::Beat::Rate;
     }
 
     Platform::QualitySettings& quality;

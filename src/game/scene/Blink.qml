@@ -1,4 +1,5 @@
 import QtQuick
+import Hexharbour.Widgets
 
 // Pulses what it holds, once a second.
 Item {
@@ -7,11 +8,12 @@ Item {
     implicitWidth: childrenRect.width
     implicitHeight: childrenRect.height
 
-    SequentialAnimation on opacity {
-        running: blink.visible
-        loops: Animation.Infinite
+    opacity: 0.5 + 0.5 * pulse.value
 
-        NumberAnimation { from: 0.5; to: 1; duration: 500 }
-        NumberAnimation { from: 1; to: 0.5; duration: 500 }
+    Wave {
+        id: pulse
+
+        running: blink.visible
+        period: 1000
     }
 }

@@ -39,6 +39,7 @@ Item {
     HexBoard {
         anchors.fill: parent
         view: scene.board
+        isCovered: scene.isCovered
         // The palette has a line of help above it.
         bottomMargin: Theme.bottomBarHeight + (scene.controller.hasMasterplan && !scene.controller.boardProgress ? Theme.padding : 0)
     }

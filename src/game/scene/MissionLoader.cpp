@@ -1,5 +1,6 @@
 #include "game/scene/MissionLoader.h"
 
+#include "mission_data/file/MissionLimits.h"
 #include "platform/Log.h"
 #include "players/missions/IPlayerCustomMission.h"
 
@@ -11,12 +12,6 @@ namespace Entities = Model::Entities;
 
 constexpr const char* DefaultMap = "Brinkmoor";
 constexpr SymanticVersion DefaultMapVersion(1, 1, 0);
-
-/// Its message is meant for the player.
-class UnplayableMission : public Platform::Error {
-public:
-    using Error::Error;
-};
 
 } // namespace
 
@@ -37,9 +32,9 @@ std::optional<QString> MissionLoader::Load()
     QString reason = "Its data cannot be read.";
     try {
         ReadData();
-        CheckRounds();
+        Model::CheckDemands(*missionEntities.WrapperCollection());
         return std::nullopt;
-    } catch (const UnplayableMission& failure) {
+    } catch (const Model::UnfitMission& failure) {
         reason = failure.Message();
     } catch (const std::exception& failure) {
         Platform::Log::Exception(failure);
@@ -57,20 +52,6 @@ void MissionLoader::ReadData()
         missionDataService.Load(mission->Name(), catalogue.DataVersionOf(mission->Id()));
     else
         missionDataService.Load(DefaultMap, DefaultMapVersion);
-}
-
-void MissionLoader::CheckRounds() const
-{
-    const int rounds = missionEntities.Map().AmountDays();
-    if (rounds < 1)
-        throw UnplayableMission("It has no rounds.");
-    for (const auto& unit : missionEntities.Units()) {
-        if (std::ssize(unit->Amount()) < rounds) {
-            throw UnplayableMission(QString("The unit \"%2\" has no demand for round %1.")
-                                        .arg(unit->Amount().size() + 1)
-                                        .arg(unit->Name()));
-        }
-    }
 }
 
 void MissionLoader::InstallBareMap()

@@ -20,7 +20,6 @@ public:
 
 private:
     void ReadData();
-    void CheckRounds() const;
     void InstallBareMap();
 
     Corvane::Framework::IGame& game;

@@ -133,6 +133,17 @@ BuildPtr BuildCollection::FindBuild(Coordinates coordinate) const
     return found == buildsOn.end() ? nullptr : values[found->second.front()];
 }
 
+std::vector<BuildPtr> BuildCollection::BuildsOn(Coordinates coordinate) const
+{
+    std::vector<BuildPtr> builds;
+    const auto& buildsOn = Indexed().buildsOn;
+    if (const auto found = buildsOn.find(coordinate); found != buildsOn.end()) {
+        for (const int position : found->second)
+            builds.push_back(values[position]);
+    }
+    return builds;
+}
+
 const BuildPtr* BuildCollection::FindBuild(const Entities::Function& function) const
 {
     for (const auto& [placed, position] : Indexed().placedFunctions) {

@@ -44,6 +44,8 @@ public:
 
     /// The build on the hex, or null.
     BuildPtr FindBuild(Coordinates coordinate) const;
+    /// Every build on the hex, in list order: a file may put more than one there.
+    std::vector<BuildPtr> BuildsOn(Coordinates coordinate) const;
     bool HasFunction(Coordinates coordinate) const { return FindBuild(coordinate) != nullptr; }
     bool ContainsInAssigned(Coordinates coordinates) const { return HasFunction(coordinates); }
     bool IsLocked(Coordinates coordinates) const;

@@ -37,6 +37,22 @@ QString WriteSql(Write write, const QString& table, const QString& key, const QS
     return write == Write::Insert ? insert : insert + QString(" ON CONFLICT (%1) DO UPDATE %2").arg(Quoted(key), set);
 }
 
+/// A column that the file has and the declaration lacks would be lost with every row that is written.
+void RequireKnownColumns(const DatabaseSchema& existing, const DatabaseConfig& config)
+{
+    for (const auto& table : config.Tables()) {
+        const auto stored = existing.find(table.name);
+        if (stored == existing.end())
+            continue;
+        QStringList unknown = stored->second.columns;
+        for (const auto& column : table.columns)
+            unknown.removeAll(column.name);
+        if (!unknown.isEmpty())
+            throw UnknownColumnsError(QString("The table \"%1\" has columns that this build does not know: %2.")
+                                          .arg(table.name, unknown.join(", ")));
+    }
+}
+
 } // namespace
 
 /// An open database, with every statement that it has prepared.
@@ -90,9 +106,10 @@ private:
     std::map<std::pair<QString, Write>, std::pair<QStringList, QString>> writes;
 };
 
-Database::Database(QString path, QByteArray image)
+Database::Database(QString path, QByteArray image, bool isReadOnly)
     : path(std::move(path))
     , image(std::move(image))
+    , isReadOnly(isReadOnly)
 {
 }
 
@@ -123,6 +140,27 @@ bool Database::IsIntact(const QByteArray& image)
     }
 }
 
+bool Database::IsFileIntact(const QString& path)
+{
+    // A reader of a file with a write-ahead log makes the log and its index, and leaves them.
+    QStringList made;
+    for (const char* ending : {"-wal", "-shm"}) {
+        if (!QFile::exists(path + ending))
+            made.append(path + ending);
+    }
+    const bool isIntact = Sqlite::Handle(path, Sqlite::Handle::Access::ReadOnly).IsIntact();
+    for (const QString& file : made) {
+        if (QFileInfo(file).size() == 0 || file.endsWith("-shm"))
+            QFile::remove(file);
+    }
+    return isIntact;
+}
+
+std::shared_ptr<Database> Database::ReadOnly(const QString& path)
+{
+    return std::shared_ptr<Database>(new Database(path, {}, true));
+}
+
 void Database::RemoveJournals(const QString& path)
 {
     if (QFile::exists(path) && QFileInfo(path + "-wal").size() > 0)
@@ -141,12 +179,18 @@ void Database::Open()
     if (isWorkingFile && !QFileInfo(path).dir().exists())
         CreatePrivateFolder(QFileInfo(path).path());
 
-    Sqlite::Handle handle = path.isEmpty() ? Sqlite::Handle(image) : Sqlite::Handle(path, isWorkingFile);
+    using Access = Sqlite::Handle::Access;
+    const Access access = isReadOnly ? Access::ReadOnly : isWorkingFile ? Access::MayCreate : Access::ReadWrite;
+    Sqlite::Handle handle = path.isEmpty() ? Sqlite::Handle(image) : Sqlite::Handle(path, access);
     if (isWorkingFile) {
         // With a write-ahead log a commit waits for the disk once; with a rollback journal, three times.
         handle.Run("PRAGMA journal_mode = WAL");
         handle.Run("PRAGMA synchronous = FULL");
+        // Between checkpoints SQLite reuses the log from its start, but keeps it at its largest size.
+        handle.Run("PRAGMA journal_size_limit = 1048576");
     }
+    if (isWorkingFile)
+        RequireKnownColumns(Sqlite::ReadSchema(handle), config);
     Sqlite::ExtendSchema(handle, config);
     session = std::make_unique<Session>(std::move(handle));
     config.isOpen = true;
@@ -156,6 +200,11 @@ void Database::Close()
 {
     session.reset();
     config.isOpen = false;
+}
+
+void Database::Checkpoint()
+{
+    Opened().handle.Run("PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
 const DatabaseSchema& Database::Schema() const

@@ -38,6 +38,12 @@ private:
     std::optional<WriteFault> fault;
 };
 
+/// A working file whose tables have columns that were not declared: a newer build wrote it.
+class UnknownColumnsError : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
 /// What fills the "?" marks of a query, in order.
 using QueryArguments = std::vector<Scalar>;
 using Row = std::vector<Scalar>;
@@ -109,6 +115,10 @@ public:
     /// A database in memory. An empty image gives an empty one; a damaged image fails to open.
     static std::shared_ptr<Database> FromImage(QByteArray image);
     static bool IsIntact(const QByteArray& image);
+    /// Whether the file, with its write-ahead log, passes SQLite's own check. A fault of the disk is thrown.
+    static bool IsFileIntact(const QString& path);
+    /// A file that is only read: neither it nor its log change.
+    static std::shared_ptr<Database> ReadOnly(const QString& path);
 
     /// To be called before another file takes the place of a closed database, which would be ruined by a journal that
     /// is not its own. Fails if an existing database still needs its journal.
@@ -118,9 +128,12 @@ public:
 
     DatabaseConfig& Config() { return config; }
 
-    /// Does nothing when it is open already.
+    /// Does nothing when it is open already. A working file that has columns which were not declared is refused.
     void Open();
     void Close();
+    /// Moves what the write-ahead log holds into the file itself and empties the log, so that the file alone holds
+    /// every commit. Fails while a transaction is open.
+    void Checkpoint();
 
     const DatabaseSchema& Schema() const;
     QByteArray Image() const;
@@ -141,12 +154,13 @@ private:
     friend class Transaction;
     class Session;
 
-    Database(QString path, QByteArray image);
+    Database(QString path, QByteArray image, bool isReadOnly = false);
     Session& Opened() const;
     void NoteWrite(std::optional<WriteFault> fault);
 
     QString path;
     QByteArray image;
+    bool isReadOnly;
     DatabaseConfig config;
     std::unique_ptr<Session> session;
     std::optional<WriteFault> writeFault;

@@ -1,5 +1,7 @@
 #include "platform/database/Sqlite.h"
 
+#include "platform/Environment.h"
+
 #include <QScopeGuard>
 #include <QStringDecoder>
 
@@ -11,13 +13,20 @@ namespace Platform::Sqlite {
 namespace {
 
 /// SQLite keeps the system's error number for few faults; after a failed write the thread's `errno` still holds it.
-WriteFault::Kind KindOf(int status, sqlite3* database, int lastError)
+int SystemErrorOf(int status, sqlite3* database, int lastError)
 {
     const int primary = status & 0xff;
-    int error = 0;
+    if (primary == SQLITE_FULL)
+        return ENOSPC;
     if (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN)
-        error = sqlite3_system_errno(database) != 0 ? sqlite3_system_errno(database) : lastError;
-    if (primary == SQLITE_FULL || error == ENOSPC || error == EFBIG || error == EDQUOT)
+        return sqlite3_system_errno(database) != 0 ? sqlite3_system_errno(database) : lastError;
+    return 0;
+}
+
+WriteFault::Kind KindOf(int status, int error)
+{
+    const int primary = status & 0xff;
+    if (error == ENOSPC || error == EFBIG || error == EDQUOT)
         return WriteFault::Kind::NoRoom;
     if (primary == SQLITE_READONLY || primary == SQLITE_PERM || primary == SQLITE_CANTOPEN || error == EACCES
         || error == EPERM || error == EROFS)
@@ -31,10 +40,15 @@ void Check(int status, sqlite3* database)
     if (status == SQLITE_OK || status == SQLITE_DONE)
         return;
     const QString reason = QString::fromUtf8(sqlite3_errmsg(database));
-    const QString message = "The database reports: " + reason;
+    const int error = SystemErrorOf(status, database, lastError);
+    const QString cause = WriteRefusal(error);
+    const QString message = "The database reports: " + reason + (cause.isEmpty() ? "" : ". " + cause);
     if (status == SQLITE_CONSTRAINT)
         throw ConstraintError(message);
-    throw DatabaseError(message, {KindOf(status, database, lastError), reason});
+    const WriteFault fault{KindOf(status, error), reason};
+    if ((status & 0xff) == SQLITE_CORRUPT || (status & 0xff) == SQLITE_NOTADB)
+        throw DamageError(message, fault);
+    throw DatabaseError(message, fault);
 }
 
 struct Binder {
@@ -122,10 +136,11 @@ Row Statement::ReadRow() const
     return row;
 }
 
-Handle::Handle(const QString& path, bool mayCreate)
+Handle::Handle(const QString& path, Access access)
     : database(nullptr, &sqlite3_close_v2)
 {
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (mayCreate ? SQLITE_OPEN_CREATE : 0);
+    constexpr std::array modes{SQLITE_OPEN_READWRITE, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, SQLITE_OPEN_READONLY};
+    const int flags = modes.at(static_cast<std::size_t>(access)) | SQLITE_OPEN_NOMUTEX;
     sqlite3* opened = nullptr;
     const int status = sqlite3_open_v2(path.toUtf8().constData(), &opened, flags, nullptr);
     database.reset(opened);
@@ -133,7 +148,7 @@ Handle::Handle(const QString& path, bool mayCreate)
 }
 
 Handle::Handle(const QByteArray& image)
-    : Handle(":memory:", true)
+    : Handle(":memory:", Access::MayCreate)
 {
     if (image.isEmpty())
         return;
@@ -144,8 +159,8 @@ Handle::Handle(const QByteArray& image)
     ClearLogMark(copy, image.size());
     const int flags = SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE;
     Check(sqlite3_deserialize(database.get(), "main", copy, image.size(), image.size(), flags), database.get());
-    if (Run("PRAGMA quick_check(1)").at(0).at(0) != "ok")
-        throw DatabaseError("The database is damaged.");
+    if (!IsIntact())
+        throw DamageError("The database is damaged.");
 }
 
 Statement Handle::Prepare(const QString& sql) const
@@ -163,6 +178,15 @@ int Handle::RowsChanged() const
 bool Handle::IsInTransaction() const
 {
     return !sqlite3_get_autocommit(database.get());
+}
+
+bool Handle::IsIntact() const
+{
+    try {
+        return Run("PRAGMA quick_check(1)").at(0).at(0) == "ok";
+    } catch (const DamageError&) {
+        return false;
+    }
 }
 
 QByteArray Handle::Image() const

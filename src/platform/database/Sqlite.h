@@ -14,6 +14,12 @@ public:
     using DatabaseError::DatabaseError;
 };
 
+/// A file that is not a database, or one whose content contradicts itself.
+class DamageError : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
 /// The name of a table, column or index as it stands in SQL.
 QString Quoted(QString name);
 
@@ -33,7 +39,9 @@ private:
 
 class Handle {
 public:
-    Handle(const QString& path, bool mayCreate);
+    enum class Access { ReadWrite, MayCreate, ReadOnly };
+
+    Handle(const QString& path, Access access);
     /// A database in memory that starts as a copy of the image.
     explicit Handle(const QByteArray& image);
 
@@ -43,6 +51,9 @@ public:
     int RowsChanged() const;
     bool IsInTransaction() const;
     QByteArray Image() const;
+    /// Whether SQLite's own check finds the file sound. A damage that keeps it from being read at all counts as
+    /// unsound; a fault of the disk is thrown.
+    bool IsIntact() const;
 
 private:
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;

@@ -1,8 +1,12 @@
 #include "platform/quick/Graphics.h"
 
+#include "platform/Log.h"
+
 #include <QGuiApplication>
+#include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
+#include <QProcessEnvironment>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QThread>
@@ -37,6 +41,19 @@ SystemFacts WithGraphics(SystemFacts facts)
     return facts;
 }
 
+/// Of a context made for the question alone; the empty text when none can be made.
+QString OpenGlRenderer()
+{
+    QOffscreenSurface surface;
+    surface.create();
+    QOpenGLContext context;
+    if (!context.create() || !context.makeCurrent(&surface))
+        return {};
+    const QString renderer(reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER)));
+    context.doneCurrent();
+    return renderer;
+}
+
 } // namespace
 
 Display PrimaryDisplay()
@@ -57,6 +74,37 @@ void DescribeGraphics(QQuickWindow& window, SystemFacts& facts)
     };
     QObject::connect(&window, &QQuickWindow::afterRendering, &window, describe,
         static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
+}
+
+bool IsSoftwareRasteriser(const QString& openGlRenderer)
+{
+    static const QStringList Rasterisers = {
+        "llvmpipe", "softpipe", "swrast", "software rasterizer", "gdi generic", "basic render driver"};
+    return std::ranges::any_of(
+        Rasterisers, [&](const QString& each) { return openGlRenderer.contains(each, Qt::CaseInsensitive); });
+}
+
+bool SwitchesToSoftware(const QProcessEnvironment& environment, const std::function<QString()>& openGlRenderer)
+{
+    const bool isChosen =
+        !environment.value("QT_QUICK_BACKEND").isEmpty() || !environment.value("QSG_RHI_BACKEND").isEmpty();
+    if (isChosen)
+        return false;
+    const QString renderer = openGlRenderer();
+    return renderer.isEmpty() || IsSoftwareRasteriser(renderer);
+}
+
+void ChooseRenderer()
+{
+    QString renderer;
+    const auto asked = [&renderer] { return renderer = OpenGlRenderer(); };
+    if (!SwitchesToSoftware(QProcessEnvironment::systemEnvironment(), asked))
+        return;
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    Log::Message(renderer.isEmpty()
+            ? "Drawing with Qt Quick's software renderer, as there is no OpenGL."
+            : QString("Drawing with Qt Quick's software renderer, as OpenGL is rasterised on the processor by %1.")
+                  .arg(renderer));
 }
 
 } // namespace Platform

@@ -2,6 +2,9 @@
 
 #include "platform/Device.h"
 
+#include <functional>
+
+class QProcessEnvironment;
 class QQuickWindow;
 
 namespace Platform {
@@ -10,5 +13,16 @@ Display PrimaryDisplay();
 
 /// Fills in the facts about graphics once the window has drawn its first frame. They must outlive the window.
 void DescribeGraphics(QQuickWindow& window, SystemFacts& facts);
+
+/// Whether the OpenGL renderer of that name rasterises on the processor.
+bool IsSoftwareRasteriser(const QString& openGlRenderer);
+
+/// Whether to switch to Qt Quick's own software renderer, which costs a fraction of what OpenGL rasterised on the
+/// processor costs for the same picture. A renderer that the player or the environment chose stays. `openGlRenderer`
+/// is asked only when none was chosen, and gives the empty text where there is no OpenGL.
+bool SwitchesToSoftware(const QProcessEnvironment& environment, const std::function<QString()>& openGlRenderer);
+
+/// Before the first window, so that all of them draw as `SwitchesToSoftware` tells.
+void ChooseRenderer();
 
 } // namespace Platform

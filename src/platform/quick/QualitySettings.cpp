@@ -2,6 +2,7 @@
 
 #include "platform/Error.h"
 #include "platform/Log.h"
+#include "platform/quick/Graphics.h"
 #include "platform/quick/Stage.h"
 
 #include <QOpenGLContext>
@@ -19,6 +20,9 @@ struct QualityLevel {
 };
 
 constexpr QualityLevel Levels[] = {{"Low", 0, 0, 0}, {"Medium", 2, 12, 2}, {"High", 4, 30, 5}};
+/// Without a graphics processor, in pixels of the display.
+constexpr double LargestHeightAtFullRate = 720;
+constexpr int SlowestRate = 2;
 
 /// To be asked on the thread that renders.
 bool IsDrawnByGpu(const QQuickWindow& window)
@@ -28,14 +32,14 @@ bool IsDrawnByGpu(const QQuickWindow& window)
     const QOpenGLContext* context = QOpenGLContext::currentContext();
     if (!context)
         return true;
-    const QByteArray renderer(reinterpret_cast<const char*>(context->functions()->glGetString(GL_RENDERER)));
-    return !renderer.contains("llvmpipe") && !renderer.contains("softpipe");
+    return !IsSoftwareRasteriser(reinterpret_cast<const char*>(context->functions()->glGetString(GL_RENDERER)));
 }
 
 } // namespace
 
 QualitySettings::QualitySettings(Stage& stage)
-    : level(std::size(Levels) - 1)
+    : stage(stage)
+    , level(std::size(Levels) - 1)
 {
     QQuickWindow* window = &stage.Window();
     const auto learn = [this](bool isDrawnByGpu) {
@@ -73,7 +77,14 @@ int QualitySettings::Samples() const
 
 int QualitySettings::WaterRate() const
 {
-    return hasGpu ? Levels[level].waterRate : Levels[level].waterRateWithoutGpu;
+    if (hasGpu)
+        return Levels[level].waterRate;
+    // Each step draws the whole window on the processor, which costs with its size.
+    const int rate = Levels[level].waterRateWithoutGpu;
+    const QQuickWindow& window = stage.Window();
+    const double height = window.height() * window.devicePixelRatio();
+    const double share = height > LargestHeightAtFullRate ? LargestHeightAtFullRate / height : 1;
+    return std::max(std::min(rate, SlowestRate), static_cast<int>(std::lround(rate * share)));
 }
 
 } // namespace Platform

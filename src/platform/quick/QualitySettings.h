@@ -23,12 +23,14 @@ public:
     bool HasGpu() const { return hasGpu; }
     /// Samples for each pixel of the board; 0 leaves its edges jagged.
     int Samples() const;
-    /// How often a second the water moves, which is seldom without a graphics processor; at 0 it lies still.
+    /// How often a second the water moves, which is seldom without a graphics processor, and the more seldom the
+    /// larger the window is then; at 0 it lies still.
     int WaterRate() const;
 
     Event<> Changed;
 
 private:
+    Stage& stage;
     int level;
     bool hasGpu = false;
     QObject receiver;

@@ -8,6 +8,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QThread>
 
 namespace Platform {
@@ -65,15 +66,38 @@ bool Stage::eventFilter(QObject*, QEvent* event)
     return true;
 }
 
+void Stage::FitToScreen()
+{
+    const QSize size = OpeningSize(window->screen() ? window->screen()->availableSize() : QSize());
+    window->setMinimumSize(SmallestSize.boundedTo(size));
+    window->resize(size);
+}
+
 void Stage::Fit()
 {
     const QSizeF size = window->size();
-    const qreal fitting = std::min(size.width() / UnzoomedSize.width(), size.height() / UnzoomedSize.height());
-    const qreal previous = std::exchange(zoom, std::max(1.0, fitting));
+    const qreal previous = std::exchange(zoom, ZoomFor(size));
     root->setScale(zoom);
     root->setSize(size / zoom);
     if (zoom != previous)
         Q_EMIT zoomChanged();
+}
+
+QSize OpeningSize(QSize available)
+{
+    const int steps = std::min(available.width() / 16, available.height() / 9);
+    return steps > 0 ? QSize(16, 9) * steps : UnzoomedSize;
+}
+
+qreal ZoomFor(QSizeF window)
+{
+    const auto fitting = [&](QSizeF layout) {
+        return std::min(window.width() / layout.width(), window.height() / layout.height());
+    };
+    if (const qreal larger = fitting(UnzoomedSize); larger > 1)
+        return larger;
+    // Below the smallest layout the scenes shrink rather than being cut off.
+    return std::min(1.0, fitting(SmallestSize));
 }
 
 Container& ServicesOf(const QObject& object)

@@ -17,8 +17,8 @@ namespace Platform {
 
 class Container;
 
-/// The window and its QML engine. Scenes lie on one item that is zoomed once the window is larger than 1280x720, so
-/// they are laid out for 960x540 to about 1280x720 logical pixels whatever the display.
+/// The window and its QML engine. Scenes lie on one item that is zoomed once the window is larger than 1280x720, or
+/// smaller than 960x540, so they are laid out for 960x540 to about 1280x720 logical pixels whatever the display.
 class Stage : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -34,6 +34,8 @@ public:
     static Stage* create(QQmlEngine* engine, QJSEngine*);
 
     QQuickWindow& Window() const { return *window; }
+    /// Sizes the window to its screen before it is shown; until then it has the size that scenes are laid out at.
+    void FitToScreen();
     QQmlEngine& Engine() const { return *engine; }
     QQuickItem* Root() const { return root; }
     qreal Zoom() const { return zoom; }
@@ -52,6 +54,11 @@ private:
     QQuickItem* root;
     qreal zoom = 1;
 };
+
+/// The size of a window opened on a screen whose free area is `available`: the largest of 16:9 that fits in it.
+QSize OpeningSize(QSize available);
+/// By how much the scenes are magnified in a window of that size.
+qreal ZoomFor(QSizeF window);
 
 /// For a C++ object that QML made, and that therefore has no constructor arguments: the container of its scene.
 /// It is known from `classBegin` on.

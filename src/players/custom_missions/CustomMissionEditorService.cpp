@@ -61,7 +61,8 @@ Promise<CustomMission> CustomMissionEditorService::LoadFromWeb(const QString& co
             try {
                 return StoreDuplicate(record, author, check);
             } catch (const std::exception&) {
-                throw CustomMissionNotFoundException("Duplication of web mission failed.");
+                // The cause goes along, for a caller that can tell the player why.
+                std::throw_with_nested(CustomMissionNotFoundException("Duplication of web mission failed."));
             }
         });
     });

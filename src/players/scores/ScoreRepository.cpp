@@ -13,12 +13,32 @@ ScoreRepository::ScoreRepository(GameContext& context)
 std::optional<Score> ScoreRepository::FindPlayerHighScoreForMission(
     const Guid& userId, const Guid& organisationId, const Guid& missionId)
 {
-    return SelectFirst("where MissionId == ? & OrganisationId == ? & UserId == ?", {missionId, organisationId, userId});
+    const auto found = ScoresOf(userId, organisationId, missionId);
+    return found.empty() ? std::nullopt : std::optional(Wrap(found.front()));
 }
 
 int ScoreRepository::FindPlayerHighScore(const Guid& userId, const Guid& organisationId)
 {
-    return SumOfScores(set.SelectWhere("where OrganisationId == ? & UserId == ?", {organisationId, userId}));
+    return SumOfScores(ScoresOf(userId, organisationId, std::nullopt));
+}
+
+/// The stored ones, then those that wait in memory for a save that the disk has not taken yet: they count, and are the
+/// best that a later play has to beat.
+std::vector<std::shared_ptr<ScoreState>> ScoreRepository::ScoresOf(
+    const Guid& userId, const Guid& organisationId, const std::optional<Guid>& missionId) const
+{
+    std::vector<std::shared_ptr<ScoreState>> scores;
+    if (missionId)
+        scores = set.SelectWhere(
+            "where MissionId == ? & OrganisationId == ? & UserId == ?", {*missionId, organisationId, userId});
+    else
+        scores = set.SelectWhere("where OrganisationId == ? & UserId == ?", {organisationId, userId});
+    for (auto& unsaved : set.Unsaved()) {
+        if (unsaved->userId == userId && unsaved->organisationId == organisationId
+            && (!missionId || unsaved->missionId == *missionId))
+            scores.push_back(std::move(unsaved));
+    }
+    return scores;
 }
 
 void ScoreRepository::InsertOrUpdateScoreIfHigher(const Score& item)

@@ -25,6 +25,11 @@ public:
         const Guid& userId, const Guid& organisationId, const Guid& missionId) override;
     int FindPlayerHighScore(const Guid& userId, const Guid& organisationId) override;
     void InsertOrUpdateScoreIfHigher(const Score& item) override;
+
+private:
+    /// Of all missions when there is no `missionId`.
+    std::vector<std::shared_ptr<ScoreState>> ScoresOf(
+        const Guid& userId, const Guid& organisationId, const std::optional<Guid>& missionId) const;
 };
 
 } // namespace Corvane::Framework

@@ -48,12 +48,11 @@ int ScoreService::HighScoreForPlayer(const Guid& userId, const Guid& organisatio
 
 void ScoreService::OnMissionCompleted(const IPlayerMission& mission)
 {
-    SaveStepOfPlay([&] {
-        const auto* custom = dynamic_cast<const IPlayerCustomMission*>(&mission);
-        const Guid missionId = custom ? custom->PortalId() : mission.Id();
-        scoreRepository.InsertOrUpdateScoreIfHigher(Score(
-            Platform::Required(game.ActivePlayer(), "active player"), missionId, mission.AccumulatedObjectiveScore()));
-    });
+    const auto* custom = dynamic_cast<const IPlayerCustomMission*>(&mission);
+    const Guid missionId = custom ? custom->PortalId() : mission.Id();
+    const Score score(
+        Platform::Required(game.ActivePlayer(), "active player"), missionId, mission.AccumulatedObjectiveScore());
+    SaveStepOfPlay([&] { scoreRepository.InsertOrUpdateScoreIfHigher(score); });
 }
 
 void ScoreService::UpdateScores()

@@ -55,10 +55,18 @@ protected:
     std::optional<Session> session;
 
 private:
+    /// A game that has not started yet has no session: its variables are those of a session not started.
+    void RequireSession(const QString& action, const QString& name) const
+    {
+        if (!session)
+            Session::RefuseNotStarted(Session::Kind(), action, name);
+    }
+
     template <class T>
     void Set(const QString& name, T variable, bool shouldUpdateRepository)
     {
-        Platform::Required(session, "session").SetVariable(name, std::move(variable));
+        RequireSession("set", name);
+        session->SetVariable(name, std::move(variable));
         if (shouldUpdateRepository)
             StoreSession();
     }
@@ -66,7 +74,8 @@ private:
     template <class T>
     T Get(const QString& name) const
     {
-        return Platform::Required(session, "session").template GetVariable<T>(name);
+        RequireSession("get", name);
+        return session->template GetVariable<T>(name);
     }
 
     IRepository<Session>& repository;

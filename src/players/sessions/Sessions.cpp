@@ -6,6 +6,8 @@
 #include "players/scores/SumOfScores.h"
 #include "players/users/Organisation.h"
 
+#include <cstdlib>
+
 namespace Corvane::Framework {
 
 using namespace AggregateEvents;
@@ -115,10 +117,16 @@ void LoggedSession::StampChange()
     ++record->revision;
 }
 
+void LoggedSession::RefuseNotStarted(const Level& level, const QString& action, const QString& name)
+{
+    level.refuse("Cannot " + action + " variable " + name + level.notStarted);
+    std::abort(); // Every level's refusal throws.
+}
+
 void LoggedSession::SetValue(const QString& name, TypedValue value)
 {
     if (!IsRunning())
-        level->refuse("Cannot set variable " + name + level->notStarted);
+        RefuseNotStarted(*level, "set", name);
 
     const TypedValue* stored = record->customData.Find(name);
     if (stored && stored->index() != value.index()) {
@@ -138,12 +146,32 @@ void LoggedSession::SetValue(const QString& name, TypedValue value)
 const TypedValue& LoggedSession::ValueLike(const QString& name, const TypedValue& sample) const
 {
     if (!HasStarted())
-        level->refuse("Cannot get variable " + name + level->notStarted);
+        RefuseNotStarted(*level, "get", name);
 
     const TypedValue* stored = record->customData.Find(name);
     if (!stored || stored->index() != sample.index())
         throw Platform::Error("Variable with name " + name + " does not exist.");
     return *stored;
+}
+
+const LoggedSession::Level& ApplicationSession::Kind()
+{
+    return ApplicationSessionLevel;
+}
+
+const LoggedSession::Level& PlayerSession::Kind()
+{
+    return PlayerSessionLevel;
+}
+
+const LoggedSession::Level& MissionSession::Kind()
+{
+    return MissionSessionLevel;
+}
+
+const LoggedSession::Level& ObjectiveSession::Kind()
+{
+    return ObjectiveSessionLevel;
 }
 
 ApplicationSession::ApplicationSession(

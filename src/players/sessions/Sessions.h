@@ -46,6 +46,9 @@ public:
     /// In what one level differs from the others.
     struct Level;
 
+    /// The error of a level whose session has not started, also for an owner that holds none of it yet.
+    [[noreturn]] static void RefuseNotStarted(const Level& level, const QString& action, const QString& name);
+
 protected:
     LoggedSession(std::shared_ptr<BaseSession> record, const Time::ITimeService& timeService, const Level& level);
 
@@ -65,6 +68,8 @@ private:
 
 class ApplicationSession : public RecordHandle<ApplicationSession, ApplicationSessionState>, public LoggedSession {
 public:
+    static const Level& Kind();
+
     ApplicationSession(std::shared_ptr<ApplicationSessionState> record, const Time::ITimeService& timeService);
 
     int NrOfPlayerSessions() const { return state->nrOfPlayerSessions; }
@@ -80,6 +85,8 @@ public:
 
 class PlayerSession : public RecordHandle<PlayerSession, PlayerSessionState>, public LoggedSession {
 public:
+    static const Level& Kind();
+
     PlayerSession(
         std::shared_ptr<PlayerSessionState> record, const Time::ITimeService& timeService, const TokenSealer& sealer);
 
@@ -106,6 +113,8 @@ private:
 
 class MissionSession : public RecordHandle<MissionSession, MissionSessionState>, public LoggedSession {
 public:
+    static const Level& Kind();
+
     MissionSession(std::shared_ptr<MissionSessionState> record, const Time::ITimeService& timeService);
 
     Guid MissionId() const { return state->missionId; }
@@ -131,6 +140,8 @@ private:
 
 class ObjectiveSession : public RecordHandle<ObjectiveSession, ObjectiveSessionState>, public LoggedSession {
 public:
+    static const Level& Kind();
+
     ObjectiveSession(std::shared_ptr<ObjectiveSessionState> record, const Time::ITimeService& timeService);
 
     Guid ObjectiveId() const { return state->objectiveId; }

@@ -34,8 +34,10 @@ AuthenticationType Player::AuthenticationType() const
 
 QString Player::AuthToken() const
 {
+    // A launch link brings its own bearer or none, never that of the account's own logins on this device.
     const QString token = session->AuthenticationToken();
-    return token.isEmpty() ? user.Token() : token;
+    const bool isOfLink = HasLoggedIn() && session->AuthenticationType() == Framework::AuthenticationType::WebToken;
+    return token.isEmpty() && !isOfLink ? user.Token() : token;
 }
 
 GroupView Player::Group() const

@@ -78,8 +78,11 @@ void DeepLinks::Accept()
 {
     while (QLocalSocket* socket = server->nextPendingConnection()) {
         std::erase_if(connections, [](const QPointer<QLocalSocket>& open) { return open.isNull(); });
-        if (connections.size() >= MostConnections)
+        // A dropped one is deleted only later, so it leaves the list now.
+        if (connections.size() >= MostConnections) {
             Drop(*connections.front());
+            connections.pop_front();
+        }
         connections.push_back(socket);
 
         socket->setReadBufferSize(LongestLink);

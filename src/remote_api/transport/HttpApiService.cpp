@@ -85,6 +85,7 @@ T HttpApiService::Pool<T>::Take()
 
 HttpApiService::HttpApiService(int poolSize, Platform::HttpClient& client, Platform::FrameLoop& loop)
     : client(client)
+    , loop(loop)
     , webRequestPool(poolSize)
     , requestBuilderPool(poolSize)
     , coroutines(loop)
@@ -129,10 +130,14 @@ template <class T, class Map>
 Platform::Routine HttpApiService::Perform(Platform::Promise<T> promise, Request request, Wanted wanted, Map map)
 {
     std::unique_ptr<Platform::HttpExchange> exchange = client.Send(CreateWebRequest(request));
+    // The frame in which the call is sent counts, like each frame after it.
+    Platform::FrameTime frame = loop.Time();
     float timer = 0;
-    while (!exchange->IsDone() && timer <= request.timeOut) {
-        const Platform::FrameTime frame = co_await Platform::NextFrame();
+    while (!exchange->IsDone()) {
         timer += wanted == Wanted::Document ? frame.unscaledDeltaTime : frame.deltaTime;
+        if (timer > request.timeOut)
+            break;
+        frame = co_await Platform::NextFrame();
     }
 
     std::optional<T> result;

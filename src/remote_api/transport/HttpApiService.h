@@ -44,6 +44,7 @@ private:
     Platform::HttpRequest CreateWebRequest(const JsonApi::Request& request);
 
     Platform::HttpClient& client;
+    const Platform::FrameLoop& loop;
     Pool<Platform::HttpRequest> webRequestPool;
     Pool<JsonApi::RequestBuilder> requestBuilderPool;
     Platform::RoutineHost coroutines;

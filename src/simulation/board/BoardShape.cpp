@@ -1,9 +1,11 @@
 #include "simulation/board/BoardShape.h"
 
+#include "mission_data/board/BoardExtent.h"
+
 namespace Game::Model::BoardShape {
 namespace {
 
-constexpr int SurroundRadius = 19;
+using namespace HexagonalGrid::BoardExtent;
 
 HexSet FieldWhere(int radius, auto isPart)
 {
@@ -19,8 +21,7 @@ HexSet FieldWhere(int radius, auto isPart)
 
 HexSet ActiveHexes(int size)
 {
-    const int radius = size - 1;
-    return FieldWhere(radius, [&](Coordinates hex) { return std::abs(hex.Q() + 2 * hex.R()) <= radius; });
+    return FieldWhere(size - 1, [&](Coordinates hex) { return IsActive(hex, size); });
 }
 
 HexSet InactiveHexes(const HexSet& active)

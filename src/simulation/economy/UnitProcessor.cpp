@@ -8,6 +8,21 @@ std::size_t PositionOf(const Entities::Unit& unit, std::span<const UnitProcessor
     return std::ranges::find(entries, unit.Id(), idOf) - entries.begin();
 }
 
+UnitProcessor::Positions PositionsIn(std::span<const UnitProcessor::UnitAmount> entries)
+{
+    UnitProcessor::Positions positions;
+    for (std::size_t position = 0; position < entries.size(); ++position)
+        positions.try_emplace(entries[position].Unit->Id(), position);
+    return positions;
+}
+
+double AmountOf(const Entities::Unit& unit, std::span<const UnitProcessor::UnitAmount> entries, std::size_t expected)
+{
+    const bool isThere = expected < entries.size() && entries[expected].Unit->Id() == unit.Id();
+    const std::size_t position = isThere ? expected : PositionOf(unit, entries);
+    return position < entries.size() ? entries[position].Amount : 0;
+}
+
 UnitProcessor::Flows::Flows(const std::vector<Entities::UnitAmount>& amounts)
 {
     each.reserve(amounts.size());
@@ -39,6 +54,16 @@ UnitProcessor::UnitProcessor(BuildPtr build, int maxSteps, int round, bool isLoc
     , round(round)
     , isLocked(isLocked)
 {
+}
+
+void UnitProcessor::Locate(const Positions& positions) const
+{
+    for (const Flows* flows : {&inputs, &outputs}) {
+        for (const Flow& flow : flows->each) {
+            if (const auto found = positions.find(flow.unit->Id()); found != positions.end())
+                flow.lastPosition = found->second;
+        }
+    }
 }
 
 std::vector<UnitProcessor::UnitAmount> UnitProcessor::InputsWhenProdValueIsFull() const

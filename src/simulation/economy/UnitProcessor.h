@@ -19,6 +19,8 @@ public:
     };
     /// An entry for each unit of the mission.
     using Market = std::vector<UnitAmount>;
+    /// Where each unit stands in a market.
+    using Positions = std::unordered_map<Guid, std::size_t, Platform::Detail::Hash>;
 
     struct Factory {
         UnitProcessor Create(BuildPtr build, int maxSteps, int round, bool isLocked) const
@@ -41,6 +43,9 @@ public:
     std::span<const UnitAmount> Inputs() const { return SoFar(inputs); }
     std::span<const UnitAmount> Outputs() const { return SoFar(outputs); }
     std::vector<UnitAmount> InputsWhenProdValueIsFull() const;
+
+    /// Tells the run where its units stand, which it would otherwise search the market for, one by one.
+    void Locate(const Positions& positions) const;
 
     bool HasStepsLeft() const { return !isLocked && step < maxSteps; }
     bool HasMarktEnoughUnitsForStep(const Market& currentMarkt) const;
@@ -79,7 +84,12 @@ private:
     bool isLocked;
 };
 
+/// Of each unit, its first entry.
+UnitProcessor::Positions PositionsIn(std::span<const UnitProcessor::UnitAmount> entries);
 /// The position of the first entry of the unit, or the number of entries.
 std::size_t PositionOf(const Entities::Unit& unit, std::span<const UnitProcessor::UnitAmount> entries);
+/// The amount of the unit's first entry, or 0. A market lists the units in the mission's order, so a walk over them
+/// finds each at once where it expects it, at `expected`.
+double AmountOf(const Entities::Unit& unit, std::span<const UnitProcessor::UnitAmount> entries, std::size_t expected);
 
 } // namespace Game::Model::States::Function

@@ -23,6 +23,10 @@ void Produce(std::vector<UnitProcessor>& runs, Market& market)
 
     // Locked runs count here too: a longer one gives the others more passes to catch up in.
     const int lastPass = runs.empty() ? 0 : std::ranges::max(std::views::transform(runs, &UnitProcessor::MaxSteps));
+    const UnitProcessor::Positions positions = PositionsIn(market);
+    for (const UnitProcessor& run : runs)
+        run.Locate(positions);
+
     std::vector<Turn> turns;
     bool isMoving = true;
     for (int pass = 0; pass <= lastPass && isMoving; ++pass) {
@@ -39,12 +43,6 @@ void Produce(std::vector<UnitProcessor>& runs, Market& market)
     }
 }
 
-double AmountOf(const Unit& unit, const Market& market)
-{
-    const std::size_t position = PositionOf(unit, market);
-    return position < market.size() ? market[position].Amount : 0;
-}
-
 /// One sum over all inputs, cut off once. A locked run has none.
 Money RevenueOf(std::span<const UnitProcessor> runs)
 {
@@ -54,6 +52,17 @@ Money RevenueOf(std::span<const UnitProcessor> runs)
             revenue += input.Amount * static_cast<double>(input.Unit->ProfitPerUnit());
     }
     return Platform::SaturatingTruncate(revenue);
+}
+
+std::vector<UnitAmount> FullInputsOfActiveRuns(const UnitProcessor& run)
+{
+    return run.IsLocked() ? std::vector<UnitAmount>() : run.InputsWhenProdValueIsFull();
+}
+
+double Total(const auto& sums, const Unit& unit)
+{
+    const auto found = sums.find(unit.Id());
+    return found == sums.end() ? 0 : found->second;
 }
 
 std::vector<UnitAmount> Listed(std::span<const UnitAmount> amounts)
@@ -98,18 +107,19 @@ Market UnitProcessorCollection::GetMarketInputs(int roundIndex, int currentRound
     if (!isPlayed || roundIndex > currentRound)
         return market;
 
+    const UnitProcessor::Positions positions = PositionsIn(market);
     for (const auto& incident : missionEntities.Incidents()) {
         if (incident->Round() != roundIndex)
             continue;
-        if (const std::size_t position = PositionOf(incident->Unit(), market); position < market.size())
-            market[position].Amount += incident->DemandIncident();
+        if (const auto found = positions.find(incident->Unit().Id()); found != positions.end())
+            market[found->second].Amount += incident->DemandIncident();
     }
     return market;
 }
 
 double UnitProcessorCollection::GetMarketInputs(const Unit& unit, int roundIndex) const
 {
-    return AmountOf(unit, GetMarketInputs(roundIndex, round.Current()));
+    return AmountOf(unit, GetMarketInputs(roundIndex, round.Current()), 0);
 }
 
 double UnitProcessorCollection::GetIncidentDemand(const Unit& unit, int roundIndex) const
@@ -127,7 +137,23 @@ double UnitProcessorCollection::GetIncidentDemand(const Unit& unit, int roundInd
 double UnitProcessorCollection::GetCalculatedMarketOutput(const Unit& unit, int roundIndex) const
 {
     const auto market = calculatedMarktPerRound.find(roundIndex);
-    return market == calculatedMarktPerRound.end() ? 0 : AmountOf(unit, market->second);
+    return market == calculatedMarktPerRound.end() ? 0 : AmountOf(unit, market->second, 0);
+}
+
+Market UnitProcessorCollection::GetCalculatedMarket(int roundIndex) const
+{
+    const auto market = calculatedMarktPerRound.find(roundIndex);
+    return market == calculatedMarktPerRound.end() ? Market() : market->second;
+}
+
+std::vector<UnitProcessorCollection::UnitFigures> UnitProcessorCollection::GetUnitFigures(int roundIndex) const
+{
+    const UnitTotals outputs = LatestSums(roundIndex, &UnitProcessor::Outputs);
+    const UnitTotals capacities = LatestSums(roundIndex, FullInputsOfActiveRuns);
+    std::vector<UnitFigures> figures;
+    for (const UnitAmount& entry : GetMarketInputs(roundIndex, round.Current()))
+        figures.push_back({entry.Unit, entry.Amount, Total(outputs, *entry.Unit), Total(capacities, *entry.Unit)});
+    return figures;
 }
 
 std::span<const UnitProcessor> UnitProcessorCollection::RunsOf(int roundIndex) const
@@ -159,19 +185,30 @@ const UnitProcessor* UnitProcessorCollection::LatestRunOf(const Build& build, in
     return Latest(roundIndex, [&](int asked) { return RunOf(build, asked); });
 }
 
+UnitProcessorCollection::UnitTotals UnitProcessorCollection::SumsOf(int roundIndex, const auto& amountsOf) const
+{
+    UnitTotals sums;
+    for (const UnitProcessor& run : RunsOf(roundIndex)) {
+        for (const UnitAmount& entry : std::invoke(amountsOf, run))
+            sums[entry.Unit->Id()] += entry.Amount;
+    }
+    return sums;
+}
+
+/// Like `Latest`, unit by unit.
+UnitProcessorCollection::UnitTotals UnitProcessorCollection::LatestSums(int roundIndex, const auto& amountsOf) const
+{
+    UnitTotals sums = SumsOf(roundIndex, amountsOf);
+    for (int asked = roundIndex; asked > round.Current();) {
+        for (const auto& [unit, sum] : SumsOf(--asked, amountsOf))
+            sums.try_emplace(unit, sum);
+    }
+    return sums;
+}
+
 double UnitProcessorCollection::LatestSum(const Unit& unit, int roundIndex, const auto& amountsOf) const
 {
-    const auto sumOfRound = [&](int asked) {
-        std::optional<double> sum;
-        for (const UnitProcessor& run : RunsOf(asked)) {
-            for (const UnitAmount& entry : std::invoke(amountsOf, run)) {
-                if (entry.Unit->Id() == unit.Id())
-                    sum = sum.value_or(0) + entry.Amount;
-            }
-        }
-        return sum;
-    };
-    return Latest(roundIndex, sumOfRound).value_or(0);
+    return Total(LatestSums(roundIndex, amountsOf), unit);
 }
 
 double UnitProcessorCollection::GetCapacity(const Unit& unit, int roundIndex) const
@@ -186,9 +223,7 @@ double UnitProcessorCollection::GetMaxCapacity(const Unit& unit, int roundIndex)
 
 double UnitProcessorCollection::GetMaxCapacityOnActiveBuilds(const Unit& unit, int roundIndex) const
 {
-    return LatestSum(unit, roundIndex, [](const UnitProcessor& run) {
-        return run.IsLocked() ? std::vector<UnitAmount>() : run.InputsWhenProdValueIsFull();
-    });
+    return LatestSum(unit, roundIndex, FullInputsOfActiveRuns);
 }
 
 double UnitProcessorCollection::GetOutputs(const Unit& unit, int roundIndex) const

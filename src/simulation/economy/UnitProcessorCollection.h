@@ -13,6 +13,14 @@ public:
     using UnitAmount = UnitProcessor::UnitAmount;
     using Market = UnitProcessor::Market;
 
+    /// What the questions about a single unit below answer of it in one round.
+    struct UnitFigures {
+        std::shared_ptr<const Entities::Unit> unit;
+        double marketInputs;
+        double outputs;
+        double maxCapacityOnActiveBuilds;
+    };
+
     UnitProcessorCollection(UnitProcessor::Factory& unitsProcessedFactory, MissionEntities& missionEntities,
         BuildCollection& buildCollection, Round& round);
 
@@ -27,6 +35,11 @@ public:
     double GetIncidentDemand(const Entities::Unit& unit, int roundIndex) const;
     /// What production left of the unit.
     double GetCalculatedMarketOutput(const Entities::Unit& unit, int roundIndex) const;
+    /// What production left, an entry for each unit; empty for a round that was not calculated.
+    Market GetCalculatedMarket(int roundIndex) const;
+    /// The figures of every unit, in the mission's order, at the cost of one question: views that list the units ask
+    /// this, so that they take no longer than the units and the runs.
+    std::vector<UnitFigures> GetUnitFigures(int roundIndex) const;
 
     // For a coming round of which nothing is known, these answer with the nearest round before it, back to the current.
 
@@ -54,6 +67,11 @@ private:
     /// A build has at most one run in a round.
     const UnitProcessor* RunOf(const Build& build, int roundIndex) const;
     const UnitProcessor* LatestRunOf(const Build& build, int roundIndex) const;
+    using UnitTotals = std::unordered_map<Guid, double, Platform::Detail::Hash>;
+
+    /// By unit, what the runs of the round gave or took; a unit that none of them names has no entry.
+    UnitTotals SumsOf(int roundIndex, const auto& amountsOf) const;
+    UnitTotals LatestSums(int roundIndex, const auto& amountsOf) const;
     double LatestSum(const Entities::Unit& unit, int roundIndex, const auto& amountsOf) const;
     auto Latest(int roundIndex, const auto& answerFor) const;
 

@@ -28,8 +28,9 @@ void DrawFunctionGroup::SelectFunctionGroup(GroupPtr group)
 
 void DrawFunctionGroup::Draw(Coordinates coordinates)
 {
-    const BuildPtr build = buildCollection.FindBuild(coordinates);
-    if (gameState.CurrentState() == State::Game || (build && !build->Function().HasContract()))
+    const auto isWithoutContract = [](const BuildPtr& build) { return !build->Function().HasContract(); };
+    if (gameState.CurrentState() == State::Game
+        || std::ranges::any_of(buildCollection.BuildsOn(coordinates), isWithoutContract))
         return;
 
     AssignedTiles* painted = selectedFunctionGroup ? &EntryOf(*selectedFunctionGroup) : nullptr;

@@ -48,15 +48,19 @@ double KeyPerformanceIndicators::Profit(int round) const
     return Percentage(static_cast<double>(budget.GetRevenue(round)), missionEntities.Map().RevenueTarget());
 }
 
+/// Of the units that harm the environment, what production left of each, against what may be left of it.
 double KeyPerformanceIndicators::Planet(int round) const
 {
+    const UnitProcessorCollection::Market left = unitProcessorCollection.GetCalculatedMarket(round);
     double shares = 0;
     int harmfulUnits = 0;
+    std::size_t position = 0;
     for (const auto& unit : missionEntities.Units()) {
         if (unit->HasImpactOnEnvironment()) {
-            shares += Percentage(unitProcessorCollection.GetCalculatedMarketOutput(*unit, round), unit->MaxOutput());
+            shares += Percentage(AmountOf(*unit, left, position), unit->MaxOutput());
             ++harmfulUnits;
         }
+        ++position;
     }
     return harmfulUnits > 0 ? 100.0 - shares / harmfulUnits : 100.0;
 }

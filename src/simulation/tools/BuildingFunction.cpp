@@ -173,10 +173,12 @@ bool BuildingFunction::CanBuildAtCoordinate(Coordinates coordinates) const
 bool BuildingFunction::SuitsAsFirstTile(Coordinates hex) const
 {
     const auto& required = currentBuild->Function().Fields().requiredNeighbors;
+    const auto isRequired = [&](const BuildPtr& build) {
+        return std::ranges::any_of(
+            required, [&](const auto& group) { return &group->Entity() == &build->Function().Group(); });
+    };
     const auto holdsRequiredGroup = [&](Coordinates neighbor) {
-        const BuildPtr build = buildCollection.FindBuild(neighbor);
-        const auto isItsGroup = [&](const auto& group) { return &group->Entity() == &build->Function().Group(); };
-        return build && std::ranges::any_of(required, isItsGroup);
+        return std::ranges::any_of(buildCollection.BuildsOn(neighbor), isRequired);
     };
     return required.empty() || std::ranges::any_of(Coordinates::Neighbors(hex), holdsRequiredGroup);
 }

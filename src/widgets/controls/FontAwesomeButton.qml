@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import Hexharbour.Platform
 import Hexharbour.Widgets
 
 // A bare glyph to press. Its colour tells the last thing that happened to it.
@@ -17,6 +18,7 @@ T.Button {
     implicitWidth: Theme.target
     implicitHeight: Theme.target
     hoverEnabled: true
+    onPressed: Sound.Play("press")
     onHoveredChanged: shownColor = hovered ? highlightColor : normalColor
     onDownChanged: shownColor = down ? pressedColor : normalColor
     onActiveFocusChanged: shownColor = activeFocus ? selectColor : normalColor

@@ -12,7 +12,11 @@
 
 #include <sqlite3.h>
 
+#include <csignal>
 #include <iostream>
+#include <random>
+#include <sys/resource.h>
+#include <thread>
 
 using namespace Corvane::Framework;
 
@@ -148,15 +152,15 @@ void Publish(Game& game)
     Report("saved publish " + game.TextOf("published/code"));
 }
 
-/// The build after the one that the data folder was last opened by, so that the start migrates.
-int NextBuild(const QString& folder)
+/// The build that last opened the data folder, which an update raises: a start of an older one would be refused.
+int NotedBuild(const QString& folder)
 {
     const QStringList noted = QDir(folder).entryList({"*_version.txt"}, QDir::Files);
     if (noted.isEmpty())
         return CurrentBundleVersion::OfThisBuild().build;
     QFile file(QDir(folder).filePath(noted.front()));
     file.open(QIODevice::ReadOnly);
-    return QString(file.readAll()).section('/', 1).toInt() + 1;
+    return std::max(CurrentBundleVersion::OfThisBuild().build, QString(file.readAll()).section('/', 1).toInt());
 }
 
 void IntegrityCheck(const QString& database)
@@ -213,15 +217,33 @@ void Check(Game& game, const QString& folder, const QString& expected)
     IntegrityCheck(database);
 }
 
+/// Until the process ends, the disk is full for a while and then has room again, at random: no file can grow past a
+/// size that is sometimes nothing.
+void FillAndEmptyTheDisk(unsigned seed)
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    std::thread([seed] {
+        std::mt19937 random(seed);
+        for (bool isFull = false;; isFull = !isFull) {
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = isFull ? std::uniform_int_distribution<rlim_t>(0, 1 << 20)(random) : limit.rlim_max;
+            setrlimit(RLIMIT_FSIZE, &limit);
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution(20, 400)(random)));
+        }
+    }).detach();
+}
+
 } // namespace
 
 void Act(const QStringList& arguments)
 {
     const QString& step = arguments[0];
+    if (qEnvironmentVariableIsSet(qUtf8Printable(FullDiskSeed)) && step != "check")
+        FillAndEmptyTheDisk(qEnvironmentVariableIntValue(qUtf8Printable(FullDiskSeed)));
     Game game(arguments[1], arguments[2]);
+    game.surroundings.bundle.build = NotedBuild(arguments[1]) + (step == "migrate" ? 1 : 0);
     if (step == "start" || step == "migrate") {
-        if (step == "migrate")
-            game.surroundings.bundle.build = NextBuild(arguments[1]);
         Report("begin");
         game.Start();
         Report("stored");

@@ -7,6 +7,9 @@ namespace Drill {
 /// The name of the draft that the drill saves, before its number.
 inline const QString DraftPrefix = "Drill ";
 
+/// Set for a step whose disk fills and empties at random, to the seed of the moments.
+inline const QString FullDiskSeed = "HEXHARBOUR_DRILL_FULL_DISK";
+
 /// One step in a child process: "start", "migrate", "draft", "finish", "publish" or "check", with the data folder,
 /// the settings file and the step's own argument.
 void Act(const QStringList& arguments);

@@ -1,11 +1,13 @@
 // Kills the real game at random moments of its storage work, and checks the start that follows each kill:
 //
-//     kill_drill [--kills N] [--seed N]
+//     kill_drill [--kills N] [--seed N] [--full-disk]
 //
 // The moments are in a first start, a migration, saving a draft, finishing a mission and publishing to a backend of
 // its own. Each step runs in a child process of this program, which prints "begin" where the work that may be killed
 // starts, and a line "saved ..." as soon as the game has reported something saved. After every kill another child
 // runs SQLite's integrity check, starts the game on the same data folder, and finds there all that was reported saved.
+// With --full-disk the disk of each step fills and empties at random; a step that the disk stops counts as a kill, and
+// the check runs with room on the disk.
 
 #include "Drill.h"
 
@@ -82,8 +84,9 @@ private:
 
 class KillDrill {
 public:
-    explicit KillDrill(unsigned seed)
+    KillDrill(unsigned seed, bool fillsDisk)
         : random(seed)
+        , fillsDisk(fillsDisk)
     {
         QDir().mkpath(folder);
     }
@@ -101,7 +104,7 @@ public:
                       << (run.replaced ? ", puts its file in place at " + std::to_string(run.replaced->count()) + " s"
                                        : "")
                       << std::endl;
-            if (!run.succeeded || !Check())
+            if (!(run.succeeded || run.killed) || !Check())
                 return false;
             durations[step] = window;
             if (run.replaced)
@@ -148,6 +151,11 @@ private:
         Run run;
         QProcess child;
         child.setStandardErrorFile(work.filePath("child.log"));
+        if (fillsDisk) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(Drill::FullDiskSeed, QString::number(random()));
+            child.setProcessEnvironment(environment);
+        }
         child.start(
             QCoreApplication::applicationFilePath(), {"act", step, folder, settingsFile, QString::number(nextDraft)});
         child.waitForStarted();
@@ -183,6 +191,11 @@ private:
         run.busy = Clock::now() - begun;
         run.killed = delay && child.exitStatus() == QProcess::CrashExit && !run.hung;
         run.succeeded = !run.hung && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+        if (fillsDisk && !run.killed && !run.hung && !run.succeeded) {
+            std::cout << qUtf8Printable(step)
+                      << " stopped: " << qUtf8Printable(run.reported.value(run.reported.size() - 1)) << std::endl;
+            run.killed = true;
+        }
         if (!run.killed && !run.succeeded)
             Fail(step, run.reported);
         Take(run.reported);
@@ -255,6 +268,7 @@ private:
     QString expectedFile = work.filePath("expected.txt");
     Backend backend{settingsFile};
     std::mt19937 random;
+    bool fillsDisk;
     int nextDraft = 1;
     std::map<QString, Seconds> storedAt;
     std::map<QString, int> scores;
@@ -296,11 +310,14 @@ int main(int argc, char** argv)
         return Act(argc, argv);
     const QCoreApplication application(argc, argv);
     QCommandLineParser parser;
-    parser.addOptions({{"kills", "How many kills.", "N", "20"}, {"seed", "The seed of the moments.", "N", "1"}});
+    parser.addOptions({{"kills", "How many kills.", "N", "20"}, {"seed", "The seed of the moments.", "N", "1"},
+        {"full-disk", "Fill and empty the disk of each step at random."}});
     parser.addHelpOption();
     parser.process(application);
     try {
-        return KillDrill(parser.value("seed").toUInt()).Kill(parser.value("kills").toInt()) ? 0 : 1;
+        return KillDrill(parser.value("seed").toUInt(), parser.isSet("full-disk")).Kill(parser.value("kills").toInt())
+            ? 0
+            : 1;
     } catch (const std::exception& failure) {
         std::cout << "FAILED: " << failure.what() << std::endl;
         return 1;

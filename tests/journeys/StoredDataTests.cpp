@@ -1,0 +1,251 @@
+#include "framework/util/IO.h"
+#include "support/FullDisk.h"
+#include "support/GameDriver.h"
+#include "support/ReadOnlyFolder.h"
+#include "support/Testing.h"
+
+#include <QDirIterator>
+#include <QProcess>
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+using namespace Testing;
+namespace IO = Corvane::Framework::Utilities::IO;
+
+namespace {
+
+/// A run that leaves a database behind, with a player in it.
+void PlayOnce(GameDriver& game)
+{
+    game.Start();
+    game.EnterAsGuest();
+    game.Quit();
+}
+
+/// The reason is in the window and in the log, and the way out works.
+void ExpectRefusal(GameDriver& game, const QString& reason)
+{
+    game.Start();
+    game.Wait(4);
+    EXPECT_THAT(game.AllText("startUpFailure"), Mentions(reason));
+    EXPECT_THAT(TakeLogged(), ElementsAre(Mentions(reason)));
+    game.Press("startUpFailure/quit");
+    game.Step();
+    EXPECT_TRUE(game.Service<Platform::FrameLoop>().HasStopped());
+}
+
+/// The first column of the first row, or -1 when the statement fails.
+std::int64_t Ask(const QString& database, const QString& sql, int flags = SQLITE_OPEN_READONLY)
+{
+    sqlite3* handle = nullptr;
+    sqlite3_open_v2(database.toUtf8().constData(), &handle, flags, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    std::int64_t value = -1;
+    if (sqlite3_prepare_v2(handle, sql.toUtf8().constData(), -1, &statement, nullptr) == SQLITE_OK) {
+        const int status = sqlite3_step(statement);
+        if (status == SQLITE_ROW)
+            value = sqlite3_column_int64(statement, 0);
+        else if (status == SQLITE_DONE)
+            value = 0;
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(handle);
+    return value;
+}
+
+std::int64_t RowsIn(const QString& database, const QString& table)
+{
+    return Ask(database, QString(R"(SELECT count(*) FROM "%1")").arg(table));
+}
+
+/// The file with one page of a table overwritten.
+QByteArray WithPageOf(const QString& database, const QString& table)
+{
+    const std::int64_t page = Ask(database, QString("SELECT max(pageno) FROM dbstat WHERE name = '%1'").arg(table));
+    EXPECT_GT(page, 1);
+    QByteArray bytes = IO::ReadAllBytes(database);
+    constexpr int PageSize = 4096;
+    bytes.replace((page - 1) * PageSize, PageSize, QByteArray(PageSize, 'x'));
+    return bytes;
+}
+
+/// Whatever is damaged is kept aside as it was, the game starts on what could be read, and the player is told.
+TEST(StoredData, ADamagedDatabaseIsKeptAsideAndRebuiltFromWhatCanBeRead)
+{
+    GameDriver game;
+    PlayOnce(game);
+    const QString database = game.folders.Path("db1.box");
+    const QByteArray played = IO::ReadAllBytes(database);
+    const std::int64_t playLog = RowsIn(database, "PlayerSessions");
+    ASSERT_GT(playLog, 0);
+    QByteArray randomHeader = played;
+    for (int at = 0; at < 100; ++at)
+        randomHeader[at] = static_cast<char>(at * 37 + 11);
+    QByteArray randomSpots = played;
+    Platform::Random random(16);
+    for (int spot = 0; spot < 8; ++spot) {
+        const int at = random.Range(0, static_cast<int>(played.size()) - 50);
+        for (int offset = 0; offset < 50; ++offset)
+            randomSpots[at + offset] = static_cast<char>(random.Range(0, 256));
+    }
+
+    const std::tuple<const char*, QByteArray, QString, QString> damages[] = {
+        {"a page of translations", WithPageOf(database, "LocalisationKeys"), "All of it could still be read", ""},
+        {"a page of the play log", WithPageOf(database, "PlayerSessions"), "This is lost", "record of your play"},
+        {"truncated", played.first(played.size() / 2), "", ""},
+        {"random bytes in eight places", randomSpots, "", ""},
+        {"zeroed", QByteArray(played.size(), '\0'), "Nothing in it could be read", ""},
+        {"random header", randomHeader, "Nothing in it could be read", ""},
+        {"empty", QByteArray(), "Nothing in it could be read", ""},
+    };
+    for (const auto& [damage, bytes, outcome, lost] : damages) {
+        SCOPED_TRACE(damage);
+        IO::WriteAllBytes(database, bytes);
+        game.Start();
+        game.WaitForScreen("Introduction");
+        EXPECT_THAT(TakeLogged(), ElementsAre(Mentions("The database was damaged")));
+
+        const QStringList kept = QDir(game.folders.persistentData).entryList({"db1 damaged *.box"});
+        ASSERT_EQ(kept.size(), 1);
+        const QString keptPath = game.folders.Path(kept[0]);
+        EXPECT_EQ(IO::ReadAllBytes(keptPath), bytes);
+        ASSERT_TRUE(game.IsShown("dataRepair"));
+        EXPECT_THAT(game.AllText("dataRepair"), testing::AllOf(Mentions(outcome), Mentions(lost), Mentions(keptPath)));
+        game.Screenshots(QString("data-repair-%1").arg(damage).replace(' ', '-'));
+
+        game.Press("dataRepair/dismiss");
+        game.Wait(0.5);
+        EXPECT_FALSE(game.IsShown("dataRepair"));
+        game.Press("introduction/guest");
+        game.WaitForScreen("StartGame");
+        game.Press("startGame/start");
+        game.WaitForScreen("SelectMission");
+        if (QString(damage) == "a page of translations") {
+            EXPECT_GT(RowsIn(database, "PlayerSessions"), playLog) << "The play log was carried over.";
+        }
+        QFile::remove(keptPath);
+        game.Quit();
+    }
+    game.Start();
+    game.WaitForScreen("Introduction");
+    EXPECT_FALSE(game.IsShown("dataRepair")) << "A sound file is no news.";
+}
+
+/// Once the game is past a screen, the database file alone holds the progress, and its log does not pile up.
+TEST(StoredData, TheLogIsFoldedIntoTheDatabaseWhenTheScreenChanges)
+{
+    GameDriver game;
+    game.Start();
+    game.EnterAsGuest();
+    const QString database = game.folders.Path("db1.box");
+    EXPECT_EQ(QFileInfo(database + "-wal").size(), 0);
+
+    const QTemporaryDir elsewhere;
+    const QString copy = QDir(elsewhere.path()).filePath("db1.box");
+    ASSERT_TRUE(QFile::copy(database, copy));
+    EXPECT_GT(RowsIn(copy, "PlayerSessions"), 0) << "A copy of the file alone has the player.";
+    game.Quit();
+    EXPECT_FALSE(QFile::exists(database + "-wal"));
+}
+
+/// That build may run again; this one must leave it everything as it was.
+TEST(StoredData, DataFromANewerBuildIsLeftAsItIs)
+{
+    GameDriver game;
+    PlayOnce(game);
+    const CurrentBundleVersion& bundle = game.surroundings.bundle;
+    const QString versionFile = game.folders.Path(bundle.FileName() + "_version.txt");
+    const QString database = game.folders.Path("db1.box");
+    const QByteArray ownVersion = IO::ReadAllBytes(versionFile);
+    const QByteArray ownData = IO::ReadAllBytes(database);
+    const auto renameColumn = [&] {
+        ASSERT_EQ(Ask(database, R"(ALTER TABLE "Scores" RENAME COLUMN "Score" TO "Points")", SQLITE_OPEN_READWRITE), 0);
+    };
+
+    const std::tuple<const char*, QString, std::function<void()>> cases[] = {
+        {"a newer build", bundle.version + "/" + QString::number(bundle.build + 1), [] {}},
+        {"a newer version", "9.0.0/1", [] {}},
+        {"a changed table", QString::fromUtf8(ownVersion), renameColumn},
+    };
+    for (const auto& [newer, version, change] : cases) {
+        SCOPED_TRACE(newer);
+        IO::WriteAllText(versionFile, version);
+        change();
+        const QByteArray data = IO::ReadAllBytes(database);
+        const QStringList files = QDir(game.folders.persistentData).entryList(QDir::Files);
+
+        ExpectRefusal(game, "saved by a newer version of the game");
+        EXPECT_THAT(game.AllText("startUpFailure"), Mentions("--data-dir"));
+        game.Quit();
+        EXPECT_EQ(QString::fromUtf8(IO::ReadAllBytes(versionFile)), version);
+        EXPECT_EQ(IO::ReadAllBytes(database), data);
+        EXPECT_EQ(QDir(game.folders.persistentData).entryList(QDir::Files), files);
+
+        IO::WriteAllBytes(versionFile, ownVersion);
+        IO::WriteAllBytes(database, ownData);
+    }
+    game.Start();
+    game.EnterAsGuest();
+}
+
+/// A game that was killed leaves its lock; on a disk that is now full or cannot be written, that is what is named.
+TEST(StoredData, ALockThatAKilledGameLeftIsNoGameRunning)
+{
+    QProcess killed;
+    killed.start("true");
+    ASSERT_TRUE(killed.waitForStarted());
+    const QByteArray process = QByteArray::number(killed.processId());
+    ASSERT_TRUE(killed.waitForFinished());
+
+    for (const bool isFull : {true, false}) {
+        SCOPED_TRACE(isFull ? "full disk" : "folder that cannot be written");
+        GameDriver game;
+        const QString lockFile = game.folders.Path("hexharbour.lock");
+        game.Start();
+        game.EnterAsGuest();
+        QByteArray lock = IO::ReadAllBytes(lockFile);
+        game.Quit();
+        IO::WriteAllBytes(lockFile, lock.replace(0, lock.indexOf('\n'), process));
+        {
+            const std::optional<FullDisk> fullDisk = isFull ? std::optional<FullDisk>(1) : std::nullopt;
+            const std::optional<ReadOnlyFolder> readOnly =
+                isFull ? std::nullopt : std::optional<ReadOnlyFolder>(game.folders.persistentData);
+            game.Start();
+            game.Wait(4);
+            const QString said = game.AllText("startUpFailure");
+            EXPECT_THAT(said, Mentions(isFull ? "There is no room left on the disk." : "cannot be written to"));
+            EXPECT_THAT(said, testing::Not(Mentions("already running")));
+            TakeLogged();
+            game.Quit();
+        }
+    }
+}
+
+/// Whatever the umask, no one else can enter the folders that the game makes, nor read or place files there.
+TEST(StoredData, WhatTheGameCreatesIsForItsOwnerOnly)
+{
+    GameDriver game;
+    const QString above = game.folders.Path("above");
+    game.surroundings.folders.persistentData = above + "/data/hexharbour";
+    const mode_t umaskBefore = umask(0);
+    game.Start();
+    game.EnterAsGuest();
+    umask(umaskBefore);
+
+    QStringList open;
+    QDirIterator entries(game.folders.persistentData,
+        QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QString path = entries.next();
+        struct stat status {};
+        lstat(QFile::encodeName(path).constData(), &status);
+        if ((status.st_mode & (S_IRWXG | S_IRWXO)) != 0 && !S_ISLNK(status.st_mode))
+            open << QDir(game.folders.persistentData).relativeFilePath(path)
+                    + QString(" %1").arg(status.st_mode & 0777, 3, 8);
+    }
+    EXPECT_THAT(open, IsEmpty());
+    ASSERT_TRUE(QFile::exists(game.surroundings.folders.persistentData + "/hexharbour.lock"));
+}
+
+} // namespace

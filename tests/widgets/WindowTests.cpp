@@ -1,0 +1,105 @@
+#include "platform/quick/Graphics.h"
+#include "platform/quick/Stage.h"
+#include "support/StageDriver.h"
+#include "support/Testing.h"
+
+#include <QProcessEnvironment>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
+
+using namespace Testing;
+
+namespace {
+
+TEST(Renderer, SoftwareIsTakenForARasteriserOnTheProcessorUnlessARendererWasChosen)
+{
+    struct Case {
+        const char* quickBackend;
+        const char* rhiBackend;
+        const char* openGlRenderer;
+        bool switches;
+    };
+    const Case cases[] = {
+        {"", "", "llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"", "", "softpipe", true},
+        {"", "", "Software Rasterizer", true},
+        {"", "", "GDI Generic", true},
+        {"", "", "", true}, // no OpenGL at all
+        {"", "", "Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"", "", "AMD Radeon RX 580 Series (polaris10, LLVM 15.0.6, DRM 3.49, 6.1.0-13-amd64)", false},
+        {"", "", "virgl (Mesa Intel(R) Xe Graphics)", false},
+        {"software", "", "llvmpipe (LLVM 15.0.6, 256 bits)", false},
+        {"rhi", "", "llvmpipe (LLVM 15.0.6, 256 bits)", false},
+        {"", "opengl", "llvmpipe (LLVM 15.0.6, 256 bits)", false},
+        {"", "vulkan", "", false},
+    };
+    for (const Case& each : cases) {
+        QProcessEnvironment environment;
+        environment.insert("PATH", "/usr/bin");
+        if (*each.quickBackend)
+            environment.insert("QT_QUICK_BACKEND", each.quickBackend);
+        if (*each.rhiBackend)
+            environment.insert("QSG_RHI_BACKEND", each.rhiBackend);
+        bool isAsked = false;
+        const auto renderer = [&] {
+            isAsked = true;
+            return QString(each.openGlRenderer);
+        };
+        const QString shown = QString("%1 %2 %3").arg(each.quickBackend, each.rhiBackend, each.openGlRenderer);
+        EXPECT_EQ(Platform::SwitchesToSoftware(environment, renderer), each.switches) << qPrintable(shown);
+        // Making a context for the question costs time at the start, and a chosen renderer needs none.
+        EXPECT_EQ(isAsked, !*each.quickBackend && !*each.rhiBackend) << qPrintable(shown);
+    }
+}
+
+TEST(Window, OpensAtTheLargestSixteenByNineWithinTheFreeAreaOfItsScreen)
+{
+    const std::pair<QSize, QSize> cases[] = {
+        {{1280, 720}, {1280, 720}}, {{3840, 2160}, {3840, 2160}}, {{1920, 1040}, {1840, 1035}}, // beside a panel
+        {{1366, 728}, {1280, 720}}, {{960, 510}, {896, 504}}, {{1080, 1920}, {1072, 603}}, {{2560, 1600}, {2560, 1440}},
+        {{0, 0}, {1280, 720}}, // a screen that tells nothing
+    };
+    for (const auto& [available, opening] : cases)
+        EXPECT_EQ(Platform::OpeningSize(available), opening) << available.width() << "x" << available.height();
+}
+
+TEST(Window, ScenesAreZoomedAboveTheirLargestLayoutAndBelowTheirSmallest)
+{
+    const std::pair<QSizeF, qreal> cases[] = {
+        {{1280, 720}, 1}, {{3840, 2160}, 3}, {{1100, 600}, 1}, {{960, 540}, 1}, {{896, 504}, 896.0 / 960}};
+    for (const auto& [window, zoom] : cases)
+        EXPECT_DOUBLE_EQ(Platform::ZoomFor(window), zoom) << window.width() << "x" << window.height();
+
+    Platform::FrameLoop loop;
+    Platform::Container services(loop);
+    Platform::Stage stage(services);
+    stage.FitToScreen();
+    const QSize opening = Platform::OpeningSize(stage.Window().screen()->availableSize());
+    EXPECT_EQ(stage.Window().size(), opening);
+    EXPECT_EQ(stage.Window().minimumSize(), opening.boundedTo({960, 540}));
+    EXPECT_DOUBLE_EQ(stage.Root()->scale(), Platform::ZoomFor(opening));
+}
+
+TEST(Wave, StepsFifteenTimesASecondWhileItIsShownAndThenRests)
+{
+    StageDriver driver;
+    driver.Show(R"(Item { Rectangle {
+        id: pulsing; objectName: "pulsing"; width: 10; height: 10; opacity: 0.5 + 0.5 * wave.value
+        Wave { id: wave; running: pulsing.visible; period: 800 }
+    } })");
+    QQuickItem& pulsing = driver.Find("pulsing");
+    std::vector<double> shown;
+    QObject::connect(&pulsing, &QQuickItem::opacityChanged, [&] { shown.push_back(pulsing.opacity()); });
+
+    driver.Wait(2);
+    EXPECT_THAT(shown.size(), testing::AllOf(testing::Ge(28u), testing::Le(30u)));
+    EXPECT_THAT(shown, testing::AllOf(testing::Contains(0.5), testing::Contains(1)));
+
+    pulsing.setVisible(false);
+    shown.clear();
+    driver.Wait(2);
+    EXPECT_THAT(shown, testing::AllOf(testing::SizeIs(testing::Le(1u)), testing::Each(1)));
+}
+
+} // namespace
