@@ -88,12 +88,11 @@ void Application::RegisterScenes()
 void Application::RequireKnownScenes(const Corvane::Framework::Settings& settings) const
 {
     for (const auto* sizeClass : {&settings.small, &settings.medium, &settings.large}) {
-        const JsonValue named = ToJson(*sizeClass);
-        for (const auto& [setting, scene] : named.As<JsonObject>()) {
-            if (!scenes.IsRegistered(scene.As<QString>())) {
+        for (const auto& role : Corvane::Framework::SceneRoles) {
+            if (!scenes.IsRegistered(sizeClass->*role.scene)) {
                 throw Error(QString("The settings file \"%1\" cannot be used. The setting \"%2\" names no scene of "
                                     "the game.")
-                                .arg(surroundings.settingsFile, setting));
+                                .arg(surroundings.settingsFile, role.setting));
             }
         }
     }

@@ -1,3 +1,4 @@
+#include "front_end/menus/MenuScenes.h"
 #include "front_end/routing/RouteEvaluater.h"
 #include "support/StageDriver.h"
 #include "support/Testing.h"
@@ -248,3 +249,15 @@ TEST_F(Routing, UnloadingASceneEndsItsRoutinesPromisesAndHandlers)
 }
 
 } // namespace
+
+TEST(MenuScreens, EveryButtonFindsItsRowAndAButtonWithoutOneIsAnError)
+{
+    using Button = MainMenuController::Button;
+    for (const MenuScreen& screen : MenuScreens()) {
+        if (screen.button != Button::None) {
+            EXPECT_EQ(&MenuScreenOf(screen.button), &screen);
+        }
+    }
+    for (const Button notAScreen : {Button::None, Button::Logout})
+        EXPECT_THROW(MenuScreenOf(notAScreen), Error);
+}

@@ -7,6 +7,7 @@
 #include "editor/scene/MapEditorMissionController.h"
 #include "editor/scene/TileGridMapEditor.h"
 #include "framework/bootstrap/CurrentBundleVersion.h"
+#include "framework/bootstrap/Settings.h"
 #include "framework/console/Command.h"
 #include "front_end/app_router/ApplicationRouter.h"
 #include "game/scene/Installers.h"
@@ -82,7 +83,8 @@ void RegisterEditorScenes(Platform::SceneManager& scenes)
         MissionEditorInstaller::InstallBindings(scene);
         InterfaceInstaller::InstallBindings(scene);
     };
-    scenes.Register({"MapEditor", "Editor/scene/MapEditorScene.qml", install});
+    scenes.Register(
+        {Corvane::Framework::SceneConfiguration().missionEditorScene, "Editor/scene/MapEditorScene.qml", install});
 }
 
 } // namespace Game::MapEditor

@@ -159,20 +159,8 @@ void MenuConfiguration::Describe(Platform::Record<MenuConfiguration>& record)
 
 void SceneConfiguration::Describe(Platform::Record<SceneConfiguration>& record)
 {
-    record.Field("initializerScene", &SceneConfiguration::initializerScene, SceneAttribute())
-        .Field("introductionScene", &SceneConfiguration::introductionScene, SceneAttribute())
-        .Field("loginScene", &SceneConfiguration::loginScene, SceneAttribute())
-        .Field("loadingScene", &SceneConfiguration::loadingScene, SceneAttribute())
-        .Field("mainMenuScene", &SceneConfiguration::mainMenuScene, SceneAttribute())
-        .Field("missionSelectionScene", &SceneConfiguration::missionSelectionScene, SceneAttribute())
-        .Field("helpScene", &SceneConfiguration::helpScene, SceneAttribute())
-        .Field("settingsScene", &SceneConfiguration::settingsScene, SceneAttribute())
-        .Field("gameMenuScene", &SceneConfiguration::gameMenuScene, SceneAttribute())
-        .Field("menuBackgroundScene", &SceneConfiguration::menuBackgroundScene, SceneAttribute())
-        .Field("profileScene", &SceneConfiguration::profileScene, SceneAttribute())
-        .Field("startGameScene", &SceneConfiguration::startGameScene, SceneAttribute())
-        .Field("achievementsScene", &SceneConfiguration::achievementsScene, SceneAttribute())
-        .Field("missionEditorScene", &SceneConfiguration::missionEditorScene, SceneAttribute());
+    for (const SceneRole& role : SceneRoles)
+        record.Field(role.setting, role.scene, SceneAttribute());
 }
 
 } // namespace Corvane::Framework

@@ -59,24 +59,48 @@ struct MenuConfiguration {
 /// Marks a member that names a scene, for tools.
 struct SceneAttribute {};
 
-/// The name of the scene that plays each role.
+/// The name of the scene that plays each role. Each is by default the game's own scene for it, which is registered
+/// under that name.
 struct SceneConfiguration {
-    QString initializerScene;
-    QString introductionScene;
-    QString loginScene;
-    QString loadingScene;
-    QString mainMenuScene;
-    QString missionSelectionScene;
-    QString helpScene;
-    QString settingsScene;
-    QString gameMenuScene;
-    QString menuBackgroundScene;
-    QString profileScene;
-    QString startGameScene;
-    QString achievementsScene;
-    QString missionEditorScene;
+    QString initializerScene = "Startup";
+    QString introductionScene = "Introduction";
+    QString loginScene = "Login";
+    QString loadingScene = "Loading";
+    QString mainMenuScene = "MainMenu";
+    QString missionSelectionScene = "MissionSelection";
+    QString helpScene = "Help";
+    QString settingsScene = "Settings";
+    QString gameMenuScene = "GameMenu";
+    QString menuBackgroundScene = "MenuBackground";
+    QString profileScene = "Profile";
+    QString startGameScene = "StartGame";
+    QString achievementsScene = "Achievements";
+    QString missionEditorScene = "MapEditor";
 
     static void Describe(Platform::Record<SceneConfiguration>& record);
+};
+
+/// A role under the name of its setting.
+struct SceneRole {
+    const char* setting;
+    QString SceneConfiguration::*scene;
+};
+
+inline constexpr SceneRole SceneRoles[] = {
+    {"initializerScene", &SceneConfiguration::initializerScene},
+    {"introductionScene", &SceneConfiguration::introductionScene},
+    {"loginScene", &SceneConfiguration::loginScene},
+    {"loadingScene", &SceneConfiguration::loadingScene},
+    {"mainMenuScene", &SceneConfiguration::mainMenuScene},
+    {"missionSelectionScene", &SceneConfiguration::missionSelectionScene},
+    {"helpScene", &SceneConfiguration::helpScene},
+    {"settingsScene", &SceneConfiguration::settingsScene},
+    {"gameMenuScene", &SceneConfiguration::gameMenuScene},
+    {"menuBackgroundScene", &SceneConfiguration::menuBackgroundScene},
+    {"profileScene", &SceneConfiguration::profileScene},
+    {"startGameScene", &SceneConfiguration::startGameScene},
+    {"achievementsScene", &SceneConfiguration::achievementsScene},
+    {"missionEditorScene", &SceneConfiguration::missionEditorScene},
 };
 
 /// Secrets and addresses of whoever hosts the game. None is built in.

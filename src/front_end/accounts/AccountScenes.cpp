@@ -1,5 +1,6 @@
 #include "front_end/accounts/AccountScenes.h"
 
+#include "framework/bootstrap/Settings.h"
 #include "front_end/DataRepairNotice.h"
 #include "front_end/SaveFailureNotice.h"
 #include "front_end/accounts/LoginViews.h"
@@ -48,19 +49,14 @@ void ProfileInstaller(SceneContext& scene)
     scene.BindView<Controllers::Profile::ProfileController>("view");
 }
 
-void AchievementInstaller(SceneContext& scene)
-{
-    scene.BindView<Achievements::AchievementsController>("view");
-}
-
 } // namespace
 
 void RegisterAccountScenes(Platform::SceneManager& scenes)
 {
-    scenes.Register({"Startup", "FrontEnd/InitializerScene.qml", TopLayerInstaller});
-    scenes.Register({"Login", "FrontEnd/accounts/LoginScene.qml", LoginInstaller});
-    scenes.Register({"Profile", "FrontEnd/accounts/ProfileScene.qml", ProfileInstaller});
-    scenes.Register({"Achievements", "FrontEnd/achievements/AchievementsScene.qml", AchievementInstaller});
+    const SceneConfiguration byDefault;
+    scenes.Register({byDefault.initializerScene, "FrontEnd/InitializerScene.qml", TopLayerInstaller});
+    scenes.Register({byDefault.loginScene, "FrontEnd/accounts/LoginScene.qml", LoginInstaller});
+    scenes.Register({byDefault.profileScene, "FrontEnd/accounts/ProfileScene.qml", ProfileInstaller});
 }
 
 } // namespace Corvane::Framework

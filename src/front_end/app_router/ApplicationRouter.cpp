@@ -8,6 +8,7 @@
 #include "front_end/app_router/LinkNotice.h"
 #include "front_end/app_router/MissionAssetsLoader.h"
 #include "front_end/app_router/RouteConditions.h"
+#include "front_end/menus/MenuScenes.h"
 #include "players/custom_missions/ICustomMissionRepository.h"
 #include "players/missions/IPlayerCustomMission.h"
 #include "players/missions/MissionRepository.h"
@@ -125,22 +126,24 @@ void ApplicationRouter::CreateScreens()
         {Names::Introduction, {background, scenes.introductionScene}},
         {Names::Login, {background, scenes.loginScene}},
         {Names::SelectGroupProfile, {background, scenes.profileScene}},
-        {Names::EditProfile, {background, scenes.mainMenuScene, scenes.profileScene}},
-        {Names::StartGame, {background, scenes.mainMenuScene, scenes.startGameScene}},
-        {Names::SelectMission, {background, scenes.mainMenuScene, scenes.missionSelectionScene}},
-        {Names::Help, {background, scenes.mainMenuScene, scenes.helpScene}},
-        {Names::Settings, {background, scenes.mainMenuScene, scenes.settingsScene}},
-        {Names::Achievements, {background, scenes.mainMenuScene, scenes.achievementsScene}},
+    };
+    const std::pair<QString, QStringList> laterScreens[] = {
         {Names::MissionEditorName, {scenes.missionEditorScene}},
         {Names::RestartMissionTransition, {background}},
         {Names::NextMissionTransition, {background}},
         {Names::ExternalDataTransition, {background}},
     };
-    for (const auto& [name, sceneNames] : screens) {
+    const auto create = [this](const QString& name, const QStringList& sceneNames) {
         Screen& screen = router.CreateScreen(name);
         for (const QString& sceneName : sceneNames)
             screen.AddScene({sceneName, SceneType::SingleInstance});
-    }
+    };
+    for (const auto& [name, sceneNames] : screens)
+        create(name, sceneNames);
+    for (const MenuScreen& menu : MenuScreens())
+        create(menu.name, {background, scenes.mainMenuScene, scenes.*menu.role});
+    for (const auto& [name, sceneNames] : laterScreens)
+        create(name, sceneNames);
 }
 
 void ApplicationRouter::AddAccountRoutes()
@@ -162,14 +165,12 @@ void ApplicationRouter::AddAccountRoutes()
 
 void ApplicationRouter::AddMenuRoutes()
 {
-    const QStringList menus{
-        Names::StartGame, Names::EditProfile, Names::SelectMission, Names::Help, Names::Settings, Names::Achievements};
-    for (const QString& from : menus) {
-        for (const QString& to : menus) {
-            if (to != from)
-                AddPlainRoute(from, to);
+    for (const MenuScreen& from : MenuScreens()) {
+        for (const MenuScreen& to : MenuScreens()) {
+            if (to.name != from.name)
+                AddPlainRoute(from.name, to.name);
         }
-        AddPlainRoute(from, EntryScreenName()).OnCondition(noPlayerActive);
+        AddPlainRoute(from.name, EntryScreenName()).OnCondition(noPlayerActive);
     }
 
     AddLoadingRoute(Names::SelectMission, Names::MissionEditorName);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include "front_end/routing/ScreenRouter.h"
 
 namespace Corvane::Framework::ScreenNames {
 
@@ -16,7 +16,7 @@ inline const QString Help = "Help";
 inline const QString RestartMissionTransition = "RestartMission_TRANSITION";
 inline const QString NextMissionTransition = "NextMission_TRANSITION";
 inline const QString ExternalDataTransition = "ExternalData_TRANSITION";
-inline const QString LoadingScreenName = "Loading";
+inline const QString& LoadingScreenName = ScreenRouter::LoadingScreenName;
 inline const QString Achievements = "Achievements";
 inline const QString MissionEditorName = "MissionEditor";
 

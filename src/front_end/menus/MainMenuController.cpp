@@ -4,6 +4,7 @@
 #include "front_end/accounts/CredentialsService.h"
 #include "front_end/app_router/ScreenNames.h"
 #include "front_end/menus/EscapeKey.h"
+#include "front_end/menus/MenuScenes.h"
 #include "players/IGame.h"
 #include "remote_api/EndpointWatcher.h"
 
@@ -20,11 +21,17 @@ MainMenuController::MainMenuController(Platform::FrameLoop& loop, const MenuConf
     , escapeKey(escapeKey)
     , highlighted(ButtonOfCurrentScreen())
     , showsLogout(CanLogout())
-    , showsProfile(game.IsPlayerActive() && !game.ActivePlayer()->IsPartOfDemo())
-    , showsHelp(configuration.showInstructions)
-    , showsAchievements(configuration.showAchievements)
+    , showsProfile(IsShown(Button::Profile, configuration, game))
+    , showsHelp(IsShown(Button::Help, configuration, game))
+    , showsAchievements(IsShown(Button::Achievements, configuration, game))
     , showsLeaderboard(configuration.showLeaderboard)
 {
+}
+
+bool MainMenuController::IsShown(Button button, const MenuConfiguration& configuration, const IGame& game)
+{
+    const MenuScreen& screen = MenuScreenOf(button);
+    return !screen.isShown || screen.isShown(configuration, game);
 }
 
 bool MainMenuController::ShowsProfileInfo() const
@@ -34,27 +41,27 @@ bool MainMenuController::ShowsProfileInfo() const
 
 void MainMenuController::OnClickProfile()
 {
-    Open(ScreenNames::EditProfile);
+    OnClick(Button::Profile);
 }
 
 void MainMenuController::OnClickSelectMission()
 {
-    Open(ScreenNames::SelectMission);
+    OnClick(Button::MissionSelection);
 }
 
 void MainMenuController::OnClickHelp()
 {
-    Open(ScreenNames::Help);
+    OnClick(Button::Help);
 }
 
 void MainMenuController::OnClickAchievements()
 {
-    Open(ScreenNames::Achievements);
+    OnClick(Button::Achievements);
 }
 
 void MainMenuController::OnClickSettings()
 {
-    Open(ScreenNames::Settings);
+    OnClick(Button::Settings);
 }
 
 void MainMenuController::OnClickLogout()
@@ -94,6 +101,11 @@ void MainMenuController::Open(const QString& screenName)
     });
 }
 
+void MainMenuController::OnClick(Button button)
+{
+    Guarded([&] { Open(MenuScreenOf(button).name); });
+}
+
 bool MainMenuController::IsOn(const QString& screenName) const
 {
     return router.CurrentScreen()->Name() == screenName;
@@ -101,7 +113,8 @@ bool MainMenuController::IsOn(const QString& screenName) const
 
 bool MainMenuController::LeadsTo(const QString& screenName) const
 {
-    return router.GetRoute(*router.CurrentScreen(), *router.GetScreen(screenName)) != nullptr;
+    const Screen& target = Platform::Required(router.GetScreen(screenName), "screen");
+    return router.GetRoute(*router.CurrentScreen(), target) != nullptr;
 }
 
 bool MainMenuController::CanLogout() const
@@ -112,15 +125,12 @@ bool MainMenuController::CanLogout() const
 
 MainMenuController::Button MainMenuController::ButtonOfCurrentScreen() const
 {
-    static const QHash<QString, Button> buttons{
-        {ScreenNames::StartGame, Button::None},
-        {ScreenNames::EditProfile, Button::Profile},
-        {ScreenNames::SelectMission, Button::MissionSelection},
-        {ScreenNames::Settings, Button::Settings},
-        {ScreenNames::Help, Button::Help},
-        {ScreenNames::Achievements, Button::Achievements},
-    };
-    return buttons.value(router.CurrentScreen()->Name(), Button::Logout);
+    const QString& current = router.CurrentScreen()->Name();
+    for (const MenuScreen& screen : MenuScreens()) {
+        if (screen.name == current)
+            return screen.button;
+    }
+    return Button::Logout;
 }
 
 PlayerNames::PlayerNames(const IGame& game)

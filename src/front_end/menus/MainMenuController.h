@@ -42,12 +42,15 @@ public:
     Q_INVOKABLE void OnClickSettings();
     Q_INVOKABLE void OnClickLeaderboard() {}
     Q_INVOKABLE void OnClickLogout();
+    /// The button of a screen in the menu list.
+    Q_INVOKABLE void OnClick(Button button);
 
 Q_SIGNALS:
     void changed();
 
 private:
     void Update() override;
+    static bool IsShown(Button button, const MenuConfiguration& configuration, const IGame& game);
     void Open(const QString& screenName);
     bool IsOn(const QString& screenName) const;
     bool LeadsTo(const QString& screenName) const;

@@ -1,12 +1,15 @@
 #include "front_end/menus/MenuScenes.h"
 
+#include "framework/bootstrap/Settings.h"
 #include "framework/localisation/ILocalisationService.h"
 #include "framework/preferences/IGamePreferenceService.h"
 #include "framework/time/ITimeService.h"
 #include "front_end/accounts/LoginController.h"
+#include "front_end/achievements/AchievementViews.h"
 #include "front_end/app_router/ApplicationRouter.h"
 #include "front_end/app_router/LinkNotice.h"
 #include "front_end/app_router/MissionAssetsLoader.h"
+#include "front_end/app_router/ScreenNames.h"
 #include "front_end/menus/EscapeKey.h"
 #include "front_end/menus/GameMenuController.h"
 #include "front_end/menus/MainMenuController.h"
@@ -80,13 +83,52 @@ void SettingsInstaller(SceneContext& scene)
     scene.BindView<ResolutionController>("resolution");
 }
 
+void AchievementInstaller(SceneContext& scene)
+{
+    scene.BindView<Achievements::AchievementsController>("view");
+}
+
 void GameMenuInstaller(SceneContext& scene)
 {
     scene.container.Bind<EscapeKey>();
     scene.BindView<GameMenuController>("controller");
 }
 
+using Button = MainMenuController::Button;
+
+const std::vector<MenuScreen> menuScreens{
+    {ScreenNames::EditProfile, &SceneConfiguration::profileScene, {}, nullptr, Button::Profile,
+        [](const MenuConfiguration&, const IGame& game) {
+            return game.IsPlayerActive() && !game.ActivePlayer()->IsPartOfDemo();
+        }},
+    {ScreenNames::StartGame, &SceneConfiguration::startGameScene, "FrontEnd/menus/StartGameScene.qml",
+        StartGameInstaller},
+    {ScreenNames::SelectMission, &SceneConfiguration::missionSelectionScene,
+        "FrontEnd/mission_selection/MissionSelectionScene.qml", MissionSelectionInstaller, Button::MissionSelection},
+    {ScreenNames::Help, &SceneConfiguration::helpScene, "FrontEnd/menus/HelpScene.qml", nullptr, Button::Help,
+        [](const MenuConfiguration& configuration, const IGame&) { return configuration.showInstructions; }},
+    {ScreenNames::Settings, &SceneConfiguration::settingsScene, "FrontEnd/menus/SettingsScene.qml", SettingsInstaller,
+        Button::Settings},
+    {ScreenNames::Achievements, &SceneConfiguration::achievementsScene, "FrontEnd/achievements/AchievementsScene.qml",
+        AchievementInstaller, Button::Achievements,
+        [](const MenuConfiguration& configuration, const IGame&) { return configuration.showAchievements; }},
+};
+
 } // namespace
+
+const std::vector<MenuScreen>& MenuScreens()
+{
+    return menuScreens;
+}
+
+const MenuScreen& MenuScreenOf(MainMenuController::Button button)
+{
+    const auto row = std::ranges::find_if(
+        menuScreens, [&](const MenuScreen& screen) { return screen.button == button && button != Button::None; });
+    if (row == menuScreens.end())
+        throw Platform::Error(QString("No menu screen has the button %1.").arg(static_cast<int>(button)));
+    return *row;
+}
 
 void InstallNavigation(Platform::Container& container)
 {
@@ -100,16 +142,16 @@ void InstallNavigation(Platform::Container& container)
 
 void RegisterMenuScenes(Platform::SceneManager& scenes)
 {
-    scenes.Register({"Loading", "FrontEnd/menus/LoadingScene.qml"});
-    scenes.Register({"MenuBackground", "FrontEnd/menus/MenuBackgroundScene.qml", BackgroundInstaller});
-    scenes.Register({"Introduction", "FrontEnd/menus/IntroductionScene.qml", IntroductionInstaller});
-    scenes.Register({"MainMenu", "FrontEnd/menus/MainMenuScene.qml", MainMenuInstaller});
-    scenes.Register({"StartGame", "FrontEnd/menus/StartGameScene.qml", StartGameInstaller});
-    scenes.Register(
-        {"MissionSelection", "FrontEnd/mission_selection/MissionSelectionScene.qml", MissionSelectionInstaller});
-    scenes.Register({"Help", "FrontEnd/menus/HelpScene.qml"});
-    scenes.Register({"Settings", "FrontEnd/menus/SettingsScene.qml", SettingsInstaller});
-    scenes.Register({"GameMenu", "FrontEnd/menus/GameMenuScene.qml", GameMenuInstaller});
+    const SceneConfiguration byDefault;
+    scenes.Register({byDefault.loadingScene, "FrontEnd/menus/LoadingScene.qml"});
+    scenes.Register({byDefault.menuBackgroundScene, "FrontEnd/menus/MenuBackgroundScene.qml", BackgroundInstaller});
+    scenes.Register({byDefault.introductionScene, "FrontEnd/menus/IntroductionScene.qml", IntroductionInstaller});
+    scenes.Register({byDefault.mainMenuScene, "FrontEnd/menus/MainMenuScene.qml", MainMenuInstaller});
+    for (const MenuScreen& screen : menuScreens) {
+        if (!screen.document.isEmpty())
+            scenes.Register({byDefault.*screen.role, screen.document, screen.installer});
+    }
+    scenes.Register({byDefault.gameMenuScene, "FrontEnd/menus/GameMenuScene.qml", GameMenuInstaller});
 }
 
 } // namespace Corvane::Framework
