@@ -213,6 +213,7 @@ TEST_F(MissionSelection, ACodeStartsItsMissionOrSaysWhyNot)
 {
     const QString code = Publish("By code");
     const QString tooNew = Publish("From the future", "2.2.0");
+    const QString longNamed = Publish(QString(5000, u'n'));
     OpenCustomTabAsMember();
     EXPECT_TRUE(IsInTheMiddle("byCode"));
     game.Type("byCode/code", code.first(5));
@@ -229,6 +230,7 @@ TEST_F(MissionSelection, ACodeStartsItsMissionOrSaysWhyNot)
     };
     expectError("NOSUCH", "PlayCustomMissionCodeNotFound");
     expectError(tooNew, "Error.CustomMissionVersionNotCompatible");
+    expectError(longNamed, "Error.CustomMissionUnfit");
     backend.Misbehave("/custom-missions", Fault::Error500, 1);
     expectError(code, "Error.Unknown");
     TakeLogged();

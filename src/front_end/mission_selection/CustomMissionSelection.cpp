@@ -121,6 +121,8 @@ Routine StartMissionByCodeController::PlayByCode(QString typed)
         co_await FetchIfMissing(*mission);
         Play(*mission);
         Show(Status::Normal);
+    } catch (const Game::Model::UnfitMission&) {
+        ShowError("Error.CustomMissionUnfit");
     } catch (const CustomMissionNotFoundException&) {
         ShowError(mission ? "Error.Unknown" : "PlayCustomMissionCodeNotFound");
     } catch (const std::exception&) {
