@@ -199,6 +199,7 @@ TEST_F(MissionSelection, OfTwoPressedMissionsOneStartsAndOneThatCannotBeFetchedS
     backend.Misbehave("/custom-missions", Fault::Error500, 1);
     game.Press("promoted2");
     game.WaitFor("promoted2/error");
+    EXPECT_EQ(game.PropertyOf("promoted2/error", "key").toString(), "Missions.FetchFailed");
     game.Screenshot("custom-missions-failed");
     TakeLogged();
 
@@ -207,6 +208,17 @@ TEST_F(MissionSelection, OfTwoPressedMissionsOneStartsAndOneThatCannotBeFetchedS
     game.WaitForMission();
     EXPECT_TRUE(game.Service<ScreenRouter>().CurrentScreen()->Name().startsWith(Loaded()->Name() + " ("));
     GiveUp("leave");
+}
+
+TEST_F(MissionSelection, APromotedMissionThatHoldsMoreThanTheGameCanPlaySaysSo)
+{
+    Promote(Publish(QString(5000, u'n')));
+    OpenCustomTabAsMember();
+    game.WaitFor("promoted0");
+    game.Press("promoted0");
+    game.WaitFor("promoted0/error");
+    EXPECT_EQ(game.PropertyOf("promoted0/error", "key").toString(), "Error.CustomMissionUnfit");
+    game.Screenshot("custom-missions-unfit");
 }
 
 TEST_F(MissionSelection, ACodeStartsItsMissionOrSaysWhyNot)
