@@ -1,6 +1,7 @@
 #include "editor/menu/MissionEditorController.h"
 #include "framework/localisation/ILocalisationService.h"
 #include "front_end/accounts/IAuthenticationService.h"
+#include "mission_data/file/MissionLimits.h"
 #include "platform/quick/Desktop.h"
 #include "players/IGame.h"
 #include "simulation/economy/Budget.h"
@@ -458,6 +459,16 @@ TEST_F(Editor, AMissionThatTheEditorCouldNotShowIsRefusedWithTheReasonAndNotStor
         EXPECT_EQ(TakeLogged().size(), 1u);
     }
     EXPECT_THAT(Stored(), IsEmpty());
+}
+
+TEST_F(Editor, ATextLongerThanAMissionMayHoldIsCutOffAsItIsTypedAndTheDraftSaves)
+{
+    using Game::Model::MissionLimits::LongestText;
+    OpenNewDraft();
+    Rename(QString(LongestText + 1, u'n'));
+    SaveAndExit();
+    ASSERT_EQ(Stored().size(), 1u);
+    EXPECT_EQ(Stored().at(0).Name(), QString(LongestText, u'n'));
 }
 
 TEST(Publishing, AnotherPlayerPlaysAndFetchesTheMissionByItsCode)

@@ -199,6 +199,7 @@ TEST_F(MissionSelection, OfTwoPressedMissionsOneStartsAndOneThatCannotBeFetchedS
     backend.Misbehave("/custom-missions", Fault::Error500, 1);
     game.Press("promoted2");
     game.WaitFor("promoted2/error");
+    EXPECT_EQ(game.PropertyOf("promoted2/error", "key").toString(), "Missions.FetchFailed");
     game.Screenshot("custom-missions-failed");
     TakeLogged();
 
@@ -209,10 +210,22 @@ TEST_F(MissionSelection, OfTwoPressedMissionsOneStartsAndOneThatCannotBeFetchedS
     GiveUp("leave");
 }
 
+TEST_F(MissionSelection, APromotedMissionThatHoldsMoreThanTheGameCanPlaySaysSo)
+{
+    Promote(Publish(QString(5000, u'n')));
+    OpenCustomTabAsMember();
+    game.WaitFor("promoted0");
+    game.Press("promoted0");
+    game.WaitFor("promoted0/error");
+    EXPECT_EQ(game.PropertyOf("promoted0/error", "key").toString(), "Error.CustomMissionUnfit");
+    game.Screenshot("custom-missions-unfit");
+}
+
 TEST_F(MissionSelection, ACodeStartsItsMissionOrSaysWhyNot)
 {
     const QString code = Publish("By code");
     const QString tooNew = Publish("From the future", "2.2.0");
+    const QString longNamed = Publish(QString(5000, u'n'));
     OpenCustomTabAsMember();
     EXPECT_TRUE(IsInTheMiddle("byCode"));
     game.Type("byCode/code", code.first(5));
@@ -229,6 +242,7 @@ TEST_F(MissionSelection, ACodeStartsItsMissionOrSaysWhyNot)
     };
     expectError("NOSUCH", "PlayCustomMissionCodeNotFound");
     expectError(tooNew, "Error.CustomMissionVersionNotCompatible");
+    expectError(longNamed, "Error.CustomMissionUnfit");
     backend.Misbehave("/custom-missions", Fault::Error500, 1);
     expectError(code, "Error.Unknown");
     TakeLogged();

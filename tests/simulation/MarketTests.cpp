@@ -135,23 +135,33 @@ TEST_F(Market, TheFiguresOfAllUnitsAreWhatTheQuestionsAboutEachAnswer)
     mission.AddIncident({.round = 1, .unit = ore, .demandIncident = 20});
     mission.AddBuild(AddProducer({{ore, 100}}, {{steel, 50}}), {{0, 0}});
     mission.AddBuild(AddProducer({{steel, 10}, {ore, 5}}, {}), {{2, 0}});
+    const auto late = AddProducer({{idle, 5}, {ore, 1}}, {{steel, 2}});
     port.BeginPlay(mission);
+    ASSERT_TRUE(port.Build(late->Entity(), {{3, 0}})) << "built in the round, and so locked in it";
 
-    for (const int asked : {0, 1, 3}) {
-        SCOPED_TRACE(asked);
-        std::vector<std::tuple<Guid, double, double, double>> each;
-        for (const auto& unit : {ore, steel, idle}) {
-            const Entities::Unit& entity = unit->Entity();
-            each.emplace_back(entity.Id(), production.GetMarketInputs(entity, asked),
-                production.GetOutputs(entity, asked), production.GetMaxCapacityOnActiveBuilds(entity, asked));
+    const auto expectSameFigures = [&] {
+        for (const int asked : {0, 1, 2, 3, 4}) {
+            SCOPED_TRACE(asked);
+            std::vector<std::tuple<Guid, double, double, double>> each;
+            for (const auto& unit : {ore, steel, idle}) {
+                const Entities::Unit& entity = unit->Entity();
+                each.emplace_back(entity.Id(), production.GetMarketInputs(entity, asked),
+                    production.GetOutputs(entity, asked), production.GetMaxCapacityOnActiveBuilds(entity, asked));
+            }
+            std::vector<std::tuple<Guid, double, double, double>> all;
+            for (const auto& figures : production.GetUnitFigures(asked))
+                all.emplace_back(
+                    figures.unit->Id(), figures.marketInputs, figures.outputs, figures.maxCapacityOnActiveBuilds);
+            EXPECT_EQ(all, each);
         }
-        std::vector<std::tuple<Guid, double, double, double>> all;
-        for (const auto& figures : production.GetUnitFigures(asked))
-            all.emplace_back(
-                figures.unit->Id(), figures.marketInputs, figures.outputs, figures.maxCapacityOnActiveBuilds);
-        EXPECT_EQ(all, each);
-    }
-    EXPECT_GT(production.GetUnitFigures(3)[1].outputs, 0) << "a coming round answers like the current one";
+    };
+    expectSameFigures();
+    EXPECT_EQ(production.GetUnitFigures(1)[2].maxCapacityOnActiveBuilds, 0) << "the locked build takes nothing yet";
+    round.GoToNextRound();
+    SCOPED_TRACE("the late build unlocked");
+    expectSameFigures();
+    EXPECT_GT(production.GetUnitFigures(2)[2].maxCapacityOnActiveBuilds, 0);
+    EXPECT_GT(production.GetUnitFigures(4)[1].outputs, 0) << "a coming round answers like the current one";
 }
 
 TEST_F(Market, FailsOnAUnitThatIsNotTheMissionsOrADemandListThatIsTooShort)

@@ -135,7 +135,8 @@ void Input::SetDecimal(double value)
 
 int Input::MaximumLength() const
 {
-    constexpr int LongestText = 32767;
+    // No longer than a mission may hold, or the draft could not be saved.
+    constexpr int LongestText = Model::MissionLimits::LongestText;
     return std::max(contentType.limit.value_or(LongestText), static_cast<int>(text.size()));
 }
 

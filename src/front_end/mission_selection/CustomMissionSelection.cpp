@@ -26,10 +26,22 @@ void CustomTile::Show(Status next)
     Q_EMIT changed();
 }
 
-void CustomTile::Play(const CustomMission& mission)
+void CustomTile::ShowError(const QString& key)
 {
-    Game::Model::CheckCustomMission(mission);
+    errorKey = key;
+    Show(Status::Error);
+}
+
+bool CustomTile::Play(const CustomMission& mission)
+{
+    try {
+        Game::Model::CheckCustomMission(mission);
+    } catch (const Game::Model::UnfitMission&) {
+        ShowError("Error.CustomMissionUnfit");
+        return false;
+    }
     shelf.Play(mission);
+    return true;
 }
 
 Routine CustomTile::FetchIfMissing(CustomMission mission)
@@ -74,7 +86,7 @@ Routine CustomMissionController::Fetch()
         co_await FetchIfMissing(mission);
         Q_EMIT changed();
     } catch (const std::exception&) {
-        Show(Status::Error);
+        ShowError("Missions.FetchFailed");
     }
 }
 
@@ -84,8 +96,14 @@ Routine CustomMissionController::FetchThenStart()
     co_await Platform::Seconds(WorkingSeconds);
     co_await fetchForStars;
     co_await Fetch();
-    if (mission.IsDataFetched())
-        Show(Platform::Guarded([this] { Play(mission); }) ? Status::Normal : Status::Error);
+    if (!mission.IsDataFetched())
+        co_return;
+    const auto start = [this] {
+        if (Play(mission))
+            Show(Status::Normal);
+    };
+    if (!Platform::Guarded(start))
+        ShowError("Missions.FetchFailed");
 }
 
 StartMissionByCodeController::StartMissionByCodeController(
@@ -119,19 +137,13 @@ Routine StartMissionByCodeController::PlayByCode(QString typed)
         if (!mission->IsCompatibleWithVersion(game.Version()))
             co_return ShowError("Error.CustomMissionVersionNotCompatible");
         co_await FetchIfMissing(*mission);
-        Play(*mission);
-        Show(Status::Normal);
+        if (Play(*mission))
+            Show(Status::Normal);
     } catch (const CustomMissionNotFoundException&) {
         ShowError(mission ? "Error.Unknown" : "PlayCustomMissionCodeNotFound");
     } catch (const std::exception&) {
         ShowError("Error.Unknown");
     }
-}
-
-void StartMissionByCodeController::ShowError(const QString& key)
-{
-    errorKey = key;
-    Show(Status::Error);
 }
 
 StartMissionEditorController::StartMissionEditorController(ScreenRouter& router, const IGame& game)

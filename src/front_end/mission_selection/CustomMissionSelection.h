@@ -22,6 +22,7 @@ class CustomTile : public QObject, public Platform::Component {
     QML_ELEMENT
     QML_UNCREATABLE("")
     Q_PROPERTY(Status status MEMBER status NOTIFY changed)
+    Q_PROPERTY(QString errorKey MEMBER errorKey NOTIFY changed)
 
 public:
     enum class Status { Normal, Working, Error };
@@ -37,13 +38,16 @@ protected:
     CustomTile(Platform::FrameLoop& loop, MissionShelf& shelf, CustomMissionService& service);
 
     void Show(Status next);
+    void ShowError(const QString& key);
     Platform::Routine FetchIfMissing(CustomMission mission);
-    /// Its data is checked when the game loads it; a name or objectives beyond reason would hold up the start.
-    void Play(const CustomMission& mission);
+    /// Its data is checked when the game loads it; a name or objectives beyond reason would hold up the start, and
+    /// are shown as the reason instead. Returns whether it started.
+    bool Play(const CustomMission& mission);
 
     MissionShelf& shelf;
     CustomMissionService& service;
     Status status = Status::Normal;
+    QString errorKey;
 };
 
 /// A mission that is promoted to the player's organisation. Its icon and stars are known once it has its data.
@@ -86,7 +90,6 @@ class StartMissionByCodeController : public Corvane::Framework::CustomTile {
     QML_ELEMENT
     QML_UNCREATABLE("")
     Q_PROPERTY(bool canStart READ CanStart NOTIFY changed)
-    Q_PROPERTY(QString errorKey MEMBER errorKey NOTIFY changed)
 
 public:
     StartMissionByCodeController(
@@ -103,11 +106,9 @@ private:
     static constexpr int CodeLength = 6;
 
     Platform::Routine PlayByCode(QString typed);
-    void ShowError(const QString& key);
 
     const IGame& game;
     QString code;
-    QString errorKey;
 };
 
 /// Opens the editor for the active player. Without one the selection is being left for the way in.

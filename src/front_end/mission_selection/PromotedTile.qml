@@ -39,7 +39,7 @@ TileFrame {
         Layout.fillWidth: true
         Layout.fillHeight: true
         visible: card.tile.status === CustomTile.Error
-        key: "Missions.FetchFailed"
+        key: card.tile.errorKey
         color: Theme.danger
     }
 }
