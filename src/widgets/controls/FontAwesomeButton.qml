@@ -8,10 +8,11 @@ T.Button {
     id: button
 
     property string glyph
-    property color normalColor: Theme.muted
+    // At rest it has the ink of the screens' links; the pointer and the focus darken it, a press lightens it.
+    property color normalColor: Theme.deepSea
     property color pressedColor: Theme.sea
     property color highlightColor: Theme.navy
-    property color selectColor: Theme.deepSea
+    property color selectColor: Theme.navy
     property color disabledColor: Theme.line
     property color shownColor: normalColor
 
