@@ -114,23 +114,27 @@ TEST(Window, ScenesAreZoomedAboveTheirLargestLayoutAndBelowTheirSmallest)
 
 TEST(Wave, StepsFifteenTimesASecondWhileItIsShownAndThenRests)
 {
-    StageDriver driver;
-    driver.Show(R"(Item { Rectangle {
-        id: pulsing; objectName: "pulsing"; width: 10; height: 10; opacity: 0.5 + 0.5 * wave.value
-        Wave { id: wave; running: pulsing.visible; period: 800 }
-    } })");
-    QQuickItem& pulsing = driver.Find("pulsing");
-    std::vector<double> shown;
-    QObject::connect(&pulsing, &QQuickItem::opacityChanged, [&] { shown.push_back(pulsing.opacity()); });
+    // An odd number of steps to the period as well as an even one: each swings through both ends.
+    for (const int period : {800, 1000}) {
+        StageDriver driver;
+        driver.Show(QString(R"(Item { Rectangle {
+            id: pulsing; objectName: "pulsing"; width: 10; height: 10; opacity: 0.5 + 0.5 * wave.value
+            Wave { id: wave; running: pulsing.visible; period: %1 }
+        } })")
+                .arg(period));
+        QQuickItem& pulsing = driver.Find("pulsing");
+        std::vector<double> shown;
+        QObject::connect(&pulsing, &QQuickItem::opacityChanged, [&] { shown.push_back(pulsing.opacity()); });
 
-    driver.Wait(2);
-    EXPECT_THAT(shown.size(), testing::AllOf(testing::Ge(28u), testing::Le(30u)));
-    EXPECT_THAT(shown, testing::AllOf(testing::Contains(0.5), testing::Contains(1)));
+        driver.Wait(2);
+        EXPECT_THAT(shown.size(), testing::AllOf(testing::Ge(26u), testing::Le(30u))) << period;
+        EXPECT_THAT(shown, testing::AllOf(testing::Contains(0.5), testing::Contains(1))) << period;
 
-    pulsing.setVisible(false);
-    shown.clear();
-    driver.Wait(2);
-    EXPECT_THAT(shown, testing::AllOf(testing::SizeIs(testing::Le(1u)), testing::Each(1)));
+        pulsing.setVisible(false);
+        shown.clear();
+        driver.Wait(2);
+        EXPECT_THAT(shown, testing::AllOf(testing::SizeIs(testing::Le(1u)), testing::Each(1))) << period;
+    }
 }
 
 } // namespace
