@@ -121,7 +121,7 @@ TEST(Wave, StepsFifteenTimesASecondWhileItIsShownAndThenRests)
             id: pulsing; objectName: "pulsing"; width: 10; height: 10; opacity: 0.5 + 0.5 * wave.value
             Wave { id: wave; running: pulsing.visible; period: %1 }
         } })")
-                .arg(period));
+                        .arg(period));
         QQuickItem& pulsing = driver.Find("pulsing");
         std::vector<double> shown;
         QObject::connect(&pulsing, &QQuickItem::opacityChanged, [&] { shown.push_back(pulsing.opacity()); });
