@@ -263,10 +263,13 @@ game_figures() {
     sleep 5
     click 290 434 # as a guest
     click 868 30  # missions
-    xdotool mousemove "$((300 * scale))" "$((573 * scale))" mousedown 1 # the list's scroll bar, to its end
+    # The list's scroll bar, to its end. On a busy machine a drag that moves on at once may be taken for a click, which
+    # leaves the list where it was and another mission under the next click.
+    xdotool mousemove "$((300 * scale))" "$((573 * scale))" mousedown 1
+    sleep 0.3
     for x in 500 700 900 1100 1270; do
         xdotool mousemove "$((x * scale))" "$((573 * scale))"
-        sleep 0.05
+        sleep 0.1
     done
     xdotool mouseup 1
     sleep 1.5

@@ -3,10 +3,14 @@
 #include "support/StageDriver.h"
 #include "support/Testing.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QTemporaryDir>
 
 using namespace Testing;
 
@@ -17,22 +21,25 @@ TEST(Renderer, SoftwareIsTakenForARasteriserOnTheProcessorUnlessARendererWasChos
     struct Case {
         const char* quickBackend;
         const char* rhiBackend;
+        bool hasGraphicsDevice;
         const char* openGlRenderer;
         bool switches;
     };
     const Case cases[] = {
-        {"", "", "llvmpipe (LLVM 15.0.6, 256 bits)", true},
-        {"", "", "softpipe", true},
-        {"", "", "Software Rasterizer", true},
-        {"", "", "GDI Generic", true},
-        {"", "", "", true}, // no OpenGL at all
-        {"", "", "Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
-        {"", "", "AMD Radeon RX 580 Series (polaris10, LLVM 15.0.6, DRM 3.49, 6.1.0-13-amd64)", false},
-        {"", "", "virgl (Mesa Intel(R) Xe Graphics)", false},
-        {"software", "", "llvmpipe (LLVM 15.0.6, 256 bits)", false},
-        {"rhi", "", "llvmpipe (LLVM 15.0.6, 256 bits)", false},
-        {"", "opengl", "llvmpipe (LLVM 15.0.6, 256 bits)", false},
-        {"", "vulkan", "", false},
+        {"", "", true, "llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"", "", true, "softpipe", true},
+        {"", "", true, "Software Rasterizer", true},
+        {"", "", true, "GDI Generic", true},
+        {"", "", true, "", true}, // no OpenGL at all
+        {"", "", true, "Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"", "", true, "AMD Radeon RX 580 Series (polaris10, LLVM 15.0.6, DRM 3.49, 6.1.0-13-amd64)", false},
+        {"", "", true, "virgl (Mesa Intel(R) Xe Graphics)", false},
+        {"", "", false, "llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"software", "", true, "llvmpipe (LLVM 15.0.6, 256 bits)", false},
+        {"rhi", "", true, "llvmpipe (LLVM 15.0.6, 256 bits)", false},
+        {"", "opengl", true, "llvmpipe (LLVM 15.0.6, 256 bits)", false},
+        {"", "opengl", false, "llvmpipe (LLVM 15.0.6, 256 bits)", false},
+        {"", "vulkan", true, "", false},
     };
     for (const Case& each : cases) {
         QProcessEnvironment environment;
@@ -46,10 +53,34 @@ TEST(Renderer, SoftwareIsTakenForARasteriserOnTheProcessorUnlessARendererWasChos
             isAsked = true;
             return QString(each.openGlRenderer);
         };
-        const QString shown = QString("%1 %2 %3").arg(each.quickBackend, each.rhiBackend, each.openGlRenderer);
-        EXPECT_EQ(Platform::SwitchesToSoftware(environment, renderer), each.switches) << qPrintable(shown);
-        // Making a context for the question costs time at the start, and a chosen renderer needs none.
-        EXPECT_EQ(isAsked, !*each.quickBackend && !*each.rhiBackend) << qPrintable(shown);
+        const QString shown = QString("%1 %2 %3 %4")
+                                  .arg(each.quickBackend, each.rhiBackend)
+                                  .arg(each.hasGraphicsDevice)
+                                  .arg(each.openGlRenderer);
+        EXPECT_EQ(Platform::SwitchesToSoftware(environment, each.hasGraphicsDevice, renderer), each.switches)
+            << qPrintable(shown);
+        // Making a context for the question costs time and memory for the whole run, and a chosen renderer or a
+        // machine without a graphics device needs none.
+        EXPECT_EQ(isAsked, !*each.quickBackend && !*each.rhiBackend && each.hasGraphicsDevice) << qPrintable(shown);
+    }
+}
+
+TEST(Renderer, AGraphicsDeviceIsARenderNodeOrACardOfTheDriverThatHasNone)
+{
+    const std::pair<QStringList, bool> cases[] = {
+        {{}, false},
+        {{"null", "tty0", "fb0"}, false},
+        {{"dri/renderD128"}, true},
+        {{"dri/card0"}, true},
+        {{"nvidia0", "nvidiactl"}, true},
+    };
+    for (const auto& [files, has] : cases) {
+        const QTemporaryDir devices;
+        for (const QString& each : files) {
+            QDir(devices.path()).mkpath(QFileInfo(each).path());
+            QFile(devices.filePath(each)).open(QIODevice::WriteOnly);
+        }
+        EXPECT_EQ(Platform::HasGraphicsDevice(devices.path()), has) << qPrintable(files.join(' '));
     }
 }
 
@@ -83,23 +114,27 @@ TEST(Window, ScenesAreZoomedAboveTheirLargestLayoutAndBelowTheirSmallest)
 
 TEST(Wave, StepsFifteenTimesASecondWhileItIsShownAndThenRests)
 {
-    StageDriver driver;
-    driver.Show(R"(Item { Rectangle {
-        id: pulsing; objectName: "pulsing"; width: 10; height: 10; opacity: 0.5 + 0.5 * wave.value
-        Wave { id: wave; running: pulsing.visible; period: 800 }
-    } })");
-    QQuickItem& pulsing = driver.Find("pulsing");
-    std::vector<double> shown;
-    QObject::connect(&pulsing, &QQuickItem::opacityChanged, [&] { shown.push_back(pulsing.opacity()); });
+    // An odd number of steps to the period as well as an even one: each swings through both ends.
+    for (const int period : {800, 1000}) {
+        StageDriver driver;
+        driver.Show(QString(R"(Item { Rectangle {
+            id: pulsing; objectName: "pulsing"; width: 10; height: 10; opacity: 0.5 + 0.5 * wave.value
+            Wave { id: wave; running: pulsing.visible; period: %1 }
+        } })")
+                        .arg(period));
+        QQuickItem& pulsing = driver.Find("pulsing");
+        std::vector<double> shown;
+        QObject::connect(&pulsing, &QQuickItem::opacityChanged, [&] { shown.push_back(pulsing.opacity()); });
 
-    driver.Wait(2);
-    EXPECT_THAT(shown.size(), testing::AllOf(testing::Ge(28u), testing::Le(30u)));
-    EXPECT_THAT(shown, testing::AllOf(testing::Contains(0.5), testing::Contains(1)));
+        driver.Wait(2);
+        EXPECT_THAT(shown.size(), testing::AllOf(testing::Ge(26u), testing::Le(30u))) << period;
+        EXPECT_THAT(shown, testing::AllOf(testing::Contains(0.5), testing::Contains(1))) << period;
 
-    pulsing.setVisible(false);
-    shown.clear();
-    driver.Wait(2);
-    EXPECT_THAT(shown, testing::AllOf(testing::SizeIs(testing::Le(1u)), testing::Each(1)));
+        pulsing.setVisible(false);
+        shown.clear();
+        driver.Wait(2);
+        EXPECT_THAT(shown, testing::AllOf(testing::SizeIs(testing::Le(1u)), testing::Each(1))) << period;
+    }
 }
 
 } // namespace

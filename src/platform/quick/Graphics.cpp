@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
@@ -84,27 +85,48 @@ bool IsSoftwareRasteriser(const QString& openGlRenderer)
         Rasterisers, [&](const QString& each) { return openGlRenderer.contains(each, Qt::CaseInsensitive); });
 }
 
-bool SwitchesToSoftware(const QProcessEnvironment& environment, const std::function<QString()>& openGlRenderer)
+bool HasGraphicsDevice(const QString& devices)
+{
+#ifdef Q_OS_LINUX
+    const auto has = [](const QString& folder, const QString& pattern) {
+        return !QDir(folder, pattern, QDir::NoSort, QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).isEmpty();
+    };
+    return has(devices + "/dri", "*") || has(devices, "nvidia*");
+#else
+    Q_UNUSED(devices)
+    return true;
+#endif
+}
+
+bool SwitchesToSoftware(
+    const QProcessEnvironment& environment, bool hasGraphicsDevice, const std::function<QString()>& openGlRenderer)
 {
     const bool isChosen =
         !environment.value("QT_QUICK_BACKEND").isEmpty() || !environment.value("QSG_RHI_BACKEND").isEmpty();
     if (isChosen)
         return false;
+    if (!hasGraphicsDevice)
+        return true;
     const QString renderer = openGlRenderer();
     return renderer.isEmpty() || IsSoftwareRasteriser(renderer);
 }
 
 void ChooseRenderer()
 {
+    const bool hasGraphicsDevice = HasGraphicsDevice("/dev");
     QString renderer;
     const auto asked = [&renderer] { return renderer = OpenGlRenderer(); };
-    if (!SwitchesToSoftware(QProcessEnvironment::systemEnvironment(), asked))
+    if (!SwitchesToSoftware(QProcessEnvironment::systemEnvironment(), hasGraphicsDevice, asked))
         return;
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    Log::Message(renderer.isEmpty()
-            ? "Drawing with Qt Quick's software renderer, as there is no OpenGL."
-            : QString("Drawing with Qt Quick's software renderer, as OpenGL is rasterised on the processor by %1.")
-                  .arg(renderer));
+    if (!hasGraphicsDevice)
+        Log::Message("Drawing with Qt Quick's software renderer, as there is no graphics device.");
+    else if (renderer.isEmpty())
+        Log::Message("Drawing with Qt Quick's software renderer, as there is no OpenGL.");
+    else
+        Log::Message(
+            QString("Drawing with Qt Quick's software renderer, as OpenGL is rasterised on the processor by %1.")
+                .arg(renderer));
 }
 
 } // namespace Platform
