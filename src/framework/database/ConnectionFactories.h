@@ -59,6 +59,8 @@ private:
     bool IsDamaged() const;
     std::shared_ptr<Platform::Database> OpenDamaged() const;
     QString KeepAside() const;
+    void PutRebuiltInPlace() const;
+    QString RebuiltPath() const;
     QByteArray ReadShipped() const;
     void ReplaceWorkingCopy(const QByteArray& image) const;
 
