@@ -342,6 +342,12 @@ TEST_F(Factories, ARepairThatIsCutShortLosesNeitherTheDamagedFileNorTheRebuiltOn
     EXPECT_THAT(Stored(MigrateOld), ElementsAre("own", "edited"));
     EXPECT_FALSE(IO::FileExists(WorkingPath() + ".rebuilt"));
     EXPECT_THAT(keptCopies(), ElementsAre("db1 damaged 2026-01-01 10.00.00.box"));
+
+    connection.reset();
+    IO::WriteAllBytes(WorkingPath() + ".rebuilt", IO::ReadAllBytes(ShippedPath()));
+    Start(DefaultConnectionFactory(folders, types), Version("1.0.0", 1));
+    EXPECT_THAT(Stored(MigrateOld), ElementsAre("own", "edited")) << "A sound file stays.";
+    EXPECT_FALSE(IO::FileExists(WorkingPath() + ".rebuilt"));
 }
 
 TEST_F(Factories, AVersionThatCouldNotBeNotedMigratesAgainWithoutLoss)

@@ -42,7 +42,7 @@ void WorkingCopyFactory::Create(VersionService& service, ConnectionFactoryCallba
     if (MigrationManager::IsNewer(service))
         throw NewerDataError(workingFolder);
     if (IO::FileExists(RebuiltPath()))
-        PutRebuiltInPlace();
+        FinishRepair();
     if (!IO::FileExists(persistentPath))
         Run(&WorkingCopyFactory::CopyAndLoad);
     else if (IsDamaged())
@@ -96,6 +96,17 @@ void WorkingCopyFactory::RepairAndLoad()
     Platform::Log::Warning(
         QString("The database was damaged. It has been rebuilt, and the damaged file kept as \"%1\".").arg(keptCopy));
     Load();
+}
+
+/// A repair that was cut short leaves its rebuilt file beside the damaged one, which it may replace; never a sound one.
+void WorkingCopyFactory::FinishRepair() const
+{
+    if (IO::FileExists(persistentPath) && !IsDamaged()) {
+        Platform::Log::Message(QString("The file \"%1\" is left from an earlier repair.").arg(RebuiltPath()));
+        QFile::remove(RebuiltPath());
+        return;
+    }
+    PutRebuiltInPlace();
 }
 
 /// A rebuilt file is complete, and the damaged one kept aside, before the rebuilt file gets its name.
