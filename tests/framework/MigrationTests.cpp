@@ -310,6 +310,46 @@ TEST_F(Factories, ADamagedWorkingCopyIsPutAsideAndRebuiltFromWhatCanBeRead)
     }
 }
 
+/// Whatever ends a repair, the next start finds either the damaged file with its log, or the rebuilt one without it.
+TEST_F(Factories, ARepairThatIsCutShortLosesNeitherTheDamagedFileNorTheRebuiltOne)
+{
+    Install();
+    const QByteArray rebuilt = IO::ReadAllBytes(WorkingPath());
+    const QByteArray damaged(8192, 'x');
+    const QByteArray log(4096, 'y');
+    const auto damage = [&] {
+        connection.reset();
+        IO::WriteAllBytes(WorkingPath(), damaged);
+        IO::WriteAllBytes(WorkingPath() + "-wal", log);
+    };
+    const auto keptCopies = [&] { return QDir(folders.persistentData).entryList({"db1 damaged *.box"}); };
+
+    damage();
+    {
+        const FullDisk fullDisk(damaged.size());
+        EXPECT_THAT(FailureOf([this] { Update(); }), Mentions("There is no room left on the disk."));
+    }
+    EXPECT_EQ(IO::ReadAllBytes(WorkingPath()), damaged);
+    EXPECT_EQ(IO::ReadAllBytes(WorkingPath() + "-wal"), log);
+    EXPECT_THAT(keptCopies(), IsEmpty());
+    EXPECT_FALSE(IO::FileExists(WorkingPath() + ".rebuilt"));
+
+    // Killed once the rebuilt file was complete and the damaged one kept, before the rebuilt one took its place.
+    damage();
+    IO::WriteAllBytes(folders.Path("db1 damaged 2026-01-01 10.00.00.box"), damaged);
+    IO::WriteAllBytes(WorkingPath() + ".rebuilt", rebuilt);
+    Start(DefaultConnectionFactory(folders, types), Version("1.0.0", 1));
+    EXPECT_THAT(Stored(MigrateOld), ElementsAre("own", "edited"));
+    EXPECT_FALSE(IO::FileExists(WorkingPath() + ".rebuilt"));
+    EXPECT_THAT(keptCopies(), ElementsAre("db1 damaged 2026-01-01 10.00.00.box"));
+
+    connection.reset();
+    IO::WriteAllBytes(WorkingPath() + ".rebuilt", IO::ReadAllBytes(ShippedPath()));
+    Start(DefaultConnectionFactory(folders, types), Version("1.0.0", 1));
+    EXPECT_THAT(Stored(MigrateOld), ElementsAre("own", "edited")) << "A sound file stays.";
+    EXPECT_FALSE(IO::FileExists(WorkingPath() + ".rebuilt"));
+}
+
 TEST_F(Factories, AVersionThatCouldNotBeNotedMigratesAgainWithoutLoss)
 {
     Install();

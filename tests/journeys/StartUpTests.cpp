@@ -13,6 +13,7 @@
 #include "support/FullDisk.h"
 #include "support/GameDriver.h"
 #include "support/ReadOnlyFolder.h"
+#include "support/StartUpJourneys.h"
 #include "support/TestBackend.h"
 #include "support/Testing.h"
 
@@ -38,18 +39,6 @@ TEST(StartUp, TheStartUpScreenStaysThreeSecondsAndLeadsToTheIntroduction)
     game.WaitForScreen("Introduction");
     EXPECT_TRUE(game.IsShown("introduction"));
     EXPECT_FALSE(game.IsShown("loadingScreen"));
-}
-
-/// The reason is in the window and in the log, and the way out works.
-void ExpectRefusal(GameDriver& game, const QString& reason)
-{
-    game.Start();
-    game.Wait(4);
-    EXPECT_THAT(game.AllText("startUpFailure"), Mentions(reason));
-    EXPECT_THAT(TakeLogged(), ElementsAre(Mentions(reason)));
-    game.Press("startUpFailure/quit");
-    game.Step();
-    EXPECT_TRUE(game.Service<Platform::FrameLoop>().HasStopped());
 }
 
 TEST(StartUp, TheLanguageOutlivesARestartAndAnUpdate)
@@ -122,14 +111,6 @@ TEST(StartUp, BadSettingsAreNamedBeforeTheDatabaseIsTouched)
         ExpectRefusal(game, reason);
         EXPECT_FALSE(IO::FileExists(game.folders.Path("db1.box")));
     }
-}
-
-/// A run that leaves a database behind.
-void PlayOnce(GameDriver& game)
-{
-    game.Start();
-    game.EnterAsGuest();
-    game.Quit();
 }
 
 TEST(StartUp, AFolderThatCannotBeWrittenIsNamedAndLeftAlone)

@@ -2,6 +2,7 @@
 #include "support/FullDisk.h"
 #include "support/GameDriver.h"
 #include "support/ReadOnlyFolder.h"
+#include "support/StartUpJourneys.h"
 #include "support/Testing.h"
 
 #include <QDirIterator>
@@ -14,26 +15,6 @@ using namespace Testing;
 namespace IO = Corvane::Framework::Utilities::IO;
 
 namespace {
-
-/// A run that leaves a database behind, with a player in it.
-void PlayOnce(GameDriver& game)
-{
-    game.Start();
-    game.EnterAsGuest();
-    game.Quit();
-}
-
-/// The reason is in the window and in the log, and the way out works.
-void ExpectRefusal(GameDriver& game, const QString& reason)
-{
-    game.Start();
-    game.Wait(4);
-    EXPECT_THAT(game.AllText("startUpFailure"), Mentions(reason));
-    EXPECT_THAT(TakeLogged(), ElementsAre(Mentions(reason)));
-    game.Press("startUpFailure/quit");
-    game.Step();
-    EXPECT_TRUE(game.Service<Platform::FrameLoop>().HasStopped());
-}
 
 /// The first column of the first row, or -1 when the statement fails.
 std::int64_t Ask(const QString& database, const QString& sql, int flags = SQLITE_OPEN_READONLY)

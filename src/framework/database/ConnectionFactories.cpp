@@ -3,12 +3,17 @@
 #include "framework/database/Connection.h"
 #include "framework/database/MigrationManager.h"
 #include "framework/util/IO.h"
+#include "platform/Environment.h"
 #include "platform/Log.h"
 #include "platform/database/Sqlite.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <unistd.h>
 
 namespace Corvane::Framework {
 
@@ -36,6 +41,8 @@ void WorkingCopyFactory::Create(VersionService& service, ConnectionFactoryCallba
     connectionFactoryCallback = std::move(callback);
     if (MigrationManager::IsNewer(service))
         throw NewerDataError(workingFolder);
+    if (IO::FileExists(RebuiltPath()))
+        FinishRepair();
     if (!IO::FileExists(persistentPath))
         Run(&WorkingCopyFactory::CopyAndLoad);
     else if (IsDamaged())
@@ -62,7 +69,7 @@ void WorkingCopyFactory::MigrateAndLoad()
     Load();
 }
 
-/// Rebuilds the file as an update would, from what of the damaged one can be read, and puts that aside untouched.
+/// Rebuilds the file as an update would, from what of the damaged one can be read, and keeps that aside untouched.
 /// When nothing can be read, the game starts afresh.
 void WorkingCopyFactory::RepairAndLoad()
 {
@@ -73,17 +80,53 @@ void WorkingCopyFactory::RepairAndLoad()
         const MigrationManager migration(versionService, recordTypes, &salvage);
         image = migration.MigrateUp(*current, *Database::FromImage(shipped))->Image();
     }
-    // Until the new file is complete, the damaged one stays in its place, for the next start to try again.
-    const QString rebuilt = persistentPath + ".rebuilt";
-    IO::WriteAllBytes(rebuilt, salvage.readTables.isEmpty() ? shipped : image);
+    // The damaged file stays in its place until the rebuilt one is complete beside it, and its copy is kept before
+    // that: whatever ends the run, the next start finds the one or the other in place.
     const QString keptCopy = KeepAside();
-    if (!QFile::rename(rebuilt, persistentPath))
-        throw Platform::Error(QString("The file \"%1\" cannot be renamed.").arg(rebuilt));
+    try {
+        IO::WriteAllBytes(RebuiltPath(), salvage.readTables.isEmpty() ? shipped : image);
+    } catch (const std::exception&) {
+        QFile::remove(keptCopy);
+        QFile::remove(keptCopy + "-wal");
+        throw;
+    }
+    PutRebuiltInPlace();
     versionService->MigrationDone();
     repair = {keptCopy, salvage.readTables, salvage.lostTables};
     Platform::Log::Warning(
         QString("The database was damaged. It has been rebuilt, and the damaged file kept as \"%1\".").arg(keptCopy));
     Load();
+}
+
+/// A repair that was cut short leaves its rebuilt file beside the damaged one, which it may replace; never a sound one.
+void WorkingCopyFactory::FinishRepair() const
+{
+    if (IO::FileExists(persistentPath) && !IsDamaged()) {
+        Platform::Log::Message(QString("The file \"%1\" is left from an earlier repair.").arg(RebuiltPath()));
+        QFile::remove(RebuiltPath());
+        return;
+    }
+    PutRebuiltInPlace();
+}
+
+/// A rebuilt file is complete, and the damaged one kept aside, before the rebuilt file gets its name.
+void WorkingCopyFactory::PutRebuiltInPlace() const
+{
+    // The damaged file's log would be read into the rebuilt one.
+    for (const char* ending : {"-wal", "-shm"}) {
+        if (QFile journal(persistentPath + ending); journal.exists() && !journal.remove())
+            throw Platform::Error(QString("The file \"%1\" cannot be removed.").arg(journal.fileName()));
+    }
+    if (::rename(QFile::encodeName(RebuiltPath()).constData(), QFile::encodeName(persistentPath).constData()) != 0) {
+        const QString cause = Platform::WriteRefusal(errno);
+        throw Platform::Error(QString("The file \"%1\" cannot be renamed. %2")
+                                  .arg(RebuiltPath(), cause.isEmpty() ? "The folder cannot be written to." : cause));
+    }
+}
+
+QString WorkingCopyFactory::RebuiltPath() const
+{
+    return persistentPath + ".rebuilt";
 }
 
 /// Null when not even its list of tables can be read.
@@ -105,7 +148,8 @@ bool WorkingCopyFactory::IsDamaged() const
     return QFileInfo(persistentPath).size() == 0 || !Database::IsFileIntact(persistentPath);
 }
 
-/// Moves the file with its write-ahead log to a name that says when, so that nothing changes them.
+/// Keeps the file with its write-ahead log under a name that says when, where nothing changes them. They keep their
+/// own names too, until the rebuilt file takes their place.
 QString WorkingCopyFactory::KeepAside() const
 {
     const QString stamp = QDateTime::currentDateTime().toString("yyyy-MM-dd HH.mm.ss");
@@ -114,16 +158,17 @@ QString WorkingCopyFactory::KeepAside() const
         kept = QDir(workingFolder).filePath(QString("db1 damaged %1 (%2).box").arg(stamp).arg(number));
     const bool hasLog = QFileInfo(persistentPath + "-wal").size() > 0;
     for (const QString& ending : hasLog ? QStringList{"", "-wal"} : QStringList{""}) {
-        if (!QFile::rename(persistentPath + ending, kept + ending)) {
+        // A second name costs no room; a copy is for a disk that has no such names.
+        const QByteArray from = QFile::encodeName(persistentPath + ending);
+        if (::link(from.constData(), QFile::encodeName(kept + ending).constData()) != 0
+            && !QFile::copy(persistentPath + ending, kept + ending)) {
             const QString cause = Platform::WriteRefusalIn(workingFolder);
+            QFile::remove(kept);
             throw Platform::Error(
-                QString("The damaged database \"%1\" cannot be moved aside. %2")
+                QString("The damaged database \"%1\" cannot be kept aside. %2")
                     .arg(persistentPath, cause.isEmpty() ? "The folder cannot be written to." : cause));
         }
     }
-    // An empty log and the log's index hold nothing of the player's.
-    QFile::remove(persistentPath + "-wal");
-    QFile::remove(persistentPath + "-shm");
     return kept;
 }
 

@@ -59,6 +59,9 @@ private:
     bool IsDamaged() const;
     std::shared_ptr<Platform::Database> OpenDamaged() const;
     QString KeepAside() const;
+    void FinishRepair() const;
+    void PutRebuiltInPlace() const;
+    QString RebuiltPath() const;
     QByteArray ReadShipped() const;
     void ReplaceWorkingCopy(const QByteArray& image) const;
 
