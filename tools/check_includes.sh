@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # A folder of src/ includes only folders before it in this list, and the rules never include what needs a window.
 set -euo pipefail
+usage="usage: tools/check_includes.sh, which takes no arguments"
+[[ $* == --help || $* == -h ]] && { echo "$usage"; exit 0; }
+(($# == 0)) || { echo "$usage" >&2; exit 2; }
 cd "$(dirname "$0")/../src"
 rooms=(platform framework remote_api players mission_data simulation widgets game front_end editor app)
 windowless=6

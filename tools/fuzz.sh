@@ -5,13 +5,21 @@
 # becomes an input of tests/fuzz/corpus/ and a case of the ordinary tests.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
-source tools/setup.sh
 
+declare -A corpus=([Mission]=mission [Clipboard]=clipboard [BackendAnswer]=backend [LaunchAddress]=launch)
+usage() {
+    echo "usage: tools/fuzz.sh [SECONDS [TARGET...]], TARGET one of: ${!corpus[*]}"
+}
+[[ ${1:-} == --help || ${1:-} == -h ]] && { usage; exit 0; }
 seconds=${1:-600}
 shift || true
 targets=("$@")
 ((${#targets[@]})) || targets=(Mission Clipboard BackendAnswer LaunchAddress)
-declare -A corpus=([Mission]=mission [Clipboard]=clipboard [BackendAnswer]=backend [LaunchAddress]=launch)
+for target in "${targets[@]}"; do
+    [[ $seconds =~ ^[1-9][0-9]*$ && -v corpus[$target] ]] || { usage >&2; exit 2; }
+done
+
+source tools/setup.sh
 
 install_packages all
 build fuzz "${targets[@]/#/fuzz_}"
@@ -29,7 +37,7 @@ shipped_missions
 
 status=0
 for target in "${targets[@]}"; do
-    name=${corpus[$target]:?"unknown target $target"}
+    name=${corpus[$target]}
     mkdir -p "build/fuzz/corpus/$name" build/fuzz/findings
     echo "== $target for $seconds s"
     ASAN_OPTIONS=detect_leaks=0 "build/fuzz/bin/fuzz_$target" -max_total_time="$seconds" -timeout=20 \

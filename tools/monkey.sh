@@ -7,6 +7,12 @@
 # at random as well.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
+
+usage() { echo "usage: tools/monkey.sh [EVENTS [RUNS [FIRST]]], each a whole number above 0"; }
+[[ ${1:-} == --help || ${1:-} == -h ]] && { usage; exit 0; }
+for number in "$@"; do
+    [[ $# -le 3 && $number =~ ^[1-9][0-9]*$ ]] || { usage >&2; exit 2; }
+done
 source tools/setup.sh
 
 events=${1:-100000}

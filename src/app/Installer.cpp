@@ -12,6 +12,7 @@
 #include "framework/util/TokenSealer.h"
 #include "front_end/accounts/AuthenticationService.h"
 #include "front_end/accounts/CredentialsService.h"
+#include "front_end/console/ConsolePresence.h"
 #include "front_end/routing/RouteEvaluater.h"
 #include "front_end/routing/ScreenRouter.h"
 #include "players/IGame.h"
@@ -160,6 +161,7 @@ void Installer::InstallStoredSettings()
 void Installer::InstallConsole()
 {
     container.Bind<Console::CommandService>();
+    container.Bind<Console::ConsolePresence>();
     Console::InstallDefaultCommands(container);
 }
 

@@ -1,6 +1,7 @@
 #include "MenuJourney.h"
 #include "framework/preferences/IGamePreferenceService.h"
 #include "players/custom_missions/CustomMission.h"
+#include "support/MissionBuilder.h"
 
 #include <QQuickItem>
 
@@ -34,7 +35,7 @@ struct MissionSelection : MenuJourney {
     }
 
     /// Gives the code.
-    QString Publish(const QString& name, const QString& gameVersion = "2.1.3")
+    QString Publish(const QString& name, const QString& gameVersion = CurrentSchema.ToString())
     {
         const QJsonObject objective{{"id", Platform::ToString(Guid::createUuid())}, {"name", "All"}, {"number", 1}};
         const QJsonObject packed{{"data", *Platform::Resources().Text("StandardMissions/FirstBerth")},

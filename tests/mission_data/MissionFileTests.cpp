@@ -283,7 +283,7 @@ TEST(MissionDataService, ACustomMissionIsReadInTheSchemaOfItsOwnVersion)
 {
     MissionScene scene;
     Corvane::Framework::CustomMission draft(std::make_shared<Corvane::Framework::CustomMissionState>());
-    draft.State()->createdWithGameVersion = "2.1.3";
+    draft.State()->createdWithGameVersion = CurrentSchema.ToString();
     EXPECT_THAT(FailureOf([&] { scene.service.Load(draft); }), Mentions("wrapperCollection"));
 
     SmallPort().InstallInto(scene.service);
@@ -309,9 +309,9 @@ TEST(MissionCheck, PrintsTheLiftedMissionOrOneLineOfFailure)
     };
     const QString text = SmallPort().Text();
 
-    EXPECT_EQ(lift(SmallPort().Container().ToText(true), "2.1.3"), std::tuple(0, text + "\n", 0));
+    EXPECT_EQ(lift(SmallPort().Container().ToText(true), CurrentSchema.ToString()), std::tuple(0, text + "\n", 0));
     EXPECT_EQ(lift(text, "2.1"), std::tuple(1, "", 1));
-    EXPECT_EQ(lift(R"({"wrapperCollection":1,"buildCollection":2})", "2.1.3"), std::tuple(1, "", 1));
+    EXPECT_EQ(lift(R"({"wrapperCollection":1,"buildCollection":2})", CurrentSchema.ToString()), std::tuple(1, "", 1));
 
     // It plays what the game plays, and refuses the rest for the game's reason.
     MissionBuilder shortOfDemand;
@@ -319,7 +319,8 @@ TEST(MissionCheck, PrintsTheLiftedMissionOrOneLineOfFailure)
     Corvane::Framework::Utilities::IO::WriteAllText(folders.Path("mission"), shortOfDemand.Text());
     Corvane::Framework::Utilities::IO::WriteAllText(folders.Path("moves"), "next\n");
     QProcess play;
-    play.start(BuildPath("bin/mission_check"), {"play", folders.Path("mission"), "2.1.3", folders.Path("moves")});
+    play.start(BuildPath("bin/mission_check"),
+        {"play", folders.Path("mission"), CurrentSchema.ToString(), folders.Path("moves")});
     play.waitForFinished();
     EXPECT_EQ(play.exitCode(), 1);
     EXPECT_THAT(QString(play.readAllStandardError()), Mentions("The unit \"\" has no demand for round 1."));

@@ -1,3 +1,4 @@
+#include "framework/bootstrap/CurrentBundleVersion.h"
 #include "mission_data/legacy/v2_0_0/Schema.h"
 #include "support/MissionBuilder.h"
 #include "support/Testing.h"
@@ -236,6 +237,13 @@ TEST(OlderSchemas, TheVersionChoosesTheSchema)
         EXPECT_EQ(
             mission.WrapperCollection().GetFirstEntityOfType<Group>().Name(), "Game.Model.Entities." + prefix + "Quay");
     }
+}
+
+/// Saved missions carry the game's version. Were it below the first current one, the game would read its own files as
+/// an older schema than wrote them.
+TEST(OlderSchemas, FilesThatThisGameSavesAreReadAsTheCurrentSchema)
+{
+    EXPECT_GE(SymanticVersion(CurrentBundleVersion::OfThisBuild().version), Game::Model::Legacy::FirstCurrentVersion);
 }
 
 TEST(OlderSchemas, ColoursAndProcessIdsComeFromTheGivenRandomness)

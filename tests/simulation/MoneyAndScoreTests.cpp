@@ -107,11 +107,15 @@ TEST_F(Indicators, StayBetween0And100AlsoWhenMeasuredAgainstNothing)
 
 TEST(KPIHelper, WritesMoneyAndTrends)
 {
+    // Money reads the same whatever a scene or the system made the default number format.
     const QScopeGuard restore([before = QLocale()] { QLocale::setDefault(before); });
-    QLocale::setDefault(QLocale("de_DE"));
-    EXPECT_EQ(KPIHelper::FormatMoney(1234567), "€1.234.567,-");
-    EXPECT_EQ(KPIHelper::FormatMoney(-2500), "€-2.500,-");
-    EXPECT_EQ(KPIHelper::FormatMoney(0), "€0,-");
+    for (const QLocale& locale : {QLocale("de_DE"), QLocale::c(), QLocale("en_US"), QLocale("fr_FR")}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        QLocale::setDefault(locale);
+        EXPECT_EQ(KPIHelper::FormatMoney(1234567), "€1.234.567,-");
+        EXPECT_EQ(KPIHelper::FormatMoney(-2500), "€-2.500,-");
+        EXPECT_EQ(KPIHelper::FormatMoney(0), "€0,-");
+    }
 
     EXPECT_EQ(KPIHelper::Format(-0.4, Profit), "<#8AC349>\uF153</color>");
     EXPECT_EQ(KPIHelper::Format(-7, People), "<#F44336>\uF0C0\uF0C0\uF0C0</color>");

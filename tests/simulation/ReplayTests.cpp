@@ -96,7 +96,7 @@ TEST_F(Replays, MissionCheckPrintsTheOutcomeOrOneLineOfFailure)
     QProcess check;
     const auto exitCodeOf = [&](const QString& moves) {
         check.start(BuildPath("bin/mission_check"),
-            {"play", write("mission", mission.Text()), "2.1.3", write("moves", Spelt(moves))});
+            {"play", write("mission", mission.Text()), CurrentSchema.ToString(), write("moves", Spelt(moves))});
         return check.waitForFinished() && check.exitStatus() == QProcess::NormalExit ? check.exitCode() : -1;
     };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mission_data/MissionDataService.h"
+#include "mission_data/legacy/VersionDispatch.h"
 #include "platform/Environment.h"
 #include "platform/Resources.h"
 
@@ -10,7 +11,7 @@ namespace Entities = Game::Model::Entities;
 using Entities::Cell;
 using Game::Model::HexagonalGrid::Coordinates;
 
-inline constexpr Corvane::Framework::SymanticVersion CurrentSchema(2, 1, 3);
+inline constexpr Corvane::Framework::SymanticVersion CurrentSchema = Game::Model::Legacy::FirstCurrentVersion;
 
 /// 00000000-0000-0000-0000-0000000000nn, with the number in decimal digits.
 Guid NumberedId(int number);

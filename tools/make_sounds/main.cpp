@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <numbers>
 #include <random>
+#include <string_view>
 
 namespace {
 
@@ -147,10 +148,18 @@ int main(int argc, char** argv)
         {"stars", Arpeggio({12, 16, 19, 24}, 0.11)},
         {"music", Music()},
     };
-    const QDir folder(argc == 2 ? QFile::decodeName(argv[1]) : QString());
-    const auto save = [&](const auto& sound) { return sound.second.Save(folder.filePath(sound.first + ".wav")); };
-    if (argc == 2 && folder.mkpath(".") && std::ranges::all_of(sounds, save))
+    constexpr const char* Usage = "usage: make_sounds FOLDER, which must be writable\n";
+    const std::string_view word = argc == 2 ? argv[1] : "";
+    if (word == "--help" || word == "-h") {
+        std::fputs(Usage, stdout);
         return EXIT_SUCCESS;
-    std::fputs("usage: make_sounds FOLDER, which must be writable\n", stderr);
+    }
+    // A word that starts with a dash is an option not known here, not a folder to fill.
+    const bool named = argc == 2 && !word.starts_with('-');
+    const QDir folder(named ? QFile::decodeName(argv[1]) : QString());
+    const auto save = [&](const auto& sound) { return sound.second.Save(folder.filePath(sound.first + ".wav")); };
+    if (named && folder.mkpath(".") && std::ranges::all_of(sounds, save))
+        return EXIT_SUCCESS;
+    std::fputs(Usage, stderr);
     return EXIT_FAILURE;
 }

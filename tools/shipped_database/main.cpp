@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <iostream>
+#include <string_view>
 
 namespace {
 
@@ -43,8 +44,14 @@ void Make(const Shipping::Content& content, const QString& outputFile)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::cerr << "usage: make_shipped_database CONTENT_FOLDER OUTPUT_FILE\n";
+    constexpr const char* Usage = "usage: make_shipped_database CONTENT_FOLDER OUTPUT_FILE\n";
+    if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+        std::cout << Usage;
+        return 0;
+    }
+    // Neither path may look like an option: an unknown one must not become a folder.
+    if (argc != 3 || std::string_view(argv[1]).starts_with('-') || std::string_view(argv[2]).starts_with('-')) {
+        std::cerr << Usage;
         return 2;
     }
     try {

@@ -55,11 +55,11 @@ QString OpenSessionData(DbSet<State> sessions)
 } // namespace
 
 Global::Global(const Time::ITimeService& timeService, const Platform::IClock& deviceClock,
-    const CurrentBundleVersion& bundle, const Platform::SceneManager& scenes)
+    const CurrentBundleVersion& bundle, const ConsolePresence& presence)
     : timeService(timeService)
     , deviceClock(deviceClock)
     , bundle(bundle)
-    , scenes(scenes)
+    , presence(presence)
 {
 }
 
@@ -76,7 +76,7 @@ std::vector<CommandAttribute> Global::Commands()
 
 QString Global::ClearConsole() const
 {
-    if (ConsoleController* console = FindConsole())
+    if (ConsoleController* console = presence.Console())
         console->ClearEntries();
     return {};
 }
@@ -114,19 +114,10 @@ void Global::LogMessageReceived(const QString& condition, const QString& stackTr
         {LogType::Warning, {2, "<#FFFF00>"}}, {LogType::Message, {3, "<#BBBBBB>"}}};
 
     const Mirror& mirror = mirrors.at(type);
-    ConsoleController* console = FindConsole();
+    ConsoleController* console = presence.Console();
     if (console && debugLevel >= mirror.fromLevel)
         console->InstantiateEntry(std::nullopt,
             mirror.colour + RichText::Escape(condition) + "</color>\n<i>" + RichText::Escape(stackTrace) + "</i>");
-}
-
-ConsoleController* Global::FindConsole() const
-{
-    for (const auto& scene : scenes.LoadedScenes()) {
-        if (auto* console = scene->Services().TryResolve<ConsoleController>())
-            return console;
-    }
-    return nullptr;
 }
 
 User::User(IUserRepository& userRepository, IOrganisationRepository& organisationRepository, const IGame& game)

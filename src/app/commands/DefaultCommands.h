@@ -8,7 +8,6 @@ struct CurrentBundleVersion;
 namespace Platform {
 class Container;
 class IClock;
-class SceneManager;
 } // namespace Platform
 
 namespace Corvane::Framework {
@@ -26,13 +25,14 @@ class ITimeService;
 namespace Corvane::Framework::Console {
 
 class ConsoleController;
+class ConsolePresence;
 
 namespace Commands {
 
 class Global : public ICommandClass {
 public:
     Global(const Time::ITimeService& timeService, const Platform::IClock& deviceClock,
-        const CurrentBundleVersion& bundle, const Platform::SceneManager& scenes);
+        const CurrentBundleVersion& bundle, const ConsolePresence& presence);
 
     std::vector<CommandAttribute> Commands() override;
 
@@ -41,12 +41,11 @@ private:
     QString DebugLevel(int level);
     QString DateTime() const;
     void LogMessageReceived(const QString& condition, const QString& stackTrace, Platform::LogType type) const;
-    ConsoleController* FindConsole() const;
 
     const Time::ITimeService& timeService;
     const Platform::IClock& deviceClock;
     const CurrentBundleVersion& bundle;
-    const Platform::SceneManager& scenes;
+    const ConsolePresence& presence;
     int debugLevel = 0;
     Platform::EventHandle logMirror;
 };

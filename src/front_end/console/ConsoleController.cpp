@@ -57,12 +57,20 @@ void ConsoleItemController::Set(const std::optional<QString>& input, const std::
 }
 
 ConsoleController::ConsoleController(
-    CommandService& commandService, Platform::Clipboard& clipboard, Platform::Stage& stage)
+    CommandService& commandService, ConsolePresence& presence, Platform::Clipboard& clipboard, Platform::Stage& stage)
     : commandService(commandService)
+    , presence(presence)
     , clipboard(clipboard)
 {
     stage.Window().installEventFilter(this);
     InstantiateEntry(std::nullopt, StringConstants::InitText);
+    presence.console = this;
+}
+
+ConsoleController::~ConsoleController()
+{
+    if (presence.console == this)
+        presence.console = nullptr;
 }
 
 void ConsoleController::SetInput(const QString& text)

@@ -2,6 +2,7 @@
 
 #include "framework/console/CommandService.h"
 #include "front_end/console/ConsoleInput.h"
+#include "front_end/console/ConsolePresence.h"
 #include "platform/quick/Desktop.h"
 #include "platform/quick/Stage.h"
 #include "widgets/RowModel.h"
@@ -31,7 +32,9 @@ class ConsoleController : public QObject {
     Q_PROPERTY(Widgets::Rows* entries READ Entries CONSTANT)
 
 public:
-    ConsoleController(CommandService& commandService, Platform::Clipboard& clipboard, Platform::Stage& stage);
+    ConsoleController(CommandService& commandService, ConsolePresence& presence, Platform::Clipboard& clipboard,
+        Platform::Stage& stage);
+    ~ConsoleController() override;
 
     QString Input() const { return inputHistory.Current(); }
     void SetInput(const QString& text);
@@ -63,6 +66,7 @@ private:
     QStringList CompletionKeys() const;
 
     CommandService& commandService;
+    ConsolePresence& presence;
     Platform::Clipboard& clipboard;
     bool isOpen = false;
     ConsoleHistory inputHistory;

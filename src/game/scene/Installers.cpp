@@ -7,6 +7,7 @@
 #include "game/scene/GameCommand.h"
 #include "game/scene/GameController.h"
 #include "simulation/ModelInstaller.h"
+#include "simulation/rounds/KPIHelper.h"
 
 namespace Game {
 
@@ -14,7 +15,7 @@ using Platform::Container;
 
 void Installer::InstallBindings(Platform::SceneContext& scene)
 {
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QLocale::setDefault(Model::KPIHelper::NumberFormat());
 
     Container& container = scene.container;
     Model::InstallBoardModel(container);

@@ -57,11 +57,14 @@ QString KPIHelper::GetIcon(KPI kpi)
     return TextsOf(kpi).icon;
 }
 
+QLocale KPIHelper::NumberFormat()
+{
+    return QLocale(QLocale::German, QLocale::Germany);
+}
+
 QString KPIHelper::FormatMoney(std::int64_t amount)
 {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::DefaultNumberOptions);
-    return GetPrefix(KPI::Profit) + locale.toString(static_cast<qlonglong>(amount)) + GetSuffix(KPI::Profit);
+    return GetPrefix(KPI::Profit) + NumberFormat().toString(static_cast<qlonglong>(amount)) + GetSuffix(KPI::Profit);
 }
 
 QString KPIHelper::Format(double amount, KPI kpi)

@@ -2,6 +2,7 @@
 
 #include "platform/Color.h"
 
+#include <QLocale>
 #include <QString>
 
 namespace Game::Model {
@@ -17,7 +18,10 @@ public:
     /// One glyph of the icon font.
     static QString GetIcon(KPI kpi);
 
-    /// "€1.234,-", grouped as the default locale says.
+    /// The number format of the game's texts, which the game scene makes the default. Money is written in it
+    /// whatever the default is, so that the same amount never reads two ways.
+    static QLocale NumberFormat();
+    /// "€1.234,-", grouped as `NumberFormat` says.
     static QString FormatMoney(std::int64_t amount);
     /// A trend: the icon one to three times, marked up in red for a fall and otherwise in green.
     static QString Format(double amount, KPI kpi);

@@ -314,6 +314,10 @@ int main(int argc, char** argv)
         {"full-disk", "Fill and empty the disk of each step at random."}});
     parser.addHelpOption();
     parser.process(application);
+    if (!parser.positionalArguments().isEmpty()) {
+        std::cerr << qPrintable(parser.helpText());
+        return 2;
+    }
     try {
         return KillDrill(parser.value("seed").toUInt(), parser.isSet("full-disk")).Kill(parser.value("kills").toInt())
             ? 0

@@ -24,15 +24,21 @@ const Command Commands[] = {
     {"play", {"FILE", "VERSION", "MOVES"}, Play},
 };
 
-QString Run(const QStringList& words)
+QString Usage()
 {
     QStringList forms;
+    for (const Command& command : Commands)
+        forms.append(command.name + u' ' + command.parameters.join(u' '));
+    return "usage: mission_check " + forms.join(" | ");
+}
+
+QString Run(const QStringList& words)
+{
     for (const Command& command : Commands) {
         if (words.value(0) == command.name && words.size() == command.parameters.size() + 1)
             return command.run(words.sliced(1));
-        forms.append(command.name + u' ' + command.parameters.join(u' '));
     }
-    throw Platform::Error("usage: mission_check " + forms.join(" | "));
+    throw Platform::Error(Usage());
 }
 
 /// Messages quote the input, whatever is in it.
@@ -61,7 +67,9 @@ int main(int argc, char** argv)
 {
     std::signal(SIGPIPE, SIG_IGN);
     try {
-        const QString output = MissionCheck::Run(QStringList(argv + 1, argv + argc));
+        const QStringList words(argv + 1, argv + argc);
+        const bool help = words == QStringList{"--help"} || words == QStringList{"-h"};
+        const QString output = help ? MissionCheck::Usage() : MissionCheck::Run(words);
         if (!(std::cout << output.toStdString() << std::endl))
             throw Platform::Error("The output cannot be written.");
         return 0;

@@ -9,6 +9,7 @@
 
 #include "support/TestBackend.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 
 #include <iostream>
@@ -16,8 +17,22 @@
 int main(int argc, char** argv)
 try {
     const QCoreApplication application(argc, argv);
-    Testing::TestBackend backend(application.arguments().value(1).toUShort());
-    backend.MisbehaveAtRandom(application.arguments().value(2).toDouble());
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Serves a backend to play against by hand; the settings go to standard output.");
+    parser.addPositionalArgument("PORT", "The port to listen on, any free one unless given.", "[PORT");
+    parser.addPositionalArgument("FAULTY", "The share of requests, from 0 to 1, that meet a fault.", "[FAULTY]]");
+    parser.addHelpOption();
+    parser.process(application);
+    const QStringList words = parser.positionalArguments();
+    bool portIsNumber = true, shareIsNumber = true;
+    const quint16 port = words.isEmpty() ? 0 : words[0].toUShort(&portIsNumber);
+    const double faulty = words.size() < 2 ? 0 : words[1].toDouble(&shareIsNumber);
+    if (words.size() > 2 || !portIsNumber || !shareIsNumber || !(faulty >= 0 && faulty <= 1)) {
+        std::cerr << qPrintable(parser.helpText());
+        return 2;
+    }
+    Testing::TestBackend backend(port);
+    backend.MisbehaveAtRandom(faulty);
     backend.onMail = [](const QString& emailAddress, const QString& code) {
         std::cerr << "Code for " << qPrintable(emailAddress) << ": " << qPrintable(code) << std::endl;
     };
