@@ -136,7 +136,8 @@ void Game::End(SessionEndType endType)
     if (activePlayer)
         activePlayer->Logout(endType);
     session->End(endType);
-    StoreSession();
+    // The run ends all the same, and the next start closes it should it never be written.
+    StoreSessionOfStep();
 
     logins.clear();
     activePlayer.reset();

@@ -1,5 +1,6 @@
 #include "MenuJourney.h"
 #include "platform/quick/Audio.h"
+#include "players/sessions/ISessionRepository.h"
 #include "support/FullDisk.h"
 
 using namespace Testing;
@@ -29,6 +30,15 @@ struct FullDiskInPlay : MenuJourney {
             game.Step();
         }
         return IsNamed();
+    }
+
+    SessionEndType EndOfLogin(const Guid& id)
+    {
+        return game.Service<IPlayerSessionRepository>().Get(id).SessionEndType();
+    }
+    SessionEndType EndOfRun(const Guid& id)
+    {
+        return game.Service<IApplicationSessionRepository>().Get(id).SessionEndType();
     }
 
     void PlayToTheLastRound()
@@ -117,6 +127,73 @@ TEST_F(FullDiskInPlay, AMissionThatEndsOnAFullDiskLeadsOutAndKeepsItsScoreForThe
     game.EnterAsGuest();
     game.OpenMenu("missions");
     EXPECT_EQ(game.TextOf(Tile(1) + "/highScore"), QLocale(QLocale::English).toString(score));
+}
+
+/// A player who leaves, by the menu or from the profile, reaches the start screen whatever the disk does; the end of
+/// the login is saved with the next save that the disk takes, and the next login goes ahead.
+TEST_F(FullDiskInPlay, ALogoutOnAFullDiskLeadsToTheStartAndIsSavedLater)
+{
+    game.Use(backend);
+    game.Start();
+    game.WaitForScreen("Introduction");
+    const auto ada = backend.AddPlayer();
+    // With two groups and none chosen yet, the login leads to the choice, which can be left for the start.
+    const auto bob = backend.AddUser("bob@harbour.test", "secret", "Bob");
+    const QUuid college = backend.AddOrganisation("Quay College");
+    for (const QString group : {"Morning", "Evening"})
+        backend.Join(bob.id, backend.AddGroup(college, group));
+
+    struct Way {
+        TestBackend::Account account;
+        QString screen;
+        QString control;
+    };
+    std::vector<Guid> logins;
+    for (const auto& [account, screen, way] :
+        {Way{ada, "StartGame", "menuBar/logout"}, Way{bob, "SelectGroupProfile", "profileScene/back"}}) {
+        game.Service<IAuthenticationService>().Login(account.emailAddress, account.password).Done();
+        game.WaitForScreen(screen);
+        logins.push_back(game.Service<IGame>().ActivePlayer()->SessionId());
+        {
+            const FullDisk fullDisk(1);
+            game.Press(way);
+            game.WaitForScreen("Introduction");
+        }
+        EXPECT_TRUE(IsNamed()) << way.toStdString();
+        EXPECT_FALSE(game.Service<IGame>().IsPlayerActive());
+        game.Press("saveFailure/dismiss");
+    }
+
+    LogIn(ada);
+    for (const Guid& login : logins)
+        EXPECT_EQ(EndOfLogin(login), SessionEndType::Standard);
+}
+
+/// A run that ends on a full disk still ends, and the next one, with room again, closes what it left open.
+TEST_F(FullDiskInPlay, AQuitOnAFullDiskEndsTheRunAndTheNextStartClosesIt)
+{
+    const auto ada = backend.AddPlayer();
+    for (const bool isGuest : {true, false}) {
+        if (!isGuest)
+            game.Use(backend);
+        game.Start();
+        if (isGuest)
+            game.EnterAsGuest();
+        else
+            LogIn(ada);
+        const Guid run = game.Service<IGame>().SessionId();
+        {
+            const FullDisk fullDisk(1);
+            game.Quit();
+        }
+        EXPECT_THAT(TakeLogged(), testing::Each(Mentions("disk I/O error")));
+
+        game.Start();
+        game.WaitForScreen("Introduction");
+        EXPECT_NE(EndOfRun(run), SessionEndType::None) << isGuest;
+        EXPECT_FALSE(game.IsShown("saveFailure"));
+    }
+    LogIn(ada);
 }
 
 } // namespace

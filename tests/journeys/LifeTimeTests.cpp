@@ -122,6 +122,27 @@ TEST_F(LifeTime, AResumeOnAFullDiskStartsTheNextSessionOnceThereIsRoom)
     EXPECT_NE(Game().SessionId(), first);
 }
 
+/// The player's login and the run end with the suspension all the same, and are saved with the next start.
+TEST_F(LifeTime, ASuspensionOnAFullDiskEndsTheLoginAndTheRun)
+{
+    Start();
+    driver.EnterAsGuest();
+    const Guid first = Game().SessionId();
+    {
+        const FullDisk fullDisk(1);
+        Suspend(true);
+    }
+    EXPECT_THAT(TakeLogged(), testing::Each(Mentions("disk I/O error")));
+    EXPECT_FALSE(Game().IsRunning() || Game().IsPlayerActive());
+
+    Suspend(false);
+    driver.WaitForScreen("Introduction");
+    EXPECT_NE(Game().SessionId(), first);
+    EXPECT_EQ(driver.Service<IApplicationSessionRepository>().Get(first).SessionEndType(),
+        SessionEndType::StandardOnMinimise);
+    driver.EnterAsGuest();
+}
+
 TEST_F(LifeTime, ASuspensionInTheEditorKeepsTheSession)
 {
     Start();

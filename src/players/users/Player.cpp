@@ -76,7 +76,8 @@ void Player::Logout(SessionEndType logoutReason)
     const auto keepAlive = shared_from_this();
     subscriptions.Clear();
     session->End(logoutReason);
-    StoreSession();
+    // A player who leaves must reach the start screen, disk or no disk.
+    StoreSessionOfStep();
     EventAggregator::Publish(PlayerLoggedOut(*this));
 }
 
