@@ -224,14 +224,13 @@ private:
     }
 
     /// The way back that a player would find: the buttons that leave a screen or a dialog, the guest's way in, the
-    /// pause button, and else Escape; once the game has been quit, a new start. The notice of a failed save goes first,
-    /// as it may lie over a screen's way back. Should one of the buttons lead nowhere, every other try later on is
-    /// Escape.
+    /// pause button, and else Escape; once the game has been quit, a new start. The button that closes a notice or an
+    /// error goes first, as either may lie over a screen's way back and need not take Escape. Should one of the buttons
+    /// lead nowhere, every other try later on is Escape.
     void ReturnToStart(int done)
     {
-        static const QString Buttons[] = {"saveFailure/dismiss", "pauseMenu/leave", "topBar/exit",
-            "confirmChoice/confirm", "draftMenu/close", "introduction/guest", "closeInstructions", "cancel", "close",
-            "back", "minMax", "pause"};
+        static const QString Buttons[] = {"dismiss", "pauseMenu/leave", "topBar/exit", "confirmChoice/confirm",
+            "draftMenu/close", "introduction/guest", "closeInstructions", "cancel", "close", "back", "minMax", "pause"};
         for (int attempt = 0; attempt < WaysBack; ++attempt) {
             if (game.HasQuit())
                 Restart();
