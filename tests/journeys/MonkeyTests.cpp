@@ -3,11 +3,13 @@
 // have made QML warn. A run is seeded: HEXHARBOUR_MONKEY_SEED and HEXHARBOUR_MONKEY_EVENTS lengthen it
 // (tools/monkey.sh), and HEXHARBOUR_MONKEY_TRACE prints every event and what is logged among them, to follow a finding.
 // With HEXHARBOUR_MONKEY_FULL_DISK the disk fills and empties at random during a burst; the way back is taken with room
-// on it.
+// on it. At the start screen, the best scores of the player add up to no less than they did there before: a score once
+// counted is saved, or waits in memory for room, and only a quit on a full disk may lose it.
 
 #include "MenuJourney.h"
 #include "front_end/routing/ScreenRouter.h"
 #include "platform/Log.h"
+#include "players/scores/IScoreService.h"
 #include "support/FullDisk.h"
 
 #include <QQuickItem>
@@ -53,11 +55,13 @@ protected:
         LogIn(backend.AddPlayer());
         for (int done = 0; done < events && !HasFailure(); done += BurstLength) {
             Misbehave();
+            hasFilledDisk = false;
             for (int i = 0; i < BurstLength; ++i)
                 Act();
             EmptyDisk();
             backend.Release();
             ReturnToStart(done);
+            FindScoresAgain(done);
             Sort(TakeLogged());
         }
         game.Quit();
@@ -113,6 +117,7 @@ private:
         if (fullDisk)
             return EmptyDisk();
         Trace("disk full");
+        hasFilledDisk = true;
         fullDisk.emplace(Below(2) == 0 ? 1 : 256 * 1024);
     }
 
@@ -206,6 +211,9 @@ private:
     void Restart()
     {
         ++restarts;
+        // The quit may have come while the disk was full.
+        if (hasFilledDisk)
+            totals.clear();
         game.Start();
     }
 
@@ -216,12 +224,13 @@ private:
     }
 
     /// The way back that a player would find: the buttons that leave a screen or a dialog, the guest's way in, the
-    /// pause button, and else Escape; once the game has been quit, a new start. Should one of the buttons lead nowhere,
-    /// every other try later on is Escape.
+    /// pause button, and else Escape; once the game has been quit, a new start. The button that closes a notice or an
+    /// error goes first, as either may lie over a screen's way back and need not take Escape. Should one of the buttons
+    /// lead nowhere, every other try later on is Escape.
     void ReturnToStart(int done)
     {
-        static const QString Buttons[] = {"pauseMenu/leave", "topBar/exit", "confirmChoice/confirm", "draftMenu/close",
-            "introduction/guest", "closeInstructions", "cancel", "close", "back", "minMax", "pause"};
+        static const QString Buttons[] = {"dismiss", "pauseMenu/leave", "topBar/exit", "confirmChoice/confirm",
+            "draftMenu/close", "introduction/guest", "closeInstructions", "cancel", "close", "back", "minMax", "pause"};
         for (int attempt = 0; attempt < WaysBack; ++attempt) {
             if (game.HasQuit())
                 Restart();
@@ -246,6 +255,20 @@ private:
                       << game.AllText().toStdString();
     }
 
+    void FindScoresAgain(int done)
+    {
+        const auto player = game.Service<IGame>().ActivePlayer();
+        if (!IsAtStart() || !player)
+            return;
+        const Guid organisation = player->Organisation().Id();
+        const int total = game.Service<IScoreService>().HighScoreForPlayer(player->UserId(), organisation);
+        int& before = totals[Platform::ToString(player->UserId()) + ' ' + Platform::ToString(organisation)];
+        if (total < before)
+            ADD_FAILURE() << "After " << done + BurstLength << " events the best scores add up to " << total
+                          << ", where they came to " << before << " before.";
+        before = std::max(before, total);
+    }
+
     void Sort(const QStringList& logged)
     {
         for (const QString& line : logged) {
@@ -257,7 +280,10 @@ private:
 
     void Report() const
     {
-        std::cout << restarts << " restarts; logged, by kind:\n";
+        std::cout << restarts << " restarts; best scores found again, by player:";
+        for (const auto& [player, total] : totals)
+            std::cout << ' ' << total;
+        std::cout << "\nlogged, by kind:\n";
         for (const auto& [kind, count] : kinds)
             std::cout << "  " << count << "  " << kind.toStdString() << '\n';
     }
@@ -265,6 +291,8 @@ private:
     const bool isTraced = qEnvironmentVariableIsSet("HEXHARBOUR_MONKEY_TRACE");
     const bool fillsDisk = qEnvironmentVariableIsSet("HEXHARBOUR_MONKEY_FULL_DISK");
     std::optional<FullDisk> fullDisk;
+    /// In this burst.
+    bool hasFilledDisk = false;
     QStringList held;
     /// Traced, what is logged stands among the events that led to it.
     const Platform::EventHandle echo = isTraced
@@ -275,6 +303,8 @@ private:
         : Platform::EventHandle();
     std::mt19937 random;
     int restarts = 0;
+    /// By player and organisation.
+    std::map<QString, int> totals;
     std::map<QString, int> kinds;
 };
 

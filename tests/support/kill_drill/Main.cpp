@@ -176,7 +176,9 @@ private:
             ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
         } else if (!delay) {
             const ino_t before = DatabaseIdentity();
-            while (!child.waitForFinished(1) && Clock::now() - begun < Limit) {
+            // A child that has already ended, such as one that the disk stopped before its work began, is not waited
+            // for again: waiting for it returns at once, and the loop would spin until the limit.
+            while (child.state() != QProcess::NotRunning && !child.waitForFinished(1) && Clock::now() - begun < Limit) {
                 read();
                 if (!run.replaced && DatabaseIdentity() != before)
                     run.replaced = Clock::now() - begun;
