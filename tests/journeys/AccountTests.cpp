@@ -226,6 +226,7 @@ TEST_F(Accounts, ABackendThatGivesNoAnswerCountsAsOfflineButARefusalStillRefuses
     EXPECT_THAT(TakeLogged(), ElementsAre(Mentions("timed out")));
     logInWhen([&] { backend.Close(); }, "Error.Unknown");
     network->isOnline = false;
+    game.Wait(1); // for the refusals of calls that were under way
     TakeLogged();
 }
 
