@@ -1,6 +1,7 @@
 #include "framework/database/Connection.h"
 #include "framework/localisation/LocalisationService.h"
 #include "framework/util/IO.h"
+#include "platform/json/JsonValue.h"
 #include "support/TestFolders.h"
 #include "support/Testing.h"
 
@@ -35,16 +36,54 @@ TEST_F(ShippedDatabase, KeepsTheGuidsThatPlayersHaveStored)
         Platform::ToString(localisation.GetLanguageByIdentifier("nl")->id), "af5ac068-317d-5576-bae7-953667f8bb22");
 }
 
+/// The keys that a QML document names: every literal in the value of `key` or of a property named like `titleKey`
+/// (with the lines of a conditional that go on below it), and in a call of `Translations`. A literal joined to others
+/// by "+" is part of a key made at run time.
+QStringList KeysNamedIn(const QString& source)
+{
+    const QRegularExpression property(R"re((?:\b(?:key|[a-z]\w*Key): |\bTranslations\.\w+\()(.*(?:\n\s*[?:].*)*))re");
+    const QRegularExpression literal(R"re((?<!\+ )"([\w.]+\w)"(?! \+))re");
+    QStringList keys;
+    for (const QRegularExpressionMatch& value : property.globalMatch(source)) {
+        for (const QRegularExpressionMatch& match : literal.globalMatch(value.captured(1)))
+            keys.append(match.captured(1));
+    }
+    return keys;
+}
+
+TEST(ShippedDatabaseKeys, AreFoundInEveryPropertyThatNamesOne)
+{
+    const QString source = R"qml(
+        MenuPage { titleKey: "Help.Title"; otherTabKey: "Missions.Custom" }
+        Tile { captionKey: "SelectGroup"; key: "Menu.Quit" }
+        Label { key: guest ? "Start.WelcomeGuest" : "Start.Welcome" }
+        Label { key: busy ? "Profile.Change"
+                          : "Profile.OnlyGroup" }
+        Label { key: "Settings." + name; text: Translations.text("Login.Email.Example") }
+        Label { key: setting.key + ".Detail"; topicKey: "Help." + topics[page] }
+        Label { name: "Not.A.Key"; Key: "Nor.This" }
+    )qml";
+    EXPECT_THAT(KeysNamedIn(source),
+        testing::ElementsAre("Help.Title", "Missions.Custom", "SelectGroup", "Menu.Quit", "Start.WelcomeGuest",
+            "Start.Welcome", "Profile.Change", "Profile.OnlyGroup", "Login.Email.Example"));
+}
+
 /// An unknown key would show as an empty label, and nothing else would notice.
 TEST_F(ShippedDatabase, HoldsEveryKeyThatAScreenNames)
 {
-    const QRegularExpression use(R"re((?:\bkey: |\bTranslations\.\w+\()"([\w.]+\w)"(?! \+))re");
     for (QDirIterator files(SourcePath("src"), {"*.qml"}, QDir::Files, QDirIterator::Subdirectories);
          files.hasNext();) {
         const QString path = files.next();
-        const QString source = QString::fromUtf8(IO::ReadAllBytes(path));
-        for (const QRegularExpressionMatch& match : use.globalMatch(source))
-            EXPECT_TRUE(localisation.KeyExists(match.captured(1))) << qPrintable(match.captured(1) + " in " + path);
+        for (const QString& key : KeysNamedIn(QString::fromUtf8(IO::ReadAllBytes(path))))
+            EXPECT_TRUE(localisation.KeyExists(key)) << qPrintable(key + " in " + path);
+    }
+    // The mission tiles show the catalogue's title and duration by key.
+    const Platform::JsonValue catalogue = Platform::ParseJson(resources.Text("missions").value());
+    for (const Platform::JsonValue& mission : catalogue.As<Platform::JsonArray>()) {
+        for (const char16_t* member : {u"TitleKey", u"DurationKey"}) {
+            const QString key = mission.Find(member)->As<QString>();
+            EXPECT_TRUE(localisation.KeyExists(key)) << qPrintable(key + " in the mission catalogue");
+        }
     }
 }
 
