@@ -1,5 +1,6 @@
 #include "framework/bootstrap/CurrentBundleVersion.h"
 #include "mission_data/legacy/v2_0_0/Schema.h"
+#include "players/custom_missions/CustomMission.h"
 #include "support/MissionBuilder.h"
 #include "support/Testing.h"
 
@@ -244,6 +245,26 @@ TEST(OlderSchemas, TheVersionChoosesTheSchema)
 TEST(OlderSchemas, FilesThatThisGameSavesAreReadAsTheCurrentSchema)
 {
     EXPECT_GE(SymanticVersion(CurrentBundleVersion::OfThisBuild().version), Game::Model::Legacy::FirstCurrentVersion);
+}
+
+/// A build plays a received mission when its minor version is not lower than the mission's, whatever the patch numbers,
+/// and reads it in its own schema. So a schema must begin with a minor version: otherwise the builds of that minor
+/// version just before it would offer its files and read them in their older schema, dropping what they do not know.
+/// The current schema began with a patch release, 2.1.3, before this was seen; 2.1.0 to 2.1.2 are past mending.
+TEST(OlderSchemas, NoOlderBuildOffersAMissionOfTheCurrentSchema)
+{
+    const SymanticVersion first = Game::Model::Legacy::FirstCurrentVersion;
+    if (first == SymanticVersion(2, 1, 3))
+        return;
+    const auto state = std::make_shared<Corvane::Framework::CustomMissionState>();
+    state->createdWithGameVersion = first.ToString();
+    const Corvane::Framework::CustomMission mission(state);
+    const SymanticVersion justBefore = first.Patch() > 0
+        ? SymanticVersion(first.Major(), first.Minor(), first.Patch() - 1)
+        : first.Minor() > 0 ? SymanticVersion(first.Major(), first.Minor() - 1, 999)
+                            : SymanticVersion(first.Major() - 1, 999, 999);
+    EXPECT_TRUE(mission.IsCompatibleWithVersion(first));
+    EXPECT_FALSE(mission.IsCompatibleWithVersion(justBefore)) << qPrintable(first.ToString());
 }
 
 TEST(OlderSchemas, ColoursAndProcessIdsComeFromTheGivenRandomness)
