@@ -10,9 +10,6 @@ namespace {
 using namespace Corvane::Framework;
 namespace Entities = Model::Entities;
 
-constexpr const char* DefaultMap = "Brinkmoor";
-constexpr SymanticVersion DefaultMapVersion(1, 1, 0);
-
 } // namespace
 
 MissionLoader::MissionLoader(IGame& game, Model::MissionDataService& missionDataService,

@@ -9,6 +9,10 @@ namespace Game {
 /// Brings the data of the loaded mission into the scene, or the default map when no mission is loaded.
 class MissionLoader {
 public:
+    /// The built-in map of a scene without a mission, and the version of the game whose schema its text follows.
+    static constexpr const char* DefaultMap = "Brinkmoor";
+    static constexpr Corvane::Framework::SymanticVersion DefaultMapVersion{1, 1, 0};
+
     MissionLoader(Corvane::Framework::IGame& game, Model::MissionDataService& missionDataService,
         Model::MissionEntities& missionEntities, Model::States::Function::BuildCollection& buildCollection,
         Model::States::Function::ContractCollection& contractCollection,
