@@ -146,11 +146,24 @@ TEST_P(ShippedMission, AgreesWithItsCatalogueEntryAndIsSavedAsItWasLoaded)
     EXPECT_EQ(mission.objectiveCount, attempt.port.Get<Round>().MaxRound());
     EXPECT_TRUE(SpriteCache(resources).GetSprite(mission.iconPath));
 
-    // The id of the whole collection is the scene's own.
+    // All of the file, so that a member the reader passes over shows, but the id of the whole collection, which is the
+    // scene's own.
     const auto contentOf = [](const QString& text) {
         const JsonValue file = Platform::ParseJson(text);
-        return Platform::PrintJson(Platform::JsonArray{*file.Find(u"wrapperCollection")->Find(u"entityWrappers"),
-            *file.Find(u"buildCollection"), *file.Find(u"contractCollection")});
+        Platform::JsonObject content;
+        for (const auto& [name, value] : file.As<Platform::JsonObject>()) {
+            if (name != "wrapperCollection") {
+                content.Add(name, value);
+                continue;
+            }
+            Platform::JsonObject collection;
+            for (const auto& [member, inner] : value.As<Platform::JsonObject>()) {
+                if (member != "id")
+                    collection.Add(member, inner);
+            }
+            content.Add(name, collection);
+        }
+        return Platform::PrintJson(content);
     };
     EXPECT_EQ(contentOf(attempt.port.Get<MissionDataService>().SerializeData(false)),
         contentOf(resources.Text("StandardMissions/" + *mission.name).value()));
