@@ -37,11 +37,12 @@ TEST_F(ShippedDatabase, KeepsTheGuidsThatPlayersHaveStored)
 }
 
 /// The keys that a QML document names: every literal in the value of `key` or of a property named like `titleKey`
-/// (with the lines of a conditional that go on below it), and in a call of `Translations`. A literal joined to others
-/// by "+" is part of a key made at run time.
+/// (up to the next ";", "," or "}", with the lines of a conditional that go on below it), and in a call of
+/// `Translations`. A literal joined to others by "+" is part of a key made at run time.
 QStringList KeysNamedIn(const QString& source)
 {
-    const QRegularExpression property(R"re((?:\b(?:key|[a-z]\w*Key): |\bTranslations\.\w+\()(.*(?:\n\s*[?:].*)*))re");
+    const QRegularExpression property(
+        R"re((?:\b(?:key|[a-z]\w*Key): |\bTranslations\.\w+\()([^;,}\n]*(?:\n\s*[?:][^;,}\n]*)*))re");
     const QRegularExpression literal(R"re((?<!\+ )"([\w.]+\w)"(?! \+))re");
     QStringList keys;
     for (const QRegularExpressionMatch& value : property.globalMatch(source)) {
@@ -62,10 +63,11 @@ TEST(ShippedDatabaseKeys, AreFoundInEveryPropertyThatNamesOne)
         Label { key: "Settings." + name; text: Translations.text("Login.Email.Example") }
         Label { key: setting.key + ".Detail"; topicKey: "Help." + topics[page] }
         Label { name: "Not.A.Key"; Key: "Nor.This" }
+        ListElement { key: "Settings.Sound", icon: "volume.up" }
     )qml";
     EXPECT_THAT(KeysNamedIn(source),
         testing::ElementsAre("Help.Title", "Missions.Custom", "SelectGroup", "Menu.Quit", "Start.WelcomeGuest",
-            "Start.Welcome", "Profile.Change", "Profile.OnlyGroup", "Login.Email.Example"));
+            "Start.Welcome", "Profile.Change", "Profile.OnlyGroup", "Login.Email.Example", "Settings.Sound"));
 }
 
 /// An unknown key would show as an empty label, and nothing else would notice.
