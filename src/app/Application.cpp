@@ -5,6 +5,7 @@
 #include "editor/scene/MapEditorScene.h"
 #include "framework/util/UnsavedWork.h"
 #include "front_end/FrontEndScenes.h"
+#include "front_end/menus/MenuScenes.h"
 #include "game/scene/GameScene.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
@@ -101,6 +102,7 @@ void Application::RequireKnownScenes(const Corvane::Framework::Settings& setting
 void Application::StartUp()
 {
     using Corvane::Framework::Settings;
+    Corvane::Framework::RequireSoundMenus(Corvane::Framework::MenuScreens(), scenes);
     auto settings =
         std::make_shared<Settings>(Settings::Load(services->Resolve<Resources>(), surroundings.settingsFile));
     RequireKnownScenes(*settings);

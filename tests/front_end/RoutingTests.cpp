@@ -1,3 +1,5 @@
+#include "framework/bootstrap/Settings.h"
+#include "front_end/FrontEndScenes.h"
 #include "front_end/menus/MenuScenes.h"
 #include "front_end/routing/RouteEvaluater.h"
 #include "support/StageDriver.h"
@@ -250,14 +252,42 @@ TEST_F(Routing, UnloadingASceneEndsItsRoutinesPromisesAndHandlers)
 
 } // namespace
 
-TEST(MenuScreens, EveryButtonFindsItsRowAndAButtonWithoutOneIsAnError)
+TEST(MenuScreens, EveryRowIsFoundByItsNameAndAnotherNameIsAnError)
 {
-    using Button = MainMenuController::Button;
-    for (const MenuScreen& screen : MenuScreens()) {
-        if (screen.button != Button::None) {
-            EXPECT_EQ(&MenuScreenOf(screen.button), &screen);
-        }
+    for (const MenuScreen& screen : MenuScreens())
+        EXPECT_EQ(&MenuScreenNamed(screen.name), &screen);
+    for (const QString notAScreen : {"", "Login", "logout"})
+        EXPECT_THROW(MenuScreenNamed(notAScreen), Error);
+}
+
+TEST(MenuScreens, RowsThatCannotMakeTheMenusStopTheStartAndSayWhy)
+{
+    StageDriver stage;
+    RegisterFrontEndScenes(stage.scenes);
+    EXPECT_EQ(FailureOf([&] { RequireSoundMenus(MenuScreens(), stage.scenes); }).toStdString(), "nothing thrown");
+
+    using Change = std::function<void(std::vector<MenuScreen>&)>;
+    const auto named = [](std::vector<MenuScreen>& rows, const QString& name) -> MenuScreen& {
+        return *std::ranges::find(rows, name, &MenuScreen::name);
+    };
+    const std::pair<Change, QString> faults[] = {
+        {[&](auto& rows) { rows.push_back(named(rows, "Help")); }, "Two menu screens are named \"Help\"."},
+        {[&](auto& rows) { std::erase_if(rows, [](auto& row) { return row.name == "Help"; }); },
+            "The menu bar opens the screen \"Help\", which is no menu screen."},
+        {[&](auto& rows) { named(rows, "Help").button->name = "missions"; },
+            "The menu screen \"Help\" has the button \"missions\" of another."},
+        {[&](auto& rows) { named(rows, "Help").button->name = "logout"; },
+            "The menu screen \"Help\" has the button \"logout\" of another."},
+        {[&](auto& rows) { named(rows, "Help").button->place = LeaderboardButton().place; },
+            "The button of the menu screen \"Help\" is in the place of another."},
+        {[&](auto& rows) { named(rows, "Help").role = &SceneConfiguration::missionEditorScene; },
+            "The menu screen \"Help\" shows the scene \"MapEditor\", which nobody registers."},
+        {[&](auto& rows) { rows.push_back({.name = "Harbourmaster"}); },
+            "The menu screen \"Harbourmaster\" has no scene."},
+    };
+    for (const auto& [change, fault] : faults) {
+        std::vector<MenuScreen> rows = MenuScreens();
+        change(rows);
+        EXPECT_EQ(FailureOf([&] { RequireSoundMenus(rows, stage.scenes); }).toStdString(), fault.toStdString());
     }
-    for (const Button notAScreen : {Button::None, Button::Logout})
-        EXPECT_THROW(MenuScreenOf(notAScreen), Error);
 }

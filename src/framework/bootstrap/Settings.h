@@ -103,6 +103,19 @@ inline constexpr SceneRole SceneRoles[] = {
     {"missionEditorScene", &SceneConfiguration::missionEditorScene},
 };
 
+/// Every member is a role: as many roles as the members that their texts fill, and none listed twice.
+constexpr bool ListsEveryRoleOnce()
+{
+    for (std::size_t i = 0; i < std::size(SceneRoles); ++i) {
+        for (std::size_t j = i + 1; j < std::size(SceneRoles); ++j) {
+            if (SceneRoles[i].scene == SceneRoles[j].scene)
+                return false;
+        }
+    }
+    return std::size(SceneRoles) * sizeof(QString) == sizeof(SceneConfiguration);
+}
+static_assert(ListsEveryRoleOnce(), "A member of SceneConfiguration is missing from SceneRoles, or listed twice.");
+
 /// Secrets and addresses of whoever hosts the game. None is built in.
 struct DeploymentConfiguration {
     QString launchTokenKey; ///< Verifies launch links; while it is empty, all are refused.

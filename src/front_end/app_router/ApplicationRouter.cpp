@@ -134,6 +134,8 @@ void ApplicationRouter::CreateScreens()
         {Names::ExternalDataTransition, {background}},
     };
     const auto create = [this](const QString& name, const QStringList& sceneNames) {
+        if (router.GetScreen(name))
+            throw Platform::Error(QString("Two screens are named \"%1\".").arg(name));
         Screen& screen = router.CreateScreen(name);
         for (const QString& sceneName : sceneNames)
             screen.AddScene({sceneName, SceneType::SingleInstance});
@@ -237,7 +239,10 @@ Route& ApplicationRouter::Add(std::shared_ptr<Route> route)
 
 const Screen& ApplicationRouter::ScreenNamed(const QString& name) const
 {
-    return Platform::Required(router.GetScreen(name), "screen");
+    const Screen* screen = router.GetScreen(name);
+    if (!screen)
+        throw Platform::Error(QString("No screen is named \"%1\".").arg(name));
+    return *screen;
 }
 
 // After the start and after a mission

@@ -12,6 +12,13 @@ using Platform::Guarded;
 
 namespace Corvane::Framework {
 
+namespace {
+
+const QString* const screensOpenedByName[] = {&ScreenNames::EditProfile, &ScreenNames::SelectMission,
+    &ScreenNames::Help, &ScreenNames::Achievements, &ScreenNames::Settings, &ScreenNames::StartGame};
+
+} // namespace
+
 MainMenuController::MainMenuController(Platform::FrameLoop& loop, const MenuConfiguration& configuration,
     ScreenRouter& router, IGame& game, ICredentialsService& credentialsService, EscapeKey& escapeKey)
     : Component(loop)
@@ -19,49 +26,55 @@ MainMenuController::MainMenuController(Platform::FrameLoop& loop, const MenuConf
     , game(game)
     , credentialsService(credentialsService)
     , escapeKey(escapeKey)
-    , highlighted(ButtonOfCurrentScreen())
+    , current(CurrentMenuScreen())
     , showsLogout(CanLogout())
-    , showsProfile(IsShown(Button::Profile, configuration, game))
-    , showsHelp(IsShown(Button::Help, configuration, game))
-    , showsAchievements(IsShown(Button::Achievements, configuration, game))
-    , showsLeaderboard(configuration.showLeaderboard)
 {
+    const auto add = [&](const MenuButton& button, const MenuScreen* screen) {
+        entries.push_back({&button, screen, !button.isShown || button.isShown(configuration, game)});
+    };
+    for (const MenuScreen& screen : MenuScreens()) {
+        if (screen.button)
+            add(*screen.button, &screen);
+    }
+    add(LeaderboardButton(), nullptr);
+    add(LogoutButton(), nullptr);
+    std::ranges::stable_sort(entries, {}, [](const Entry& entry) { return entry.button->place; });
+    Refresh();
 }
 
-bool MainMenuController::IsShown(Button button, const MenuConfiguration& configuration, const IGame& game)
+std::span<const QString* const> MainMenuController::ScreensOpenedByName()
 {
-    const MenuScreen& screen = MenuScreenOf(button);
-    return !screen.isShown || screen.isShown(configuration, game);
+    return screensOpenedByName;
 }
 
 bool MainMenuController::ShowsProfileInfo() const
 {
-    return highlighted == Button::None || highlighted == Button::Profile || highlighted == Button::MissionSelection;
+    return current && current->showsProfileInfo;
 }
 
 void MainMenuController::OnClickProfile()
 {
-    OnClick(Button::Profile);
+    Open(ScreenNames::EditProfile);
 }
 
 void MainMenuController::OnClickSelectMission()
 {
-    OnClick(Button::MissionSelection);
+    Open(ScreenNames::SelectMission);
 }
 
 void MainMenuController::OnClickHelp()
 {
-    OnClick(Button::Help);
+    Open(ScreenNames::Help);
 }
 
 void MainMenuController::OnClickAchievements()
 {
-    OnClick(Button::Achievements);
+    Open(ScreenNames::Achievements);
 }
 
 void MainMenuController::OnClickSettings()
 {
-    OnClick(Button::Settings);
+    Open(ScreenNames::Settings);
 }
 
 void MainMenuController::OnClickLogout()
@@ -74,11 +87,26 @@ void MainMenuController::OnClickLogout()
     });
 }
 
+void MainMenuController::OnClickButton(const QString& name)
+{
+    Guarded([&] {
+        const auto entry = std::ranges::find(entries, name, [](const Entry& entry) { return entry.button->name; });
+        if (entry == entries.end())
+            throw Platform::Error(QString("The menu bar has no button \"%1\".").arg(name));
+        if (entry->screen)
+            Open(entry->screen->name);
+        else if (entry->button == &LogoutButton())
+            OnClickLogout();
+        else
+            OnClickLeaderboard();
+    });
+}
+
 void MainMenuController::Update()
 {
-    if (const Button button = ButtonOfCurrentScreen(); button != highlighted) {
-        highlighted = button;
-        Q_EMIT changed();
+    if (const MenuScreen* screen = CurrentMenuScreen(); screen != current) {
+        current = screen;
+        Refresh();
     }
 
     if (!escapeKey.WasReleased())
@@ -97,13 +125,8 @@ void MainMenuController::Open(const QString& screenName)
             return;
         router.Route(screenName);
         showsLogout = CanLogout();
-        Q_EMIT changed();
+        Refresh();
     });
-}
-
-void MainMenuController::OnClick(Button button)
-{
-    Guarded([&] { Open(MenuScreenOf(button).name); });
 }
 
 bool MainMenuController::IsOn(const QString& screenName) const
@@ -123,14 +146,26 @@ bool MainMenuController::CanLogout() const
     return hasWayOut && game.IsPlayerActive() && game.ActivePlayer()->CanLogout();
 }
 
-MainMenuController::Button MainMenuController::ButtonOfCurrentScreen() const
+/// None beyond the menus.
+const MenuScreen* MainMenuController::CurrentMenuScreen() const
 {
-    const QString& current = router.CurrentScreen()->Name();
-    for (const MenuScreen& screen : MenuScreens()) {
-        if (screen.name == current)
-            return screen.button;
+    const QString& name = router.CurrentScreen()->Name();
+    const auto screen = std::ranges::find(MenuScreens(), name, &MenuScreen::name);
+    return screen == MenuScreens().end() ? nullptr : &*screen;
+}
+
+/// The highlight is over the current screen's button, and over logout beyond the menus.
+void MainMenuController::Refresh()
+{
+    std::vector<MenuBarRow> rows;
+    for (const Entry& entry : entries) {
+        const bool isLogout = entry.button == &LogoutButton();
+        const bool isCurrent = entry.screen ? entry.screen == current : isLogout && !current;
+        rows.push_back({entry.button->name, entry.button->key, entry.button->glyph,
+            isLogout ? showsLogout : entry.isShown, isCurrent});
     }
-    return Button::Logout;
+    buttons.Set(std::move(rows));
+    Q_EMIT changed();
 }
 
 PlayerNames::PlayerNames(const IGame& game)

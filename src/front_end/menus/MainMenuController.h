@@ -1,8 +1,10 @@
 #pragma once
 
 #include "front_end/routing/ScreenRouter.h"
+#include "widgets/RowModel.h"
 
 #include <QtQmlIntegration/qqmlintegration.h>
+#include <span>
 
 namespace Corvane::Framework {
 
@@ -10,29 +12,45 @@ class EndpointWatcher;
 class EscapeKey;
 class ICredentialsService;
 class IGame;
+struct MenuButton;
 struct MenuConfiguration;
+struct MenuScreen;
 struct SceneConfiguration;
 
-/// The menu bar, which stays while the screens beneath it change.
+/// One button of the menu bar, as the bar draws it.
+struct MenuBarRow {
+    Q_GADGET
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QString textKey MEMBER textKey)
+    Q_PROPERTY(QString glyphName MEMBER glyphName)
+    Q_PROPERTY(bool isShown MEMBER isShown)
+    Q_PROPERTY(bool isCurrent MEMBER isCurrent)
+
+public:
+    QString name;
+    QString textKey;
+    QString glyphName;
+    bool isShown;
+    bool isCurrent;
+};
+
+/// The menu bar, which stays while the screens beneath it change. Its buttons are those of the menu screens, and the
+/// two that open none.
 class MainMenuController : public QObject, public Platform::Component {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
-    Q_PROPERTY(Button highlighted MEMBER highlighted NOTIFY changed)
+    Q_PROPERTY(Widgets::Rows* buttons READ Buttons CONSTANT)
     Q_PROPERTY(bool showsProfileInfo READ ShowsProfileInfo NOTIFY changed)
-    Q_PROPERTY(bool showsLogout MEMBER showsLogout NOTIFY changed)
-    Q_PROPERTY(bool showsProfile MEMBER showsProfile CONSTANT)
-    Q_PROPERTY(bool showsHelp MEMBER showsHelp CONSTANT)
-    Q_PROPERTY(bool showsAchievements MEMBER showsAchievements CONSTANT)
-    Q_PROPERTY(bool showsLeaderboard MEMBER showsLeaderboard CONSTANT)
 
 public:
-    enum class Button { None, Profile, MissionSelection, Settings, Help, Achievements, Logout };
-    Q_ENUM(Button)
-
     MainMenuController(Platform::FrameLoop& loop, const MenuConfiguration& configuration, ScreenRouter& router,
         IGame& game, ICredentialsService& credentialsService, EscapeKey& escapeKey);
 
+    /// Those that it opens by name rather than by their buttons, each a menu screen.
+    static std::span<const QString* const> ScreensOpenedByName();
+
+    Widgets::Rows* Buttons() { return &buttons; }
     bool ShowsProfileInfo() const;
 
     Q_INVOKABLE void OnClickProfile();
@@ -42,31 +60,36 @@ public:
     Q_INVOKABLE void OnClickSettings();
     Q_INVOKABLE void OnClickLeaderboard() {}
     Q_INVOKABLE void OnClickLogout();
-    /// The button of a screen in the menu list.
-    Q_INVOKABLE void OnClick(Button button);
+    /// Any button of the bar, by its name.
+    Q_INVOKABLE void OnClickButton(const QString& name);
 
 Q_SIGNALS:
     void changed();
 
 private:
+    struct Entry {
+        const MenuButton* button;
+        /// None for the buttons that open no screen.
+        const MenuScreen* screen;
+        bool isShown;
+    };
+
     void Update() override;
-    static bool IsShown(Button button, const MenuConfiguration& configuration, const IGame& game);
     void Open(const QString& screenName);
     bool IsOn(const QString& screenName) const;
     bool LeadsTo(const QString& screenName) const;
     bool CanLogout() const;
-    Button ButtonOfCurrentScreen() const;
+    const MenuScreen* CurrentMenuScreen() const;
+    void Refresh();
 
     ScreenRouter& router;
     IGame& game;
     ICredentialsService& credentialsService;
     EscapeKey& escapeKey;
-    Button highlighted;
+    std::vector<Entry> entries;
+    const MenuScreen* current;
     bool showsLogout;
-    bool showsProfile;
-    bool showsHelp;
-    bool showsAchievements;
-    bool showsLeaderboard;
+    Widgets::RowModel<MenuBarRow> buttons;
 };
 
 /// Who is logged in, for the labels that name the player, the group and the organisation.

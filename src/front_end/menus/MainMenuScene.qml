@@ -52,58 +52,23 @@ Item {
                 Layout.rightMargin: Theme.gap
                 view: scene.watcher
             }
-            MenuBarButton {
-                objectName: "missions"
-                key: "Menu.Missions"
-                glyph: Icons.anchor
-                current: scene.controller.highlighted === MainMenuController.MissionSelection
-                onClicked: scene.controller.OnClickSelectMission()
-            }
-            MenuBarButton {
-                objectName: "achievements"
-                visible: scene.controller.showsAchievements
-                key: "Menu.Achievements"
-                glyph: Icons.trophy
-                current: scene.controller.highlighted === MainMenuController.Achievements
-                onClicked: scene.controller.OnClickAchievements()
-            }
-            MenuBarButton {
-                objectName: "leaderboard"
-                visible: scene.controller.showsLeaderboard
-                key: "Menu.Leaderboard"
-                glyph: Icons.ranking
-                onClicked: scene.controller.OnClickLeaderboard()
-            }
-            MenuBarButton {
-                objectName: "help"
-                visible: scene.controller.showsHelp
-                key: "Menu.Help"
-                glyph: Icons.help
-                current: scene.controller.highlighted === MainMenuController.Help
-                onClicked: scene.controller.OnClickHelp()
-            }
-            MenuBarButton {
-                objectName: "settings"
-                key: "Menu.Settings"
-                glyph: Icons.settings
-                current: scene.controller.highlighted === MainMenuController.Settings
-                onClicked: scene.controller.OnClickSettings()
-            }
-            MenuBarButton {
-                objectName: "profile"
-                visible: scene.controller.showsProfile
-                key: "Menu.Profile"
-                glyph: Icons.profile
-                current: scene.controller.highlighted === MainMenuController.Profile
-                onClicked: scene.controller.OnClickProfile()
-            }
-            MenuBarButton {
-                objectName: "logout"
-                visible: scene.controller.showsLogout
-                key: "Menu.Logout"
-                glyph: Icons.logout
-                current: scene.controller.highlighted === MainMenuController.Logout
-                onClicked: scene.controller.OnClickLogout()
+            Repeater {
+                model: scene.controller.buttons
+
+                MenuBarButton {
+                    required property string name
+                    required property string textKey
+                    required property string glyphName
+                    required property bool isShown
+                    required property bool isCurrent
+
+                    objectName: name
+                    visible: isShown
+                    key: textKey
+                    glyph: Icons[glyphName]
+                    current: isCurrent
+                    onClicked: scene.controller.OnClickButton(name)
+                }
             }
         }
     }

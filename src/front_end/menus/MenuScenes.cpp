@@ -94,25 +94,88 @@ void GameMenuInstaller(SceneContext& scene)
     scene.BindView<GameMenuController>("controller");
 }
 
-using Button = MainMenuController::Button;
+bool IsNoGuest(const MenuConfiguration&, const IGame& game)
+{
+    return game.IsPlayerActive() && !game.ActivePlayer()->IsPartOfDemo();
+}
+
+bool ShowsInstructions(const MenuConfiguration& configuration, const IGame&)
+{
+    return configuration.showInstructions;
+}
+
+bool ShowsAchievements(const MenuConfiguration& configuration, const IGame&)
+{
+    return configuration.showAchievements;
+}
+
+bool ShowsLeaderboard(const MenuConfiguration& configuration, const IGame&)
+{
+    return configuration.showLeaderboard;
+}
 
 const std::vector<MenuScreen> menuScreens{
-    {ScreenNames::EditProfile, &SceneConfiguration::profileScene, {}, nullptr, Button::Profile,
-        [](const MenuConfiguration&, const IGame& game) {
-            return game.IsPlayerActive() && !game.ActivePlayer()->IsPartOfDemo();
-        }},
-    {ScreenNames::StartGame, &SceneConfiguration::startGameScene, "FrontEnd/menus/StartGameScene.qml",
-        StartGameInstaller},
-    {ScreenNames::SelectMission, &SceneConfiguration::missionSelectionScene,
-        "FrontEnd/mission_selection/MissionSelectionScene.qml", MissionSelectionInstaller, Button::MissionSelection},
-    {ScreenNames::Help, &SceneConfiguration::helpScene, "FrontEnd/menus/HelpScene.qml", nullptr, Button::Help,
-        [](const MenuConfiguration& configuration, const IGame&) { return configuration.showInstructions; }},
-    {ScreenNames::Settings, &SceneConfiguration::settingsScene, "FrontEnd/menus/SettingsScene.qml", SettingsInstaller,
-        Button::Settings},
-    {ScreenNames::Achievements, &SceneConfiguration::achievementsScene, "FrontEnd/achievements/AchievementsScene.qml",
-        AchievementInstaller, Button::Achievements,
-        [](const MenuConfiguration& configuration, const IGame&) { return configuration.showAchievements; }},
+    {
+        .name = ScreenNames::EditProfile,
+        .role = &SceneConfiguration::profileScene,
+        .showsProfileInfo = true,
+        .button =
+            MenuButton{.name = "profile", .key = "Menu.Profile", .glyph = "profile", .place = 60, .isShown = IsNoGuest},
+    },
+    {
+        .name = ScreenNames::StartGame,
+        .role = &SceneConfiguration::startGameScene,
+        .document = "FrontEnd/menus/StartGameScene.qml",
+        .installer = StartGameInstaller,
+        .showsProfileInfo = true,
+    },
+    {
+        .name = ScreenNames::SelectMission,
+        .role = &SceneConfiguration::missionSelectionScene,
+        .document = "FrontEnd/mission_selection/MissionSelectionScene.qml",
+        .installer = MissionSelectionInstaller,
+        .showsProfileInfo = true,
+        .button = MenuButton{.name = "missions", .key = "Menu.Missions", .glyph = "anchor", .place = 10},
+    },
+    {
+        .name = ScreenNames::Help,
+        .role = &SceneConfiguration::helpScene,
+        .document = "FrontEnd/menus/HelpScene.qml",
+        .button =
+            MenuButton{.name = "help", .key = "Menu.Help", .glyph = "help", .place = 40, .isShown = ShowsInstructions},
+    },
+    {
+        .name = ScreenNames::Settings,
+        .role = &SceneConfiguration::settingsScene,
+        .document = "FrontEnd/menus/SettingsScene.qml",
+        .installer = SettingsInstaller,
+        .button = MenuButton{.name = "settings", .key = "Menu.Settings", .glyph = "settings", .place = 50},
+    },
+    {
+        .name = ScreenNames::Achievements,
+        .role = &SceneConfiguration::achievementsScene,
+        .document = "FrontEnd/achievements/AchievementsScene.qml",
+        .installer = AchievementInstaller,
+        .button = MenuButton{.name = "achievements",
+            .key = "Menu.Achievements",
+            .glyph = "trophy",
+            .place = 20,
+            .isShown = ShowsAchievements},
+    },
 };
+
+// In the places that they have among the screens' buttons.
+const MenuButton leaderboardButton{
+    .name = "leaderboard", .key = "Menu.Leaderboard", .glyph = "ranking", .place = 30, .isShown = ShowsLeaderboard};
+const MenuButton logoutButton{.name = "logout", .key = "Menu.Logout", .glyph = "logout", .place = 70};
+
+template <class Key>
+void RequireOnce(QSet<Key>& seen, const Key& key, const QString& fault)
+{
+    if (seen.contains(key))
+        throw Platform::Error(fault);
+    seen.insert(key);
+}
 
 } // namespace
 
@@ -121,13 +184,50 @@ const std::vector<MenuScreen>& MenuScreens()
     return menuScreens;
 }
 
-const MenuScreen& MenuScreenOf(MainMenuController::Button button)
+const MenuScreen& MenuScreenNamed(const QString& name)
 {
-    const auto row = std::ranges::find_if(
-        menuScreens, [&](const MenuScreen& screen) { return screen.button == button && button != Button::None; });
+    const auto row = std::ranges::find(menuScreens, name, &MenuScreen::name);
     if (row == menuScreens.end())
-        throw Platform::Error(QString("No menu screen has the button %1.").arg(static_cast<int>(button)));
+        throw Platform::Error(QString("No menu screen is named \"%1\".").arg(name));
     return *row;
+}
+
+const MenuButton& LeaderboardButton()
+{
+    return leaderboardButton;
+}
+
+const MenuButton& LogoutButton()
+{
+    return logoutButton;
+}
+
+void RequireSoundMenus(std::span<const MenuScreen> rows, const Platform::SceneManager& scenes)
+{
+    using Platform::Error;
+    const SceneConfiguration byDefault;
+    QSet<QString> screenNames;
+    QSet<QString> buttonNames{leaderboardButton.name, logoutButton.name};
+    QSet<int> places{leaderboardButton.place, logoutButton.place};
+    for (const MenuScreen& row : rows) {
+        RequireOnce(screenNames, row.name, QString("Two menu screens are named \"%1\".").arg(row.name));
+        if (!row.role)
+            throw Error(QString("The menu screen \"%1\" has no scene.").arg(row.name));
+        if (const QString& scene = byDefault.*row.role; !scenes.IsRegistered(scene)) {
+            throw Error(
+                QString("The menu screen \"%1\" shows the scene \"%2\", which nobody registers.").arg(row.name, scene));
+        }
+        if (!row.button)
+            continue;
+        RequireOnce(buttonNames, row.button->name,
+            QString("The menu screen \"%1\" has the button \"%2\" of another.").arg(row.name, row.button->name));
+        RequireOnce(places, row.button->place,
+            QString("The button of the menu screen \"%1\" is in the place of another.").arg(row.name));
+    }
+    for (const QString* name : MainMenuController::ScreensOpenedByName()) {
+        if (!screenNames.contains(*name))
+            throw Error(QString("The menu bar opens the screen \"%1\", which is no menu screen.").arg(*name));
+    }
 }
 
 void InstallNavigation(Platform::Container& container)
