@@ -39,6 +39,36 @@ TEST_F(Menus, TheBarFollowsTheScreenAndEscapeLeadsHomeAndThenOut)
     game.WaitUntil([&] { return game.Service<Platform::FrameLoop>().HasStopped(); }, "the game to quit", 1);
 }
 
+TEST_F(Menus, EveryMenuScreenLeadsToEveryOtherAndLightsOnlyItsOwnButton)
+{
+    game.Use(backend);
+    game.Start();
+    LogIn(backend.AddPlayer());
+    const std::tuple<QString, QString, bool> menus[] = {{"missions", "SelectMission", true},
+        {"achievements", "Achievements", false}, {"help", "Help", false}, {"settings", "Settings", false},
+        {"profile", "EditProfile", true}};
+    const auto expectOn = [&](const QString& screen, const QString& lit, bool showsPlayer) {
+        EXPECT_EQ(game.Service<ScreenRouter>().CurrentScreen()->Name(), screen);
+        EXPECT_EQ(game.IsShown("profileInfo"), showsPlayer) << screen.toStdString();
+        for (const QString button : {"missions", "achievements", "help", "settings", "profile", "logout"})
+            EXPECT_EQ(game.PropertyOf("menuBar/" + button, "current").toBool(), button == lit) << button.toStdString();
+    };
+    for (const auto& [from, fromScreen, fromShowsPlayer] : menus) {
+        game.OpenMenu(from);
+        for (const auto& [to, toScreen, toShowsPlayer] : menus) {
+            if (to == from)
+                continue;
+            game.OpenMenu(to);
+            expectOn(toScreen, to, toShowsPlayer);
+            game.OpenMenu(from);
+            expectOn(fromScreen, from, fromShowsPlayer);
+        }
+        game.Key(Qt::Key_Escape);
+        game.WaitForScreen("StartGame");
+        expectOn("StartGame", {}, true);
+    }
+}
+
 TEST_F(Menus, TheBarNamesThePlayerShowsTheBackendAtWorkAndLogsOut)
 {
     game.Use(backend);
