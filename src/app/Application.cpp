@@ -102,7 +102,7 @@ void Application::RequireKnownScenes(const Corvane::Framework::Settings& setting
 void Application::StartUp()
 {
     using Corvane::Framework::Settings;
-    Corvane::Framework::RequireSoundMenus(Corvane::Framework::MenuScreens(), scenes);
+    Corvane::Framework::ValidateMenuScreens(Corvane::Framework::MenuScreens(), scenes);
     auto settings =
         std::make_shared<Settings>(Settings::Load(services->Resolve<Resources>(), surroundings.settingsFile));
     RequireKnownScenes(*settings);

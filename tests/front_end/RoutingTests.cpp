@@ -264,7 +264,7 @@ TEST(MenuScreens, RowsThatCannotMakeTheMenusStopTheStartAndSayWhy)
 {
     StageDriver stage;
     RegisterFrontEndScenes(stage.scenes);
-    EXPECT_EQ(FailureOf([&] { RequireSoundMenus(MenuScreens(), stage.scenes); }).toStdString(), "nothing thrown");
+    EXPECT_EQ(FailureOf([&] { ValidateMenuScreens(MenuScreens(), stage.scenes); }).toStdString(), "nothing thrown");
 
     using Change = std::function<void(std::vector<MenuScreen>&)>;
     const auto named = [](std::vector<MenuScreen>& rows, const QString& name) -> MenuScreen& {
@@ -288,6 +288,6 @@ TEST(MenuScreens, RowsThatCannotMakeTheMenusStopTheStartAndSayWhy)
     for (const auto& [change, fault] : faults) {
         std::vector<MenuScreen> rows = MenuScreens();
         change(rows);
-        EXPECT_EQ(FailureOf([&] { RequireSoundMenus(rows, stage.scenes); }).toStdString(), fault.toStdString());
+        EXPECT_EQ(FailureOf([&] { ValidateMenuScreens(rows, stage.scenes); }).toStdString(), fault.toStdString());
     }
 }

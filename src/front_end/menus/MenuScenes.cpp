@@ -202,7 +202,7 @@ const MenuButton& LogoutButton()
     return logoutButton;
 }
 
-void RequireSoundMenus(std::span<const MenuScreen> rows, const Platform::SceneManager& scenes)
+void ValidateMenuScreens(std::span<const MenuScreen> rows, const Platform::SceneManager& scenes)
 {
     using Platform::Error;
     const SceneConfiguration byDefault;

@@ -51,7 +51,7 @@ const MenuButton& LogoutButton();
 
 /// Fails, naming the fault, when the rows cannot make the menus: a screen or button named twice, two buttons in one
 /// place, two screens showing one scene, a scene that is not registered, or a screen opened by name that no row has.
-void RequireSoundMenus(std::span<const MenuScreen> rows, const Platform::SceneManager& scenes);
+void ValidateMenuScreens(std::span<const MenuScreen> rows, const Platform::SceneManager& scenes);
 
 /// Binds the application's router, and what the menus keep for the whole run.
 void InstallNavigation(Platform::Container& container);
