@@ -282,6 +282,8 @@ TEST(MenuScreens, RowsThatCannotMakeTheMenusStopTheStartAndSayWhy)
             "The button of the menu screen \"Help\" is in the place of another."},
         {[&](auto& rows) { named(rows, "Help").role = &SceneConfiguration::missionEditorScene; },
             "The menu screen \"Help\" shows the scene \"MapEditor\", which nobody registers."},
+        {[&](auto& rows) { named(rows, "Settings").role = &SceneConfiguration::helpScene; },
+            "Two menu screens show the scene \"Help\"."},
         {[&](auto& rows) { rows.push_back({.name = "Harbourmaster"}); },
             "The menu screen \"Harbourmaster\" has no scene."},
     };

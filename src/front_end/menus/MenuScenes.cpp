@@ -207,6 +207,7 @@ void ValidateMenuScreens(std::span<const MenuScreen> rows, const Platform::Scene
     using Platform::Error;
     const SceneConfiguration byDefault;
     QSet<QString> screenNames;
+    QSet<QString> sceneNames;
     QSet<QString> buttonNames{leaderboardButton.name, logoutButton.name};
     QSet<int> places{leaderboardButton.place, logoutButton.place};
     for (const MenuScreen& row : rows) {
@@ -217,6 +218,9 @@ void ValidateMenuScreens(std::span<const MenuScreen> rows, const Platform::Scene
             throw Error(
                 QString("The menu screen \"%1\" shows the scene \"%2\", which nobody registers.").arg(row.name, scene));
         }
+        // One would register its document over the other's.
+        RequireOnce(sceneNames, byDefault.*row.role,
+            QString("Two menu screens show the scene \"%1\".").arg(byDefault.*row.role));
         if (!row.button)
             continue;
         RequireOnce(buttonNames, row.button->name,
