@@ -1,6 +1,9 @@
 #include "MenuJourney.h"
+#include "framework/bootstrap/Settings.h"
 #include "framework/localisation/ILocalisationService.h"
 #include "front_end/accounts/CredentialsService.h"
+#include "front_end/menus/MenuScenes.h"
+#include "front_end/mission_selection/MissionSelection.h"
 #include "front_end/routing/ScreenRouter.h"
 #include "platform/quick/Audio.h"
 #include "platform/quick/QualitySettings.h"
@@ -66,6 +69,32 @@ TEST_F(Menus, EveryMenuScreenLeadsToEveryOtherAndLightsOnlyItsOwnButton)
         game.Key(Qt::Key_Escape);
         game.WaitForScreen("StartGame");
         expectOn("StartGame", {}, true);
+    }
+}
+
+/// The bar's captions are named in its table rather than in a document, where the check of the shipped texts looks.
+TEST_F(Menus, EveryButtonOfTheBarHasItsCaption)
+{
+    game.Start();
+    game.WaitForScreen("Introduction");
+    std::vector<MenuButton> buttons{LeaderboardButton(), LogoutButton()};
+    for (const MenuScreen& screen : MenuScreens()) {
+        if (screen.button)
+            buttons.push_back(*screen.button);
+    }
+    auto& texts = game.Service<ILocalisationService>();
+    for (const MenuButton& button : buttons)
+        EXPECT_TRUE(texts.KeyExists(button.key)) << button.key.toStdString();
+}
+
+/// Coming back from any other screen shows the missions as they were, without the unlock.
+TEST_F(Menus, OnlyTheScreensOfMissionsCountAsTheWayBackFromAMission)
+{
+    game.Start();
+    game.EnterAsGuest();
+    const QString& missionMenu = game.Service<SceneConfiguration>().gameMenuScene;
+    for (const Screen* screen : game.Service<ScreenRouter>().Screens()) {
+        EXPECT_EQ(IsMissionScreen(*screen), !screen->FindScenes(missionMenu).empty()) << screen->Name().toStdString();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "framework/preferences/IGamePreferenceService.h"
 #include "framework/util/SpriteCache.h"
 #include "front_end/app_router/ApplicationRouter.h"
+#include "front_end/menus/MenuScenes.h"
 #include "players/IGame.h"
 #include "players/custom_missions/CustomMission.h"
 #include "players/missions/MissionRepository.h"
@@ -15,15 +16,6 @@ namespace {
 
 using Tile = SelectMissionController;
 using TileList = std::vector<std::unique_ptr<Tile>>;
-
-bool IsMissionScreen(const Screen& screen)
-{
-    using namespace ScreenNames;
-    static const QStringList others{Startup, Introduction, ScreenNames::Login, SelectGroupProfile, StartGame,
-        EditProfile, SelectMission, ScreenNames::Settings, Help, RestartMissionTransition, NextMissionTransition,
-        ExternalDataTransition, LoadingScreenName, ScreenNames::Achievements, MissionEditorName};
-    return !others.contains(screen.Name());
-}
 
 struct UnlockRules {
     bool isDemoPlayer;
@@ -63,6 +55,19 @@ float InitialPosition(const TileList& tiles, const IPlayerMission* last)
 }
 
 } // namespace
+
+bool IsMissionScreen(const Screen& screen)
+{
+    using namespace ScreenNames;
+    static const QStringList others = [] {
+        QStringList names{Startup, Introduction, ScreenNames::Login, SelectGroupProfile, RestartMissionTransition,
+            NextMissionTransition, ExternalDataTransition, LoadingScreenName, MissionEditorName};
+        for (const MenuScreen& menu : MenuScreens())
+            names.append(menu.name);
+        return names;
+    }();
+    return !others.contains(screen.Name());
+}
 
 MissionShelf::MissionShelf(IGame& game, IScoreService& scoreService, const PlayerMissionFactory& playerMissionFactory,
     Controllers::ApplicationRouter& applicationRouter, const ScreenRouter& router)

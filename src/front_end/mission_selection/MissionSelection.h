@@ -14,6 +14,7 @@ class IGamePreferenceService;
 class IMissionRepository;
 class IScoreService;
 class PlayerMissionFactory;
+class Screen;
 class ScreenRouter;
 class SpriteCache;
 struct MenuConfiguration;
@@ -21,6 +22,10 @@ struct MenuConfiguration;
 namespace Controllers {
 class ApplicationRouter;
 }
+
+/// Whether the router made the screen for a mission, rather than for the menus, the accounts or a passage between
+/// them: coming back from one of those plays the unlock of the next mission.
+bool IsMissionScreen(const Screen& screen);
 
 struct TileRow {
     Q_GADGET
