@@ -4,6 +4,7 @@
 #include "support/MissionBuilder.h"
 #include "support/TestFolders.h"
 #include "support/Testing.h"
+#include "support/UnreadMembers.h"
 
 #include <QDir>
 
@@ -11,32 +12,7 @@ namespace Testing {
 namespace {
 
 using Game::MissionLoader;
-using Platform::JsonObject;
 using Platform::JsonValue;
-
-/// Not null, false, zero or empty, which leaving a member out gives as well.
-bool CarriesAValue(const JsonValue& value)
-{
-    return std::visit(
-        [](const auto& content) { return !(content == std::decay_t<decltype(content)>{}); }, value.Value());
-}
-
-JsonObject Without(const JsonObject& object, const QString& name)
-{
-    JsonObject rest;
-    for (const auto& [member, value] : object) {
-        if (member != name)
-            rest.Add(member, value);
-    }
-    return rest;
-}
-
-/// The class of a cell, from its "$type".
-QString ClassOf(const JsonValue& cell)
-{
-    const QString type = cell.Find(u"$type")->As<QString>();
-    return type.section("[[", 1).section(',', 0, 0).section('.', -1);
-}
 
 /// What the lift from schema 1.1.1 to 2.0.0 leaves behind: whole classes, and members of those that go on.
 bool LeftBehindByTheLift(const QString& entityClass, const QString& member)
@@ -49,23 +25,6 @@ bool LeftBehindByTheLift(const QString& entityClass, const QString& member)
     return classes.contains(entityClass) || (of != members.end() && of->second.contains(member));
 }
 
-/// The file with one member of one entity left out.
-JsonValue WithoutMember(const JsonValue& file, const QString& entityId, const QString& name)
-{
-    JsonObject cells;
-    for (const auto& [id, cell] : file.Find(u"wrapperCollection")->Find(u"entityWrappers")->As<JsonObject>()) {
-        JsonObject changed;
-        for (const auto& [member, value] : cell.As<JsonObject>())
-            changed.Add(member, id == entityId && member == "entity" ? Without(value.As<JsonObject>(), name) : value);
-        cells.Add(id, id == entityId ? JsonValue(changed) : cell);
-    }
-    JsonObject collection = Without(file.Find(u"wrapperCollection")->As<JsonObject>(), "entityWrappers");
-    collection.Add("entityWrappers", cells);
-    JsonObject root = Without(file.As<JsonObject>(), "wrapperCollection");
-    root.Add("wrapperCollection", collection);
-    return root;
-}
-
 /// The default map is shipped in the schema of its day and lifted at every load, so no save shows what its reader
 /// skipped. Every member that carries a value must change what the scene gets: one that the reader does not know,
 /// such as a misspelt name, would be lost without a word.
@@ -74,24 +33,10 @@ TEST(DefaultMap, EveryValueInItsFileReachesTheScene)
     MissionScene scene(":/content");
     const JsonValue file =
         Platform::ParseJson(scene.resources.Text(QString("StandardMissions/") + MissionLoader::DefaultMap).value());
-    const auto read = [&](const JsonValue& text) {
-        scene.random = Platform::Random(7);
-        try {
-            return scene.service.DeserializeData(Platform::PrintJson(text), MissionLoader::DefaultMapVersion).ToText();
-        } catch (const std::exception& failure) {
-            return QString(failure.what());
-        }
+    const auto ofAnEntity = [](const FileMember& member) {
+        return member.carriesAValue && member.OfAnEntity() && !LeftBehindByTheLift(member.entityClass, member.name);
     };
-    const QString whole = read(file);
-
-    QStringList unread;
-    for (const auto& [id, cell] : file.Find(u"wrapperCollection")->Find(u"entityWrappers")->As<JsonObject>()) {
-        for (const auto& [name, value] : cell.Find(u"entity")->As<JsonObject>()) {
-            if (CarriesAValue(value) && !LeftBehindByTheLift(ClassOf(cell), name)
-                && read(WithoutMember(file, id, name)) == whole)
-                unread.append(ClassOf(cell) + " " + id + " " + name);
-        }
-    }
+    const QStringList unread = UnreadMembers(scene, file, MissionLoader::DefaultMapVersion, ofAnEntity);
     EXPECT_EQ(unread, QStringList());
 }
 

@@ -1,9 +1,13 @@
 #include "framework/bootstrap/CurrentBundleVersion.h"
+#include "framework/util/IO.h"
 #include "mission_data/legacy/v2_0_0/Schema.h"
 #include "players/custom_missions/CustomMission.h"
 #include "support/MissionBuilder.h"
+#include "support/TestFolders.h"
 #include "support/Testing.h"
+#include "support/UnreadMembers.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 using namespace Testing;
@@ -265,6 +269,31 @@ TEST(OlderSchemas, NoOlderBuildOffersAMissionOfTheCurrentSchema)
                             : SymanticVersion(first.Major() - 1, 999, 999);
     EXPECT_TRUE(mission.IsCompatibleWithVersion(first));
     EXPECT_FALSE(mission.IsCompatibleWithVersion(justBefore)) << qPrintable(first.ToString());
+}
+
+/// Missions as earlier builds stored them, each named by the version that wrote it. Players keep such files, and no
+/// later build rewrites them, so a change of the schema must bring a stage that reads them as they were written: a key
+/// that no stage knows any more is skipped, and its member takes its default without a word. Every member of them must
+/// change what is read, since none holds its default; the file carries the two that the reader passes over on purpose
+/// only as 0 and null.
+TEST(OlderSchemas, EveryValueInAMissionThatAnEarlierBuildStoredIsRead)
+{
+    const auto passedOver = [](const FileMember& member) {
+        return member.OfAnEntity()
+            && QStringList{"Incident capacityIncident", "ProductionProcess fontAwesomeIcon"}.contains(
+                member.entityClass + " " + member.name);
+    };
+    const QDir stored(SourcePath("tests/mission_data/stored"));
+    const QStringList files = stored.entryList({"*.json"});
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        const SymanticVersion version(file.chopped(5));
+        const QString text = Corvane::Framework::Utilities::IO::ReadAllBytes(stored.filePath(file));
+        MissionScene scene;
+        ASSERT_NO_THROW(scene.service.LoadText(text, version));
+        EXPECT_EQ(UnreadMembers(scene, Platform::ParseJson(text), version, std::not_fn(passedOver)), QStringList());
+    }
 }
 
 TEST(OlderSchemas, ColoursAndProcessIdsComeFromTheGivenRandomness)
