@@ -177,6 +177,29 @@ TEST_F(Menus, TheBackgroundFadesToAnotherPictureInAFewSteps)
     }
 }
 
+TEST_F(Menus, BetweenFadesOnlyTheShownPictureIsHeldAndTheNextIsDrawnBeforeItFadesIn)
+{
+    game.Start();
+    game.WaitForScreen("Introduction");
+    const QList<QQuickItem*> images = game.Find("menuBackground").childItems();
+    const auto image = [&](const QString& name) -> QQuickItem& {
+        return **std::ranges::find(images, name, &QObject::objectName);
+    };
+    const auto holdsPicture = [&](const QString& name) { return !image(name).property("source").toUrl().isEmpty(); };
+
+    const std::pair<QString, QString> fades[] = {{"imageSwapTwo", "imageSwapOne"}, {"imageSwapOne", "imageSwapTwo"}};
+    for (const auto& [incoming, outgoing] : fades) {
+        EXPECT_FALSE(holdsPicture(incoming)) << qPrintable(incoming);
+        game.WaitUntil([&] { return holdsPicture(incoming); }, "the next picture");
+        EXPECT_FALSE(image(incoming).isVisible()) << qPrintable(incoming);
+        EXPECT_EQ(image(incoming).property("status").toInt(), 1) << "drawn, before it shows";
+        game.WaitUntil([&] { return image(incoming).isVisible(); }, "the fade");
+        EXPECT_TRUE(holdsPicture(outgoing)) << qPrintable(outgoing);
+        game.WaitUntil([&] { return !image(outgoing).isVisible(); }, "the end of the fade");
+        EXPECT_FALSE(holdsPicture(outgoing)) << qPrintable(outgoing);
+    }
+}
+
 TEST_F(Menus, TheIntroductionOpensOnlyWebLinks)
 {
     UseSettings(R"({"deployment": {"introductionLink": "https://harbour.test/a", "contactLink": "file:///bin/sh"}})");

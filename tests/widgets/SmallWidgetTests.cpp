@@ -108,4 +108,47 @@ TEST(FontAwesomeButton, TheGlyphFollowsThePointerOnlyWhileEnabled)
     EXPECT_TRUE(shows("normalColor"));
 }
 
+TEST(Card, LooksTheSameWhileAnythingThatHoldsItFades)
+{
+    // Beside the card, a plain panel of its colour, corners and shadow, which has nothing laid inside it.
+    StageDriver driver;
+    driver.Show(R"(Rectangle {
+        color: "black"
+        Item {
+            objectName: "fading"
+            Item {
+                objectName: "holder"
+                Card { objectName: "card"; width: 100; height: 100 }
+            }
+            Item {
+                x: 200
+                Rectangle { y: 4; width: 100; height: 100; color: Theme.shadow; radius: Theme.cardRadius }
+                Rectangle { width: 100; height: 100; color: Theme.card; radius: Theme.cardRadius }
+            }
+        }
+        Item { objectName: "elsewhere"; opacity: 0.5 }
+    })");
+    QQuickItem& fading = driver.Find("fading");
+    QQuickItem& holder = driver.Find("holder");
+    const auto looksAlike = [&] {
+        driver.Step();
+        const QImage shown = driver.stage.Window().grabWindow();
+        return shown.pixel(50, 50) == shown.pixel(250, 50) && shown.pixel(50, 30) == shown.pixel(250, 30);
+    };
+    const auto isDrawn = [&] { return driver.Find("card").childItems().last()->property("drawn").toBool(); };
+
+    EXPECT_TRUE(looksAlike());
+    EXPECT_TRUE(isDrawn());
+    for (const double opacity : {0.5, 0.99, 1.0}) {
+        fading.setOpacity(opacity);
+        EXPECT_TRUE(looksAlike()) << opacity;
+        EXPECT_EQ(isDrawn(), opacity == 1) << opacity;
+    }
+
+    holder.setParentItem(&driver.Find("elsewhere"));
+    EXPECT_FALSE(isDrawn());
+    holder.setParentItem(&fading);
+    EXPECT_TRUE(isDrawn());
+}
+
 } // namespace

@@ -30,13 +30,15 @@ void BackgroundSwitcherController::Update()
     timer += Loop().Time().deltaTime;
     bool hasChanged = false;
     if (timer >= timePerImage) {
-        if (activeImage == 1)
-            imageSwapTwo = PickOtherThan(imageSwapOne);
-        else
-            imageSwapOne = PickOtherThan(imageSwapTwo);
+        if (!isPrepared)
+            Prepare();
         activeImage = activeImage == 1 ? 2 : 1;
         alpha = timer = 0;
         fadeStart = Platform::Beat::StepAt(Loop().Time().time);
+        isPrepared = false;
+        hasChanged = true;
+    } else if (!isPrepared && alpha >= 1 && timer >= timePerImage - PreparationTime) {
+        Prepare();
         hasChanged = true;
     }
     if (alpha < 1) {
@@ -46,9 +48,22 @@ void BackgroundSwitcherController::Update()
         const float step = std::min(static_cast<float>(steps) / Platform::Beat::Rate, 1.0f);
         hasChanged = hasChanged || step != alpha;
         alpha = step;
+        // The outgoing picture is covered now.
+        if (alpha >= 1)
+            (activeImage == 1 ? imageSwapTwo : imageSwapOne) = QUrl();
     }
     if (hasChanged)
         Q_EMIT changed();
+}
+
+/// The incoming image takes its picture while it is hidden.
+void BackgroundSwitcherController::Prepare()
+{
+    if (activeImage == 1)
+        imageSwapTwo = PickOtherThan(imageSwapOne);
+    else
+        imageSwapOne = PickOtherThan(imageSwapTwo);
+    isPrepared = true;
 }
 
 /// The same one only when there is no other.

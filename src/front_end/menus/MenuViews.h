@@ -23,7 +23,9 @@ namespace Login {
 class LoginController;
 }
 
-/// The slideshow behind the menus: of two images, the active one lies in front and fades in.
+/// The slideshow behind the menus: of two images, the active one lies in front and fades in. The other holds a picture
+/// only while it fades out, and from a while before it fades in, so that it is drawn by then; the rest of the time it
+/// holds none, which keeps a picture the size of the window out of memory.
 class BackgroundSwitcherController : public QObject, public Platform::Component {
     Q_OBJECT
     QML_ELEMENT
@@ -42,7 +44,11 @@ Q_SIGNALS:
     void changed();
 
 private:
+    /// Seconds before a switch at which the incoming picture is chosen, for it to be drawn while nobody sees it.
+    static constexpr float PreparationTime = 2;
+
     void Update() override;
+    void Prepare();
     QUrl PickOtherThan(const QUrl& outgoing);
 
     Platform::Random& random;
@@ -54,6 +60,7 @@ private:
     float timePerImage = 5;
     float timer = 0;
     int fadeStart = 0; ///< The step of the beat at which the fade began.
+    bool isPrepared = false; ///< Whether the incoming picture is chosen.
 };
 
 /// The introduction's two ways in. The guest's waits while a login runs, and comes back when one fails.

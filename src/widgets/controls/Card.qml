@@ -16,4 +16,10 @@ Rectangle {
         radius: card.radius
         color: Theme.shadow
     }
+    // Where the corners are out of the way, so that a picture that changes behind the card does not draw it again.
+    OpaqueFill {
+        anchors.fill: parent
+        anchors.margins: Math.max(card.radius, card.border.width)
+        color: card.color
+    }
 }
