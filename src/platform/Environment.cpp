@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
 namespace Platform {
@@ -75,6 +76,13 @@ Random::Random(std::uint32_t seed)
 int Random::Range(int minimum, int maximum)
 {
     return maximum > minimum ? std::uniform_int_distribution(minimum, maximum - 1)(engine) : minimum;
+}
+
+void GiveBackFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 } // namespace Platform

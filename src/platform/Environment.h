@@ -24,6 +24,10 @@ QString WriteRefusal(int systemError);
 /// The same for a folder, found out by writing a file of one block there and removing it again.
 QString WriteRefusalIn(const QString& folder);
 
+/// Hands back to the system the memory that the allocator keeps of large blocks freed in the middle of its heap, such
+/// as a picture the size of the window that is no longer shown. The allocator would keep it for the next large block.
+void GiveBackFreedMemory();
+
 /// The device's wall clock, which the player can set to anything.
 class IClock {
 public:

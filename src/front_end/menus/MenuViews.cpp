@@ -49,8 +49,17 @@ void BackgroundSwitcherController::Update()
         hasChanged = hasChanged || step != alpha;
         alpha = step;
         // The outgoing picture is covered now.
-        if (alpha >= 1)
+        if (alpha >= 1) {
             (activeImage == 1 ? imageSwapTwo : imageSwapOne) = QUrl();
+            sinceLetGo = 0;
+        }
+    } else if (sinceLetGo >= 0) {
+        // The renderer drops the picture with the frames that follow.
+        sinceLetGo += Loop().Time().deltaTime;
+        if (sinceLetGo >= 1) {
+            Platform::GiveBackFreedMemory();
+            sinceLetGo = -1;
+        }
     }
     if (hasChanged)
         Q_EMIT changed();

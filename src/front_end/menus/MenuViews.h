@@ -61,6 +61,7 @@ private:
     float timer = 0;
     int fadeStart = 0; ///< The step of the beat at which the fade began.
     bool isPrepared = false; ///< Whether the incoming picture is chosen.
+    float sinceLetGo = -1; ///< Seconds since the outgoing picture was let go, while its memory is still kept.
 };
 
 /// The introduction's two ways in. The guest's waits while a login runs, and comes back when one fails.
