@@ -320,6 +320,11 @@ for program in build/release/bin/*_benchmark; do
     "$program" --benchmark_counters_tabular=true
 done
 
+# The game's figures on a quiet machine: first the load that the programs above left fades, for at most five minutes.
+for _ in {1..60}; do
+    awk '{ exit !($1 < 1) }' /proc/loadavg && break
+    sleep 5
+done
 for renderer in software found; do
     for size in 1280x720 3840x2160; do
         game_figures "$renderer" "$size"
