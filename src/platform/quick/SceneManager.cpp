@@ -1,13 +1,12 @@
 #include "platform/quick/SceneManager.h"
 
+#include "platform/Environment.h"
 #include "platform/quick/Stage.h"
 
 #include <QQmlEngine>
 #include <QQmlIncubator>
 #include <QQuickWindow>
 #include <QTimer>
-
-#include <malloc.h>
 
 namespace Platform {
 namespace {
@@ -82,8 +81,8 @@ void SceneManager::UnloadUnusedAssets()
     stage.Window().releaseResources();
     // The allocator keeps what the scenes left behind, so that the menus after a mission would weigh as much as it did.
     // Once more when the new screen has settled, for what later deletions and the loading of its pictures freed.
-    malloc_trim(0);
-    QTimer::singleShot(SettledMilliseconds, [] { malloc_trim(0); });
+    GiveBackFreedMemory();
+    QTimer::singleShot(SettledMilliseconds, GiveBackFreedMemory);
 }
 
 std::vector<std::shared_ptr<EngineScene>> SceneManager::LoadedScenes() const
