@@ -51,7 +51,7 @@ void OpaqueFill::FollowAncestors()
 
 void OpaqueFill::Judge()
 {
-    bool opaque = color.alpha() == 255 && opacity() == 1;
+    bool opaque = color.isValid() && color.alpha() == 255 && opacity() == 1;
     for (const QQuickItem* item = parentItem(); opaque && item; item = item->parentItem())
         opaque = item->opacity() == 1;
     if (opaque == drawn)
