@@ -42,6 +42,12 @@ TEST_F(SettingsFile, OverridesOnlyWhatItNames)
     EXPECT_EQ(settings.small.loginScene, shipped.large.loginScene);
 }
 
+TEST_F(SettingsFile, ABackendIsNamedByItsAddressWithAnyPort)
+{
+    for (const QString address : {"http://127.0.0.1:1/", "https://example.org:65535/api", "http://[::1]:8080"})
+        EXPECT_EQ(Load(R"({"production": {"apiUrl": ")" + address + R"("}})").production.apiUrl, address);
+}
+
 TEST_F(SettingsFile, AFaultNamesTheFileAndTheValueButNoSecret)
 {
     const std::pair<const char*, const char*> cases[] = {
@@ -52,8 +58,13 @@ TEST_F(SettingsFile, AFaultNamesTheFileAndTheValueButNoSecret)
         {R"({"menuConfiguration": {"loginTypes": "Fax"}})", "\"loginTypes\""},
         {R"({"deployment": {"demoToken" "SECRET"}})", "deployment.json"},
         {R"({"production": {"apiUrl": "example.org/SECRET"}})", "\"apiUrl\""},
-        {R"({"production": {"apiUrl": "https://example.org:0/SECRET"}})", "\"apiUrl\""},
-        {R"({"production": {"apiUrl": "https://example.org:99999/SECRET"}})", "\"apiUrl\""},
+        {R"({"production": {"apiUrl": "https://example.org:0/SECRET"}})", "port"},
+        {R"({"production": {"apiUrl": "https://example.org:99999/SECRET"}})", "port"},
+        {R"({"production": {"apiUrl": "https://[::1]:70000/SECRET"}})", "port"},
+        {R"({"production": {"apiUrl": "https://user:SECRET@example.org/api"}})", "password"},
+        {R"({"production": {"apiUrl": "https://SECRET@example.org/api"}})", "password"},
+        {R"({"production": {"apiUrl": "https://@example.org/api"}})", "password"},
+        {R"({"menuConfiguration": {"loginTokenValidTimeInHours": -1}})", "\"loginTokenValidTimeInHours\""},
         {R"({"production": {"apiUrl": "https://example.org/api?key=SECRET"}})", "\"apiUrl\""},
         {R"({"production": {"apiUrl": "https://example.org/api#SECRET"}})", "\"apiUrl\""},
         {R"({"production": {"apiUrl": "https://example.org/SECRET\n"}})", "\"apiUrl\""},

@@ -5,6 +5,8 @@
 #include "platform/Resources.h"
 #include "platform/json/JsonForm.h"
 
+#include <QRegularExpression>
+
 namespace Corvane::Framework {
 
 using Platform::Error;
@@ -54,11 +56,21 @@ JsonValue ParseWhole(const QString& json)
 /// appended to it, so it has none of its own.
 void RequireWebAddress(const QString& apiUrl)
 {
+    // Qt reads neither a port out of range nor the rest of such an address, so the authority's own text tells.
+    const QString authority = apiUrl.section("://", 1).section(QRegularExpression("[/?#]"), 0, 0);
+    // A user name is not what the backend reads, and a password there would be stored and logged in the clear.
+    if (authority.contains(u'@'))
+        throw Error("The setting \"apiUrl\" holds a user name or password, which it may not.");
+    const QString port = authority.section(u']', -1).section(u':', 1);
+    bool isNumber = false;
+    const int number = port.toInt(&isNumber);
+    if (authority.section(u']', -1).contains(u':') && (!isNumber || number < 1 || number > 65535))
+        throw Error("The setting \"apiUrl\" names a port that is not between 1 and 65535.");
+
     const QUrl address(apiUrl, QUrl::StrictMode);
     const bool isWeb = address.scheme() == "http" || address.scheme() == "https";
-    const bool hasPort = address.port() == -1 || address.port() > 0;
     const bool isPlain = !address.hasQuery() && !address.hasFragment() && apiUrl == apiUrl.simplified();
-    if (!address.isValid() || address.host().isEmpty() || !isWeb || !hasPort || !isPlain)
+    if (!address.isValid() || address.host().isEmpty() || !isWeb || !isPlain)
         throw Error("The setting \"apiUrl\" is not an http:// or https:// address without a query.");
 }
 
@@ -108,6 +120,8 @@ void Settings::Override(const QString& json)
     Platform::FromJson(given, *this);
     if (!production.apiUrl.isEmpty())
         RequireWebAddress(production.apiUrl);
+    if (menuConfiguration.loginTokenValidTimeInHours < 0)
+        throw Error("The setting \"loginTokenValidTimeInHours\" is below 0.");
 }
 
 void Settings::Describe(Platform::Record<Settings>& record)
