@@ -1,3 +1,4 @@
+#include "framework/localisation/Culture.h"
 #include "front_end/accounts/ProfileController.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,16 @@ TEST_F(ProfileChoice, NamesAreInTheOrderOfTheProcesssLanguage)
     };
     for (const auto& [language, order] : cases)
         EXPECT_EQ(sorted(language), order) << QLocale::languageToString(language).toStdString();
+}
+
+TEST_F(ProfileChoice, TheGamesNumberFormatLeavesTheOrderOfNames)
+{
+    QLocale::setDefault(QLocale::Swedish);
+    Corvane::Framework::Culture::SetNumberFormat(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(QLocale().toString(10800), "10.800");
+    SelectionView view;
+    view.Fill({{QUuid::createUuid(), "Öresund"}, {QUuid::createUuid(), "Zeeland"}}, {});
+    EXPECT_EQ(view.Names(), QStringList({"Zeeland", "Öresund"}));
 }
 
 } // namespace

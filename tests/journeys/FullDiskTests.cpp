@@ -118,7 +118,7 @@ TEST_F(FullDiskInPlay, AMissionThatEndsOnAFullDiskLeadsOutAndKeepsItsScoreForThe
         score = Loaded()->AccumulatedObjectiveScore();
         game.Press("debriefing/continue");
         game.WaitForScreen("SelectMission");
-        EXPECT_EQ(game.TextOf(Tile(1) + "/highScore"), QLocale().toString(score));
+        EXPECT_EQ(game.TextOf(Tile(1) + "/highScore"), QLocale(QLocale::German).toString(score));
     }
     EXPECT_TRUE(IsNamed());
     EXPECT_GT(score, 0);
@@ -126,7 +126,7 @@ TEST_F(FullDiskInPlay, AMissionThatEndsOnAFullDiskLeadsOutAndKeepsItsScoreForThe
     game.Start();
     game.EnterAsGuest();
     game.OpenMenu("missions");
-    EXPECT_EQ(game.TextOf(Tile(1) + "/highScore"), QLocale(QLocale::English).toString(score));
+    EXPECT_EQ(game.TextOf(Tile(1) + "/highScore"), QLocale(QLocale::German).toString(score));
 }
 
 /// A player who leaves, by the menu or from the profile, reaches the start screen whatever the disk does; the end of

@@ -78,12 +78,13 @@ TEST_F(MissionSelection, AGuestPlaysWithoutABackendAndKeepsTheStars)
     game.Press("debriefing/continue");
     game.WaitForScreen("SelectMission");
     EXPECT_EQ(Tiles(), "02");
+    EXPECT_EQ(game.TextOf(Tile(2) + "/highScore"), QLocale(QLocale::German).toString(score));
 
     game.Start();
     game.EnterAsGuest();
     game.OpenMenu("missions");
     EXPECT_EQ(Tiles(), "02");
-    EXPECT_EQ(game.TextOf(Tile(2) + "/highScore"), QLocale(QLocale::English).toString(score));
+    EXPECT_EQ(game.TextOf(Tile(2) + "/highScore"), QLocale(QLocale::German).toString(score));
 }
 
 /// A logout may come while the router is still busy, before it leaves the selection: a tile pressed then opens nothing

@@ -1,10 +1,9 @@
 #include "editor/panels/EntityInput.h"
 
 #include "editor/menu/Overlays.h"
+#include "framework/localisation/Culture.h"
 #include "mission_data/file/MissionLimits.h"
 #include "platform/Log.h"
-
-#include <QCollator>
 
 namespace Game::MapEditor::Interface {
 
@@ -81,7 +80,7 @@ void EntityList::Rebuild()
     if (order == NumericDesc) {
         std::ranges::reverse(sorted);
     } else if (order != NumericAsc) {
-        const QCollator collator;
+        const QCollator collator = Corvane::Framework::Culture::TextOrder();
         const int direction = order == AlphaAsc ? 1 : -1;
         const auto isBefore = [&](const QString& a, const QString& b) {
             return direction * collator.compare(a, b) < 0;

@@ -1,5 +1,6 @@
 #include "front_end/accounts/ProfileController.h"
 
+#include "framework/localisation/Culture.h"
 #include "framework/util/ExtensionMethods.h"
 #include "front_end/accounts/CredentialsService.h"
 #include "front_end/app_router/ScreenNames.h"
@@ -8,24 +9,11 @@
 #include "players/users/UserGroupSubscriptionService.h"
 #include "players/users/UserRepository.h"
 
-#include <QCollator>
-
 namespace Corvane::Framework::Models::Profile {
-
-namespace {
-
-/// Names in the order of the process's language. The C locale has no order of words, and sorts like the neutral one.
-QCollator NameOrder()
-{
-    const QLocale locale;
-    return QCollator(locale.language() == QLocale::C ? QLocale(QLocale::English) : locale);
-}
-
-} // namespace
 
 void SelectionView::Fill(std::vector<Option> candidates, const Guid& preferred)
 {
-    std::ranges::stable_sort(candidates, NameOrder(), &Option::displayName);
+    std::ranges::stable_sort(candidates, Culture::TextOrder(), &Option::displayName);
     options.clear();
     for (const Option& candidate : LinqExtenstions::DistinctBy(candidates, &Option::id))
         options.push_back(candidate);

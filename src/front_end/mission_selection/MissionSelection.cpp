@@ -10,6 +10,7 @@
 #include "players/missions/MissionRepository.h"
 #include "players/missions/PlayerMission.h"
 #include "players/scores/IScoreService.h"
+#include "simulation/rounds/KPIHelper.h"
 
 namespace Corvane::Framework {
 namespace {
@@ -88,9 +89,10 @@ std::optional<int> MissionShelf::HighScore(const Guid& missionId) const
     return score ? std::optional(score->Value()) : std::nullopt;
 }
 
+/// In the game's number format, as money is, so that it reads the same before and after a mission.
 QString MissionShelf::ScoreText(int score)
 {
-    QLocale locale;
+    QLocale locale = Game::Model::KPIHelper::NumberFormat();
     locale.setNumberOptions(QLocale::DefaultNumberOptions);
     return locale.toString(score);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/localisation/Culture.h"
 #include "mission_data/entities/Entities.h"
 
 #include <QLocale>
@@ -7,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-/// Numbers and names as the game scene shows them, in the number format of the process.
+/// Numbers and names as the game scene shows them, in the number format of the process and the order of its language.
 namespace Game::Texts {
 
 /// "1.234,5"
@@ -44,9 +45,9 @@ inline QString Round(int round)
 template <class Entity>
 Model::Entities::EntityList<Entity> SortedByName(Model::Entities::EntityList<Entity> entities)
 {
-    std::ranges::stable_sort(entities, [](const auto& a, const auto& b) {
-        return QString::localeAwareCompare(a->Name().toLower(), b->Name().toLower()) < 0;
-    });
+    const QCollator order = Corvane::Framework::Culture::TextOrder();
+    std::ranges::stable_sort(entities,
+        [&order](const auto& a, const auto& b) { return order.compare(a->Name().toLower(), b->Name().toLower()) < 0; });
     return entities;
 }
 

@@ -1,5 +1,6 @@
 #include "game/scene/Installers.h"
 
+#include "framework/localisation/Culture.h"
 #include "game/board/BoardView.h"
 #include "game/masterplan/MasterPlanCanvas.h"
 #include "game/masterplan/MasterPlanTiles.h"
@@ -15,7 +16,7 @@ using Platform::Container;
 
 void Installer::InstallBindings(Platform::SceneContext& scene)
 {
-    QLocale::setDefault(Model::KPIHelper::NumberFormat());
+    Corvane::Framework::Culture::SetNumberFormat(Model::KPIHelper::NumberFormat());
 
     Container& container = scene.container;
     Model::InstallBoardModel(container);

@@ -1,5 +1,7 @@
 #include "players/custom_missions/CustomMissionRepository.h"
 
+#include "framework/localisation/Culture.h"
+
 namespace Corvane::Framework {
 namespace {
 
@@ -10,8 +12,9 @@ std::vector<CustomMission> MissionsByName(const DbSet<CustomMissionPromotionStat
         if (auto mission = promotion->customMission.lock())
             missions.emplace_back(std::move(mission));
     }
-    std::ranges::stable_sort(missions, [](const CustomMission& left, const CustomMission& right) {
-        return left.Name().localeAwareCompare(right.Name()) < 0;
+    const QCollator order = Culture::TextOrder();
+    std::ranges::stable_sort(missions, [&order](const CustomMission& left, const CustomMission& right) {
+        return order.compare(left.Name(), right.Name()) < 0;
     });
     return missions;
 }
