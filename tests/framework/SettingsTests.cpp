@@ -2,6 +2,7 @@
 #include "framework/bootstrap/Settings.h"
 #include "framework/util/IO.h"
 #include "platform/Resources.h"
+#include "platform/json/JsonForm.h"
 #include "support/TestFolders.h"
 #include "support/Testing.h"
 
@@ -40,6 +41,16 @@ TEST_F(SettingsFile, OverridesOnlyWhatItNames)
     EXPECT_EQ(settings.small.helpScene, "ShortHelp");
     EXPECT_EQ(settings.large.helpScene, "LongHelp");
     EXPECT_EQ(settings.small.loginScene, shipped.large.loginScene);
+}
+
+/// The shipped file is where a setting's value is chosen; a default in the code that disagrees would hold wherever
+/// settings are made without it.
+TEST_F(SettingsFile, TheShippedFileHoldsTheDefaults)
+{
+    const auto printed = [](const Settings& settings) {
+        return Platform::PrintJson(Platform::ToJson(settings), Platform::JsonStyle::Pretty);
+    };
+    EXPECT_EQ(printed(Settings()), printed(Settings::Load(content)));
 }
 
 TEST_F(SettingsFile, ABackendIsNamedByItsAddressWithAnyPort)

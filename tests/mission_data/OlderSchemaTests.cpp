@@ -259,7 +259,7 @@ TEST(OlderSchemas, NoOlderBuildOffersAMissionOfTheCurrentSchema)
 {
     const SymanticVersion first = Game::Model::Legacy::FirstCurrentVersion;
     if (first == SymanticVersion(2, 1, 3))
-        return;
+        GTEST_SKIP() << "The current schema began at 2.1.3, which is past mending; this holds the next one.";
     const auto state = std::make_shared<Corvane::Framework::CustomMissionState>();
     state->createdWithGameVersion = first.ToString();
     const Corvane::Framework::CustomMission mission(state);

@@ -11,14 +11,15 @@ class Resources;
 
 namespace Corvane::Framework {
 
-/// The backend, and what is exchanged with it.
+/// The backend, and what is exchanged with it. The defaults of every section are those of the shipped settings file,
+/// which a test holds them to.
 struct FrameworkConfiguration {
     bool sendData = false;
     bool synchronizeScore = true;
     QString apiUrl; ///< Empty when there is no backend.
-    QString apiKey;
-    QString apiVersion;
-    QString gameId;
+    QString apiKey = "placeholder";
+    QString apiVersion = "1.0.0";
+    QString gameId = "00000000-0000-0000-0000-000000000001";
 
     /// Ends in "/", unless it is empty.
     QString ApiUrl() const;
@@ -45,13 +46,13 @@ struct MenuConfiguration {
     bool showInstructions = true;
     bool showLeaderboard = false;
     bool enableNormalMission = true;
-    bool enableCustomMissions = false;
-    QString defaultCustomMissionIcon;
-    std::vector<QString> backgrounds;
-    LoginTypes loginTypes{};
-    int loginTokenValidTimeInHours = 0;
+    bool enableCustomMissions = true;
+    QString defaultCustomMissionIcon = "CustomMissionIcon";
+    std::vector<QString> backgrounds{"Menus/terminal", "Menus/wind", "Menus/evening"};
+    LoginTypes loginTypes = LoginTypes::Password | LoginTypes::Email;
+    int loginTokenValidTimeInHours = 720;
     bool loginWithEmail = true;
-    bool enableIntroductionScreen = false;
+    bool enableIntroductionScreen = true;
 
     static void Describe(Platform::Record<MenuConfiguration>& record);
 };
@@ -148,7 +149,7 @@ struct Settings {
     SceneConfiguration small;
     SceneConfiguration medium;
     SceneConfiguration large;
-    bool console = false;
+    bool console = true;
 
     /// The shipped settings, overridden by the values that the file names. An empty path is no file.
     static Settings Load(const Platform::Resources& resources, const QString& overridePath = {});
