@@ -1,5 +1,6 @@
 #include "framework/bootstrap/Settings.h"
 #include "front_end/FrontEndScenes.h"
+#include "front_end/menus/MainMenuController.h"
 #include "front_end/menus/MenuScenes.h"
 #include "front_end/routing/RouteEvaluater.h"
 #include "support/StageDriver.h"
@@ -272,8 +273,8 @@ TEST(MenuScreens, RowsThatCannotMakeTheMenusStopTheStartAndSayWhy)
     };
     const std::pair<Change, QString> faults[] = {
         {[&](auto& rows) { rows.push_back(named(rows, "Help")); }, "Two menu screens are named \"Help\"."},
-        {[&](auto& rows) { std::erase_if(rows, [](auto& row) { return row.name == "Help"; }); },
-            "The menu bar opens the screen \"Help\", which is no menu screen."},
+        {[&](auto& rows) { std::erase_if(rows, [](auto& row) { return row.name == "StartGame"; }); },
+            "The menu bar opens the screen \"StartGame\", which is no menu screen."},
         {[&](auto& rows) { named(rows, "Help").button->name = "missions"; },
             "The menu screen \"Help\" has the button \"missions\" of another."},
         {[&](auto& rows) { named(rows, "Help").button->name = "logout"; },
@@ -284,6 +285,10 @@ TEST(MenuScreens, RowsThatCannotMakeTheMenusStopTheStartAndSayWhy)
             "The menu screen \"Help\" shows the scene \"MapEditor\", which nobody registers."},
         {[&](auto& rows) { named(rows, "Settings").role = &SceneConfiguration::helpScene; },
             "Two menu screens show the scene \"Help\"."},
+        {[&](auto& rows) { named(rows, "Help").button->press = nullptr; },
+            "The button of the menu screen \"Help\" has no handler of its own."},
+        {[&](auto& rows) { named(rows, "Settings").button->press = &MainMenuController::OnClickHelp; },
+            "The button of the menu screen \"Settings\" has no handler of its own."},
         {[&](auto& rows) { rows.push_back({.name = "Harbourmaster"}); },
             "The menu screen \"Harbourmaster\" has no scene."},
     };

@@ -7,6 +7,7 @@
 #include "front_end/routing/ScreenRouter.h"
 #include "platform/quick/Audio.h"
 #include "platform/quick/QualitySettings.h"
+#include "players/missions/MissionRepository.h"
 #include "players/sessions/ISessionRepository.h"
 
 #include <QQuickItem>
@@ -92,9 +93,13 @@ TEST_F(Menus, OnlyTheScreensOfMissionsCountAsTheWayBackFromAMission)
 {
     game.Start();
     game.EnterAsGuest();
-    const QString& missionMenu = game.Service<SceneConfiguration>().gameMenuScene;
+    const auto missions = game.Service<IMissionRepository>().All();
+    ASSERT_FALSE(missions.empty());
     for (const Screen* screen : game.Service<ScreenRouter>().Screens()) {
-        EXPECT_EQ(IsMissionScreen(*screen), !screen->FindScenes(missionMenu).empty()) << screen->Name().toStdString();
+        const bool showsAMission = std::ranges::any_of(
+            missions, [&](const Mission& mission) { return !screen->FindScenes(mission.Scene()).empty(); });
+        EXPECT_EQ(IsMissionScreen(*screen, game.Service<SceneConfiguration>()), showsAMission)
+            << screen->Name().toStdString();
     }
 }
 

@@ -14,8 +14,8 @@ namespace Corvane::Framework {
 
 namespace {
 
-const QString* const screensOpenedByName[] = {&ScreenNames::EditProfile, &ScreenNames::SelectMission,
-    &ScreenNames::Help, &ScreenNames::Achievements, &ScreenNames::Settings, &ScreenNames::StartGame};
+// Escape's.
+const QString* const screensOpenedByName[] = {&ScreenNames::StartGame};
 
 } // namespace
 
@@ -54,27 +54,27 @@ bool MainMenuController::ShowsProfileInfo() const
 
 void MainMenuController::OnClickProfile()
 {
-    Open(ScreenNames::EditProfile);
+    OpenScreenPressedBy(&MainMenuController::OnClickProfile);
 }
 
 void MainMenuController::OnClickSelectMission()
 {
-    Open(ScreenNames::SelectMission);
+    OpenScreenPressedBy(&MainMenuController::OnClickSelectMission);
 }
 
 void MainMenuController::OnClickHelp()
 {
-    Open(ScreenNames::Help);
+    OpenScreenPressedBy(&MainMenuController::OnClickHelp);
 }
 
 void MainMenuController::OnClickAchievements()
 {
-    Open(ScreenNames::Achievements);
+    OpenScreenPressedBy(&MainMenuController::OnClickAchievements);
 }
 
 void MainMenuController::OnClickSettings()
 {
-    Open(ScreenNames::Settings);
+    OpenScreenPressedBy(&MainMenuController::OnClickSettings);
 }
 
 void MainMenuController::OnClickLogout()
@@ -93,13 +93,15 @@ void MainMenuController::OnClickButton(const QString& name)
         const auto entry = std::ranges::find(entries, name, [](const Entry& entry) { return entry.button->name; });
         if (entry == entries.end())
             throw Platform::Error(QString("The menu bar has no button \"%1\".").arg(name));
-        if (entry->screen)
-            Open(entry->screen->name);
-        else if (entry->button == &LogoutButton())
-            OnClickLogout();
-        else
-            OnClickLeaderboard();
+        (this->*entry->button->press)();
     });
+}
+
+/// The screen is the one whose button names the handler, so that the handler need not name it too.
+void MainMenuController::OpenScreenPressedBy(Press press)
+{
+    const auto entry = std::ranges::find(entries, press, [](const Entry& entry) { return entry.button->press; });
+    Open(Platform::Required(entry == entries.end() ? nullptr : entry->screen, "screen of the button").name);
 }
 
 void MainMenuController::Update()

@@ -60,7 +60,7 @@ public:
     Q_INVOKABLE void OnClickSettings();
     Q_INVOKABLE void OnClickLeaderboard() {}
     Q_INVOKABLE void OnClickLogout();
-    /// Any button of the bar, by its name.
+    /// Any button of the bar, by its name; it takes that button's handler.
     Q_INVOKABLE void OnClickButton(const QString& name);
 
 Q_SIGNALS:
@@ -74,7 +74,10 @@ private:
         bool isShown;
     };
 
+    using Press = void (MainMenuController::*)();
+
     void Update() override;
+    void OpenScreenPressedBy(Press press);
     void Open(const QString& screenName);
     bool IsOn(const QString& screenName) const;
     bool LeadsTo(const QString& screenName) const;

@@ -119,8 +119,12 @@ const std::vector<MenuScreen> menuScreens{
         .name = ScreenNames::EditProfile,
         .role = &SceneConfiguration::profileScene,
         .showsProfileInfo = true,
-        .button =
-            MenuButton{.name = "profile", .key = "Menu.Profile", .glyph = "profile", .place = 60, .isShown = IsNoGuest},
+        .button = MenuButton{.name = "profile",
+            .key = "Menu.Profile",
+            .glyph = "profile",
+            .place = 60,
+            .isShown = IsNoGuest,
+            .press = &MainMenuController::OnClickProfile},
     },
     {
         .name = ScreenNames::StartGame,
@@ -135,21 +139,33 @@ const std::vector<MenuScreen> menuScreens{
         .document = "FrontEnd/mission_selection/MissionSelectionScene.qml",
         .installer = MissionSelectionInstaller,
         .showsProfileInfo = true,
-        .button = MenuButton{.name = "missions", .key = "Menu.Missions", .glyph = "anchor", .place = 10},
+        .button = MenuButton{.name = "missions",
+            .key = "Menu.Missions",
+            .glyph = "anchor",
+            .place = 10,
+            .press = &MainMenuController::OnClickSelectMission},
     },
     {
         .name = ScreenNames::Help,
         .role = &SceneConfiguration::helpScene,
         .document = "FrontEnd/menus/HelpScene.qml",
-        .button =
-            MenuButton{.name = "help", .key = "Menu.Help", .glyph = "help", .place = 40, .isShown = ShowsInstructions},
+        .button = MenuButton{.name = "help",
+            .key = "Menu.Help",
+            .glyph = "help",
+            .place = 40,
+            .isShown = ShowsInstructions,
+            .press = &MainMenuController::OnClickHelp},
     },
     {
         .name = ScreenNames::Settings,
         .role = &SceneConfiguration::settingsScene,
         .document = "FrontEnd/menus/SettingsScene.qml",
         .installer = SettingsInstaller,
-        .button = MenuButton{.name = "settings", .key = "Menu.Settings", .glyph = "settings", .place = 50},
+        .button = MenuButton{.name = "settings",
+            .key = "Menu.Settings",
+            .glyph = "settings",
+            .place = 50,
+            .press = &MainMenuController::OnClickSettings},
     },
     {
         .name = ScreenNames::Achievements,
@@ -160,14 +176,23 @@ const std::vector<MenuScreen> menuScreens{
             .key = "Menu.Achievements",
             .glyph = "trophy",
             .place = 20,
-            .isShown = ShowsAchievements},
+            .isShown = ShowsAchievements,
+            .press = &MainMenuController::OnClickAchievements},
     },
 };
 
 // In the places that they have among the screens' buttons.
-const MenuButton leaderboardButton{
-    .name = "leaderboard", .key = "Menu.Leaderboard", .glyph = "ranking", .place = 30, .isShown = ShowsLeaderboard};
-const MenuButton logoutButton{.name = "logout", .key = "Menu.Logout", .glyph = "logout", .place = 70};
+const MenuButton leaderboardButton{.name = "leaderboard",
+    .key = "Menu.Leaderboard",
+    .glyph = "ranking",
+    .place = 30,
+    .isShown = ShowsLeaderboard,
+    .press = &MainMenuController::OnClickLeaderboard};
+const MenuButton logoutButton{.name = "logout",
+    .key = "Menu.Logout",
+    .glyph = "logout",
+    .place = 70,
+    .press = &MainMenuController::OnClickLogout};
 
 template <class Key>
 void RequireOnce(QSet<Key>& seen, const Key& key, const QString& fault)
@@ -210,6 +235,7 @@ void ValidateMenuScreens(std::span<const MenuScreen> rows, const Platform::Scene
     QSet<QString> sceneNames;
     QSet<QString> buttonNames{leaderboardButton.name, logoutButton.name};
     QSet<int> places{leaderboardButton.place, logoutButton.place};
+    std::vector<void (MainMenuController::*)()> presses{leaderboardButton.press, logoutButton.press};
     for (const MenuScreen& row : rows) {
         RequireOnce(screenNames, row.name, QString("Two menu screens are named \"%1\".").arg(row.name));
         if (!row.role)
@@ -227,6 +253,9 @@ void ValidateMenuScreens(std::span<const MenuScreen> rows, const Platform::Scene
             QString("The menu screen \"%1\" has the button \"%2\" of another.").arg(row.name, row.button->name));
         RequireOnce(places, row.button->place,
             QString("The button of the menu screen \"%1\" is in the place of another.").arg(row.name));
+        if (!row.button->press || std::ranges::count(presses, row.button->press) > 0)
+            throw Error(QString("The button of the menu screen \"%1\" has no handler of its own.").arg(row.name));
+        presses.push_back(row.button->press);
     }
     for (const QString* name : MainMenuController::ScreensOpenedByName()) {
         if (!screenNames.contains(*name))

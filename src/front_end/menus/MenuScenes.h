@@ -8,6 +8,7 @@
 namespace Corvane::Framework {
 
 class IGame;
+class MainMenuController;
 struct MenuConfiguration;
 struct SceneConfiguration;
 
@@ -23,6 +24,8 @@ struct MenuButton {
     int place = 0;
     /// Whether the bar shows it; absent for always.
     bool (*isShown)(const MenuConfiguration&, const IGame&) = nullptr;
+    /// The bar's handler of a press, which each button has for itself.
+    void (MainMenuController::*press)() = nullptr;
 };
 
 /// A screen beneath the menu bar. The router's screens and routes, the scenes of the game and the bar's buttons are
@@ -50,7 +53,8 @@ const MenuButton& LeaderboardButton();
 const MenuButton& LogoutButton();
 
 /// Fails, naming the fault, when the rows cannot make the menus: a screen or button named twice, two buttons in one
-/// place, two screens showing one scene, a scene that is not registered, or a screen opened by name that no row has.
+/// place or with one handler, a button without one, two screens showing one scene, a scene that is not registered, or
+/// a screen opened by name that no row has.
 void ValidateMenuScreens(std::span<const MenuScreen> rows, const Platform::SceneManager& scenes);
 
 /// Binds the application's router, and what the menus keep for the whole run.

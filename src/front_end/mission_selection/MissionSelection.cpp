@@ -57,17 +57,9 @@ float InitialPosition(const TileList& tiles, const IPlayerMission* last)
 
 } // namespace
 
-bool IsMissionScreen(const Screen& screen)
+bool IsMissionScreen(const Screen& screen, const SceneConfiguration& scenes)
 {
-    using namespace ScreenNames;
-    static const QStringList others = [] {
-        QStringList names{Startup, Introduction, ScreenNames::Login, SelectGroupProfile, RestartMissionTransition,
-            NextMissionTransition, ExternalDataTransition, LoadingScreenName, MissionEditorName};
-        for (const MenuScreen& menu : MenuScreens())
-            names.append(menu.name);
-        return names;
-    }();
-    return !others.contains(screen.Name());
+    return !screen.FindScenes(scenes.gameMenuScene).empty();
 }
 
 MissionShelf::MissionShelf(IGame& game, IScoreService& scoreService, const PlayerMissionFactory& playerMissionFactory,
@@ -172,8 +164,9 @@ Platform::Routine SelectMissionController::FadeTo(float duration)
 }
 
 MissionSelectionController::MissionSelectionController(const MenuConfiguration& configuration,
-    IMissionRepository& missionRepository, const IGame& game, IGamePreferenceService& preferenceService,
-    const SelectMissionController::Factory& factory, const ScreenRouter& router)
+    const SceneConfiguration& scenes, IMissionRepository& missionRepository, const IGame& game,
+    IGamePreferenceService& preferenceService, const SelectMissionController::Factory& factory,
+    const ScreenRouter& router)
     : offersCustomMissions(configuration.enableCustomMissions)
 {
     const auto player = game.ActivePlayer();
@@ -185,7 +178,7 @@ MissionSelectionController::MissionSelectionController(const MenuConfiguration& 
         .isDemoPlayer = player->IsPartOfDemo(),
         .unlocksAll = preferenceService.GetGamePreferences().GetBool("UnlockAllMissions"),
         .lastPlayed = played.empty() ? nullptr : played.back().get(),
-        .isBackFromMission = IsMissionScreen(*router.PreviousScreen()),
+        .isBackFromMission = IsMissionScreen(*router.PreviousScreen(), scenes),
     };
     std::vector<TileRow> row;
     for (const Mission& mission : missionRepository.All()) {

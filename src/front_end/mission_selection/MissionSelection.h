@@ -18,14 +18,16 @@ class Screen;
 class ScreenRouter;
 class SpriteCache;
 struct MenuConfiguration;
+struct SceneConfiguration;
 
 namespace Controllers {
 class ApplicationRouter;
 }
 
 /// Whether the router made the screen for a mission, rather than for the menus, the accounts or a passage between
-/// them: coming back from one of those plays the unlock of the next mission.
-bool IsMissionScreen(const Screen& screen);
+/// them: coming back from one of those plays the unlock of the next mission. Only a mission's screen has the game's
+/// menu.
+bool IsMissionScreen(const Screen& screen, const SceneConfiguration& scenes);
 
 struct TileRow {
     Q_GADGET
@@ -127,9 +129,9 @@ class MissionSelectionController : public QObject {
     Q_PROPERTY(bool offersCustomMissions MEMBER offersCustomMissions CONSTANT)
 
 public:
-    MissionSelectionController(const MenuConfiguration& configuration, IMissionRepository& missionRepository,
-        const IGame& game, IGamePreferenceService& preferenceService, const SelectMissionController::Factory& factory,
-        const ScreenRouter& router);
+    MissionSelectionController(const MenuConfiguration& configuration, const SceneConfiguration& scenes,
+        IMissionRepository& missionRepository, const IGame& game, IGamePreferenceService& preferenceService,
+        const SelectMissionController::Factory& factory, const ScreenRouter& router);
 
     Widgets::Rows* Tiles() { return &rows; }
 
