@@ -5,6 +5,8 @@
 #include "framework/util/IO.h"
 #include "front_end/app_router/ApplicationRouter.h"
 #include "front_end/routing/ScreenRouter.h"
+#include "platform/quick/SceneManager.h"
+#include "platform/quick/Stage.h"
 #include "players/IGame.h"
 #include "remote_api/launch/IExternalDataListener.h"
 #include "remote_api/launch/QueryStringHandler.h"
@@ -18,6 +20,7 @@
 #include "support/Testing.h"
 
 #include <QProcess>
+#include <QQmlComponent>
 
 using namespace Corvane::Framework;
 using namespace Testing;
@@ -39,6 +42,22 @@ TEST(StartUp, TheStartUpScreenStaysThreeSecondsAndLeadsToTheIntroduction)
     game.WaitForScreen("Introduction");
     EXPECT_TRUE(game.IsShown("introduction"));
     EXPECT_FALSE(game.IsShown("loadingScreen"));
+}
+
+/// A broken document would show only once a player opens its screen, and some screens no journey opens.
+TEST(StartUp, EverySceneThatCanBeLoadedHasADocumentThatCompiles)
+{
+    GameDriver game;
+    game.Start();
+    auto& engine = game.Service<Platform::Stage>().Engine();
+    const auto& definitions = game.Service<Platform::SceneManager>().Definitions();
+    const Corvane::Framework::SceneConfiguration byDefault;
+    for (const auto& role : Corvane::Framework::SceneRoles)
+        EXPECT_TRUE(definitions.contains(byDefault.*role.scene)) << role.setting;
+    for (const auto& [name, definition] : definitions) {
+        QQmlComponent document(&engine, definition.Address());
+        EXPECT_TRUE(document.isReady()) << name.toStdString() << ": " << document.errorString().toStdString();
+    }
 }
 
 TEST(StartUp, TheLanguageOutlivesARestartAndAnUpdate)

@@ -141,7 +141,7 @@ void EngineScene::Install(Stage& stage, Container& parent)
         properties[property] = QVariant::fromValue(&view);
     }
 
-    content->component.loadUrl(QUrl("qrc:/qt/qml/Hexharbour/").resolved(definition.document));
+    content->component.loadUrl(definition.Address());
     if (!content->component.isReady())
         Fail(Name(), content->component.errors());
     SetServices(content->context, content->container);

@@ -3,6 +3,7 @@
 #include "platform/Container.h"
 
 #include <QObject>
+#include <QUrl>
 
 namespace Platform {
 
@@ -43,6 +44,8 @@ struct SceneDefinition {
     QString name;
     QString document; ///< Module and path, as in "FrontEnd/menus/LoadingScene.qml", or a whole address.
     std::function<void(SceneContext&)> install = {};
+
+    QUrl Address() const { return QUrl("qrc:/qt/qml/Hexharbour/").resolved(document); }
 };
 
 } // namespace Platform

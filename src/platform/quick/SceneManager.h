@@ -15,6 +15,8 @@ public:
 
     void Register(SceneDefinition definition);
     bool IsRegistered(const QString& name) const { return definitions.contains(name); }
+    /// Every scene that can be loaded, by name.
+    const std::map<QString, SceneDefinition>& Definitions() const { return definitions; }
 
     /// Loads and shows a scene inside this call, and makes it the active one.
     void LoadScene(const QString& name);
