@@ -2,7 +2,8 @@
 
 #include <QLockFile>
 
-/// Keeps a second process off a data folder for as long as it lives. One that a crashed process left does not count.
+/// Keeps a second process off a data folder for as long as it lives. One that a crashed process left does not count,
+/// nor one that came with a copy of the folder.
 class DataFolderLock {
 public:
     explicit DataFolderLock(const QString& folder);
@@ -14,5 +15,6 @@ private:
     bool IsHeldByALiveProcess() const;
 
     QString folder;
+    QString path;
     QLockFile file;
 };

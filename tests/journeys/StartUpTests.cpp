@@ -252,6 +252,15 @@ TEST(StartUp, OnlyOneGameRunsOnADataFolder)
     otherGame.reset();
     game.Start();
     EXPECT_FALSE(DataFolderLock(game.folders.persistentData).TryAcquire());
+
+    // A copy of the folder, made while its game runs, is a folder of its own.
+    const QString copy = game.folders.Path("copy");
+    QDir().mkpath(copy);
+    for (const QString& name : QDir(game.folders.persistentData).entryList(QDir::Files | QDir::Hidden))
+        ASSERT_TRUE(QFile::copy(game.folders.Path(name), copy + u'/' + name)) << name.toStdString();
+    ASSERT_TRUE(QFile::exists(copy + "/hexharbour.lock"));
+    EXPECT_TRUE(DataFolderLock(copy).TryAcquire());
+    EXPECT_FALSE(DataFolderLock(game.folders.persistentData).TryAcquire());
 }
 
 TEST(StartUp, TheClockIsTheServersOrSoonTheDevices)
