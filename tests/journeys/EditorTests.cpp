@@ -432,6 +432,23 @@ TEST_F(Editor, DamagedTextOnTheClipboardStoresNothingButAMissionWithoutObjective
     EXPECT_THAT(Stored().front().Objectives(), IsEmpty());
 }
 
+TEST_F(Editor, WhatFollowsThePastedMissionIsIgnoredAsWhatFollowsItsRecord)
+{
+    Open(SmallPort());
+    Confirm("topBar/export");
+    Confirm("topBar/exit");
+    auto& clipboard = Service<Platform::Clipboard>();
+    static const QRegularExpression endOfMission(R"re((\\"contractCollection\\"(?:[^"\\]|\\.)*)")re");
+    const QString pasted = clipboard.Text().replace(endOfMission, R"re(\1} and more")re") + "\nSent from the quay";
+    ASSERT_THAT(pasted, Mentions("]}}} and more\""));
+
+    clipboard.SetText(pasted);
+    Press("import/create");
+    ASSERT_EQ(Stored().size(), 1u);
+    EditDraft(0);
+    EXPECT_TRUE(Get<Model::BuildCollection>().HasFunction({1, 0}));
+}
+
 TEST_F(Editor, AMissionThatTheEditorCouldNotShowIsRefusedWithTheReasonAndNotStored)
 {
     Open(SmallPort());

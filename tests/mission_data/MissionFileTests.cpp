@@ -135,6 +135,17 @@ TEST(MissionFile, WhatMakesNoDifferenceIsForgottenOnReading)
         Read(sharedAmount).WrapperCollection().GetFirstEntityOfType<ProductionProcess>().UnitOutputs()[0].Amount(), 3);
 }
 
+TEST(MissionFile, WhatFollowsTheMissionIsIgnored)
+{
+    const QString text = SmallPort().Text();
+    const QString after[] = {" \n// saved by hand\n", " word", ",", "}", R"({"wrapperCollection":null})",
+        QString(QChar(u'\0')), QString(QChar(0xfeff)), QString(QChar(0x200b)), "\"no end"};
+    for (const QString& rest : after) {
+        EXPECT_EQ(Read(text + rest).ToText(), text) << rest.toStdString();
+        EXPECT_NO_THROW(MissionScene().service.LoadText(text + rest, CurrentSchema)) << rest.toStdString();
+    }
+}
+
 TEST(MissionFile, DamagedTextFailsWithItsReason)
 {
     const QString text = SmallPort().Text();
@@ -245,7 +256,6 @@ TEST(MissionDataService, AMissionThatTheGameCouldNotShowOrCountIsRefusedWithTheR
         {With(text, map, R"("size":4,"amountDays":100000,"startBudget":60000)"), "100000 rounds, more than 100"},
         {With(text, R"("entityWrappers":{)", R"("entityWrappers":{)" + secondMap), "It has 2 maps, not one."},
         {With(text, R"("name":"Quay")", R"("name":")" + QString(4001, u'q') + "\""), "4001 characters"},
-        {text + R"({"wrapperCollection":null})", "Text after the end of the document"},
         {text + QString(MissionLimits::LongestData, u' '), "more than 4194304"},
         {crowded(1001), "It has 1001 units, more than 1000."},
     };
@@ -255,8 +265,7 @@ TEST(MissionDataService, AMissionThatTheGameCouldNotShowOrCountIsRefusedWithTheR
         EXPECT_FALSE(scene.entities.IsLoaded());
     }
 
-    // Text after the document that is only blanks and comments makes no difference, and the limits leave room.
-    EXPECT_EQ(Read(text + " \n// saved by hand\n").ToText(), text);
+    // The limits leave room.
     EXPECT_NO_THROW(MissionScene().service.LoadText(crowded(1000), CurrentSchema));
     EXPECT_NO_THROW(
         MissionScene().service.LoadText(With(text, map, R"("size":64,"amountDays":100,"startBudget":-1000000000000)")
@@ -310,6 +319,7 @@ TEST(MissionCheck, PrintsTheLiftedMissionOrOneLineOfFailure)
     const QString text = SmallPort().Text();
 
     EXPECT_EQ(lift(SmallPort().Container().ToText(true), CurrentSchema.ToString()), std::tuple(0, text + "\n", 0));
+    EXPECT_EQ(lift(text + "}", CurrentSchema.ToString()), std::tuple(0, text + "\n", 0));
     EXPECT_EQ(lift(text, "2.1"), std::tuple(1, "", 1));
     EXPECT_EQ(lift(R"({"wrapperCollection":1,"buildCollection":2})", CurrentSchema.ToString()), std::tuple(1, "", 1));
 

@@ -320,6 +320,21 @@ TEST(OlderSchemas, SomeLostEntitiesAreForgiven)
     EXPECT_EQ(mission.WrapperCollection().GetFirstEntityOfType<Function>().UnitInputs()[0].Unit().Name(), "Ore");
 }
 
+TEST(OlderSchemas, WhatFollowsTheMissionIsIgnored)
+{
+    const auto lift = [](const QString& text, SymanticVersion version) {
+        MissionScene scene;
+        scene.random = Platform::Random(1);
+        return scene.service.DeserializeData(text, version).ToText();
+    };
+    for (const SymanticVersion version : Schemas) {
+        const QString fixture = Expanded(MissionOf(version));
+        for (const QString& rest : {QString("}"), QString(" word, {}"), QString(QChar(0xfeff))})
+            EXPECT_EQ(lift(fixture + rest, version), lift(fixture, version))
+                << version.ToString().toStdString() << rest.toStdString();
+    }
+}
+
 TEST(OlderSchemas, ADamagedMissionFailsWithItsReason)
 {
     struct Damage {
