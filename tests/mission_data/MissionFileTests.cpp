@@ -233,7 +233,6 @@ TEST(MissionDataService, AMissionThatTheGameCouldNotShowOrCountIsRefusedWithTheR
     const QString map = R"("size":4,"amountDays":2,"startBudget":60000)";
     const QString tiles = R"({"q":1,"r":-1},{"q":0,"r":0})";
     const QString capacity = R"("capacityOfProductionProcess":1234.5)";
-    const QString secondMap = Entry(1).replace("1\"", "9\"") + R"("size":4,"amountDays":2},)" + TypeOf("Map") + "},";
     const auto crowded = [](int units) {
         MissionBuilder mission({.size = 4, .amountDays = 1});
         for (int i = 0; i < units; ++i)
@@ -254,7 +253,7 @@ TEST(MissionDataService, AMissionThatTheGameCouldNotShowOrCountIsRefusedWithTheR
         {With(text, map, R"("size":4,"amountDays":0,"startBudget":60000)"), "It has no rounds."},
         {With(text, map, R"("size":4,"amountDays":-3,"startBudget":60000)"), "It has no rounds."},
         {With(text, map, R"("size":4,"amountDays":100000,"startBudget":60000)"), "100000 rounds, more than 100"},
-        {With(text, R"("entityWrappers":{)", R"("entityWrappers":{)" + secondMap), "It has 2 maps, not one."},
+        {With(text, TypeOf("Map"), TypeOf("Group")), "It has no map."},
         {With(text, R"("name":"Quay")", R"("name":")" + QString(4001, u'q') + "\""), "4001 characters"},
         {text + QString(MissionLimits::LongestData, u' '), "more than 4194304"},
         {crowded(1001), "It has 1001 units, more than 1000."},
@@ -271,6 +270,21 @@ TEST(MissionDataService, AMissionThatTheGameCouldNotShowOrCountIsRefusedWithTheR
         MissionScene().service.LoadText(With(text, map, R"("size":64,"amountDays":100,"startBudget":-1000000000000)")
                                             .replace(tiles, R"({"q":-63,"r":31},{"q":19,"r":-19})"),
             CurrentSchema));
+}
+
+TEST(MissionDataService, ASecondMapIsCarriedAlongUnused)
+{
+    const QString second = Entry(9) + R"("size":1000,"amountDays":0,"startBudget":-9223372036854775808,)"
+        + R"("revenueTarget":0,"hasMasterplan":true},)" + TypeOf("Map") + "},";
+    const QString twoMaps = With(SmallPort().Text(), Entry(2), second + Entry(2));
+    MissionScene scene;
+
+    scene.service.LoadText(twoMaps, CurrentSchema);
+
+    EXPECT_EQ(scene.entities.Map().Size(), 4);
+    EXPECT_EQ(scene.entities.Map().AmountDays(), 2);
+    EXPECT_THAT(scene.service.SerializeData(false), Mentions(Entry(1) + R"("size":4,)"));
+    EXPECT_THAT(scene.service.SerializeData(false), Mentions(second));
 }
 
 TEST(MissionDataService, AMissionSavedAsBuiltInLoadsByItsName)

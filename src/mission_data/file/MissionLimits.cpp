@@ -48,9 +48,10 @@ void CheckColor(Platform::Color color, const QString& what)
 
 void CheckMap(const WrapperCollection& entities)
 {
+    // The first map is the mission's; another is carried along unused.
     const auto maps = entities.GetEntityWrappersOfType<Entities::Map>();
-    if (maps.size() != 1)
-        Refuse(QString("It has %1 maps, not one.").arg(maps.size()));
+    if (maps.empty())
+        Refuse("It has no map.");
     const Entities::Map& map = maps.front()->Entity();
     if (map.Size() < 1 || map.Size() > LargestMapSize)
         Refuse(QString("The size of the map is %1, not 1 to %2.").arg(map.Size()).arg(LargestMapSize));

@@ -31,7 +31,7 @@ inline constexpr double LargestCapacity = 1'000'000;
 
 /// Each throws `UnfitMission` with the first limit broken.
 void CheckDataLength(const QString& data);
-/// Also that the mission holds together: one map, and builds only on the board, one on a hex.
+/// Also that the mission holds together: a map, and builds only on the board, one on a hex.
 void CheckMission(const DataSerializeHelper::SerializeContainer& mission);
 /// That every unit has a demand for every round. The editor fills in what is missing when it opens a mission; what is
 /// played must have it.
