@@ -272,6 +272,19 @@ TEST(MissionDataService, AMissionThatTheGameCouldNotShowOrCountIsRefusedWithTheR
             CurrentSchema));
 }
 
+TEST(MissionDataService, ColoursThatAreNotFiniteAreReadAndWrittenBack)
+{
+    const QString text = With(SmallPort().Text(), R"("color":{"r":0.1,"g":0.0,"b":0.5,"a":1.0})",
+        R"("color":{"r":NaN,"g":Infinity,"b":-Infinity,"a":1.0})");
+    MissionScene scene;
+
+    scene.service.LoadText(text, CurrentSchema);
+
+    EXPECT_TRUE(std::isnan(scene.entities.GetFirstEntityOfType<Group>().Color().r));
+    EXPECT_THAT(
+        scene.service.SerializeData(false), Mentions(R"("color":{"r":NaN,"g":Infinity,"b":-Infinity,"a":1.0})"));
+}
+
 TEST(MissionDataService, ASecondMapIsCarriedAlongUnused)
 {
     const QString second = Entry(9) + R"("size":1000,"amountDays":0,"startBudget":-9223372036854775808,)"

@@ -40,12 +40,6 @@ void CheckAmount(std::int64_t amount, const QString& what)
         Refuse(QString("%1 is %2, not between -%3 and %3.").arg(what).arg(amount).arg(LargestAmount));
 }
 
-void CheckColor(Platform::Color color, const QString& what)
-{
-    if (!std::isfinite(color.r) || !std::isfinite(color.g) || !std::isfinite(color.b) || !std::isfinite(color.a))
-        Refuse(what + " has a colour that is not a number.");
-}
-
 void CheckMap(const WrapperCollection& entities)
 {
     // The first map is the mission's; another is carried along unused.
@@ -91,7 +85,6 @@ void CheckFunction(const Function& function)
     const QString what = "The function " + Quoted(function.Name());
     for (const Text& text : {function.Fields().name, function.Fields().description, function.Fields().fontAwesomeIcon})
         CheckText(text, what);
-    CheckColor(function.Color(), what);
     const double capacity = function.CapacityOfProductionProcess();
     if (!(std::abs(capacity) <= LargestCapacity))
         Refuse(QString("The capacity of %1 is %2, not between -%3 and %3.")
@@ -120,7 +113,6 @@ void CheckEntities(const WrapperCollection& entities)
     for (const auto& group : groups) {
         CheckText(group->Fields().name, "The group " + Quoted(group->Name()));
         CheckText(group->Fields().fontAwesomeIcon, "The group " + Quoted(group->Name()));
-        CheckColor(group->Color(), "The group " + Quoted(group->Name()));
     }
     for (const auto& process : processes)
         CheckProcess(*process);
