@@ -272,6 +272,36 @@ TEST(MissionDataService, AMissionThatTheGameCouldNotShowOrCountIsRefusedWithTheR
             CurrentSchema));
 }
 
+/// A mint of one hex that turns gold into money, on a map of the smallest board.
+QString Mint(std::int64_t input, std::int64_t demand, std::int64_t profit = 1'000'000'000'000)
+{
+    MissionBuilder mission({.size = 20, .amountDays = 2, .startBudget = 1'000'000'000'000});
+    const auto gold = mission.AddUnit(
+        {.name = "Gold", .profitPerUnit = profit, .maxOutput = 1'000'000'000'000, .amount = {1, demand}});
+    const auto mint = mission.AddFunction({.name = "Mint",
+        .tileSize = 1,
+        .group = mission.AddGroup({}),
+        .productionProcess = mission.AddProcess({.unitInputs = {{gold, input}}}),
+        .capacityOfProductionProcess = 1});
+    mission.AddBuild(mint, {{0, 0}});
+    return mission.Text();
+}
+
+TEST(MissionDataService, WhatAMissionCanMakeInARoundIsBoundedSoThatNoSumOfMoneyIsCutOff)
+{
+    const std::pair<QString, QString> unfit[] = {
+        {Mint(1'000'000'000'000, 1'000'000'000'000),
+            "1141 builds of \"Mint\" could make 1.255e+27, more than 10000000000000000 a round."},
+        {Mint(8, 1), "could make 1.004e+16,"},
+        {Mint(-8, 1), "could make 1.004e+16,"},
+        {Mint(1, 10'100), "The demand of round 2 is worth 1.01e+16, more than 10000000000000000 a round."},
+        {Mint(1, -20'000, -1'000'000'000'000), "The demand of round 2 is worth 2e+16"},
+    };
+    for (const auto& [mission, reason] : unfit)
+        EXPECT_THAT(FailureOf([&] { MissionScene().service.LoadText(mission, CurrentSchema); }), Mentions(reason));
+    EXPECT_NO_THROW(MissionScene().service.LoadText(Mint(7, 10'000), CurrentSchema));
+}
+
 TEST(MissionDataService, ColoursThatAreNotFiniteAreReadAndWrittenBack)
 {
     const QString text = With(SmallPort().Text(), R"("color":{"r":0.1,"g":0.0,"b":0.5,"a":1.0})",

@@ -122,6 +122,46 @@ void CheckEntities(const WrapperCollection& entities)
         CheckText(incident->Fields().description, "An incident");
 }
 
+/// Builds stand one on a hex, and the board's hexes lie within its own radius or that of the surround.
+std::int64_t MostBuildsOn(int size)
+{
+    const std::int64_t radius = std::max(size - 1, HexagonalGrid::BoardExtent::SurroundRadius);
+    return 3 * radius * (radius + 1) + 1;
+}
+
+void CheckRoundMoney(double money, const QString& what)
+{
+    if (money > LargestRoundMoney)
+        Refuse(QString("%1 %2, more than %3 a round.")
+                   .arg(what, QString::number(money, 'g', 4), QString::number(LargestRoundMoney, 'f', 0)));
+}
+
+/// A build takes in at most its inputs, or a tenth more beside its preferred neighbours, and earns on what it takes.
+void CheckWhatBuildsMake(const WrapperCollection& entities, int size)
+{
+    constexpr double MostOfTheInputs = 1.1;
+    const auto builds = static_cast<double>(MostBuildsOn(size));
+    for (const auto& function : entities.GetEntitiesOfType<Function>()) {
+        double made = 0;
+        for (const UnitAmount& input : function->UnitInputs())
+            made += std::abs(static_cast<double>(input.Amount())) * MostOfTheInputs
+                * std::abs(static_cast<double>(input.Unit().ProfitPerUnit()));
+        CheckRoundMoney(made * builds, QString("%1 builds of %2 could make").arg(builds).arg(Quoted(function->Name())));
+    }
+}
+
+void CheckWhatDemandIsWorth(const WrapperCollection& entities, int rounds)
+{
+    std::vector<double> worth(rounds);
+    for (const auto& unit : entities.GetEntitiesOfType<Unit>()) {
+        const auto profit = std::abs(static_cast<double>(unit->ProfitPerUnit()));
+        for (int round = 0; round < std::min<qsizetype>(rounds, std::ssize(unit->Amount())); ++round)
+            worth[round] += std::abs(static_cast<double>(unit->Amount()[round])) * profit;
+    }
+    for (int round = 0; round < rounds; ++round)
+        CheckRoundMoney(worth[round], QString("The demand of round %1 is worth").arg(round + 1));
+}
+
 /// Every hex holds at most one build, as the board shows it.
 void CheckBuilds(const DataSerializeHelper::SerializeContainer& mission, int size)
 {
@@ -154,6 +194,8 @@ void CheckMission(const DataSerializeHelper::SerializeContainer& mission)
     CheckMap(entities);
     const Entities::Map& map = entities.GetFirstEntityOfType<Entities::Map>();
     CheckEntities(entities);
+    CheckWhatBuildsMake(entities, map.Size());
+    CheckWhatDemandIsWorth(entities, map.AmountDays());
     CheckBuilds(mission, map.Size());
 }
 
