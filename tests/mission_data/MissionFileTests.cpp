@@ -378,6 +378,10 @@ TEST(MissionCheck, PrintsTheLiftedMissionOrOneLineOfFailure)
     EXPECT_EQ(lift(SmallPort().Container().ToText(true), CurrentSchema.ToString()), std::tuple(0, text + "\n", 0));
     EXPECT_EQ(lift(text + "}", CurrentSchema.ToString()), std::tuple(0, text + "\n", 0));
     EXPECT_EQ(lift(text, "2.1"), std::tuple(1, "", 1));
+    QProcess help;
+    help.start(BuildPath("bin/mission_check"), {"--help"});
+    help.waitForFinished();
+    EXPECT_THAT(QString(help.readAllStandardOutput()), Mentions("without the limits"));
     EXPECT_EQ(lift(R"({"wrapperCollection":1,"buildCollection":2})", CurrentSchema.ToString()), std::tuple(1, "", 1));
 
     // It plays what the game plays, and refuses the rest for the game's reason.
