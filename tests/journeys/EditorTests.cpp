@@ -557,6 +557,32 @@ TEST(Publishing, AnotherPlayerPlaysAndFetchesTheMissionByItsCode)
     EXPECT_THAT(TakeLogged(), testing::Each(Mentions("not ended")));
 }
 
+TEST(Publishing, WhatFollowsAMissionFetchedOrPlayedByItsCodeIsIgnored)
+{
+    TestBackend backend;
+    const QJsonObject packed{{"data", SmallPort().Text() + "} and more"},
+        {"packedScore", QJsonObject{{"one", 1}, {"two", 2}, {"three", 3}}}};
+    const QString code = backend.AddCustomMission("Tidal basin", packed, CurrentSchema.ToString());
+    Author bo;
+    bo.LogIn(backend, backend.AddPlayer());
+    bo.EnterEditor();
+
+    bo.Type("draftMenu/code", code);
+    bo.Press("draftMenu/fetch");
+    bo.WaitFor("drafts/row0");
+    EXPECT_EQ(bo.Rows().size(), 1);
+
+    bo.Confirm("draftMenu/close");
+    bo.WaitForScreen("SelectMission");
+    bo.OpenCustomMissions();
+    bo.Type("byCode/code", code);
+    bo.Press("byCode/play");
+    bo.WaitForMission();
+    EXPECT_TRUE(bo.Service<Model::BuildCollection>("Main").HasFunction({1, 0}));
+    bo.Quit();
+    EXPECT_THAT(TakeLogged(), testing::Each(Mentions("not ended")));
+}
+
 TEST(Publishing, AFetchedDraftThatArrivesWhenTheListIsFullIsRefused)
 {
     TestBackend backend;
