@@ -12,8 +12,10 @@ TEST(SymanticVersion, ParsesThreeNumbersAndComparesThemAsNumbers)
 {
     EXPECT_GT(SymanticVersion("2.1.10"), SymanticVersion(" 2.+1.9"));
     EXPECT_LT(SymanticVersion("2.1.9"), SymanticVersion("2.2.0"));
+    EXPECT_LT(SymanticVersion(" -1.0.0"), SymanticVersion("0.0.1"));
+    EXPECT_EQ(SymanticVersion("2.-1 .-2147483648"), SymanticVersion(2, -1, std::numeric_limits<int>::min()));
     EXPECT_EQ(FailureOf([] { SymanticVersion("2.1"); }), "string is not a valid symantic version.");
-    for (const char* text : {"2..1", "2.1.x", "2.1.99999999999", "-1.0.0", "2.-1.0"})
+    for (const char* text : {"2..1", "2.1.x", "2.1.99999999999", "2.1.-2147483649", "2.--1.0", "2.- 1.0"})
         EXPECT_EQ(FailureOf([&] { return SymanticVersion(text); }), "not a valid major version.");
 }
 
@@ -25,7 +27,7 @@ TEST(VersionService, ReadsWhatTheLastBuildLeft)
         int build;
     };
     for (const Case& test : {Case{{}, "2.1.38", 4053}, Case{"2.0.1/7", "2.0.1", 7}, Case{"2.1.38", "2.1.38", -1},
-             Case{"", "0.0.0", -1}, Case{"2.1.38/x", "0.0.0", -1}}) {
+             Case{"", "0.0.0", -1}, Case{"2.1.38/x", "0.0.0", -1}, Case{"-1.0.0/7", "-1.0.0", 7}}) {
         const TestFolders folders;
         const QString path = folders.Path("com_corvane_test_version.txt");
         if (test.file)

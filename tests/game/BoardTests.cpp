@@ -98,6 +98,22 @@ TEST(HexBoard, ServesASceneThatStartsWithoutAMapAndBuildsOnTheRing)
     EXPECT_EQ(splashes, 1);
 }
 
+TEST(HexBoard, ColoursThatAreNotFiniteDrawAsSomeColour)
+{
+    constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float Infinite = std::numeric_limits<float>::infinity();
+    MissionBuilder mission;
+    const auto group = mission.AddGroup({.color = {NaN, Infinite, -Infinite, NaN}, .isPartOfMasterPlan = true});
+    mission.AddBuild(mission.AddFunction({.color = {Infinite, NaN, -Infinite, NaN}, .group = group}), {{0, 0}});
+    mission.AddBuild(mission.AddFunction({.color = {NaN, NaN, NaN, NaN}, .group = group}), {{2, 0}});
+    GameSceneDriver game;
+
+    game.Play(mission);
+    game.Service<Platform::QualitySettings>().SetLevel(0);
+
+    EXPECT_EQ(game.stage.Window().grabWindow().pixelColor(game.PointOf({0, 0}).toPoint()), Qt::red);
+}
+
 class GameBoard : public testing::Test {
 protected:
     GameBoard()

@@ -432,6 +432,23 @@ TEST_F(Editor, DamagedTextOnTheClipboardStoresNothingButAMissionWithoutObjective
     EXPECT_THAT(Stored().front().Objectives(), IsEmpty());
 }
 
+TEST_F(Editor, WhatFollowsThePastedMissionIsIgnoredAsWhatFollowsItsRecord)
+{
+    Open(SmallPort());
+    Confirm("topBar/export");
+    Confirm("topBar/exit");
+    auto& clipboard = Service<Platform::Clipboard>();
+    static const QRegularExpression endOfMission(R"re((\\"contractCollection\\"(?:[^"\\]|\\.)*)")re");
+    const QString pasted = clipboard.Text().replace(endOfMission, R"re(\1} and more")re") + "\nSent from the quay";
+    ASSERT_THAT(pasted, Mentions("]}}} and more\""));
+
+    clipboard.SetText(pasted);
+    Press("import/create");
+    ASSERT_EQ(Stored().size(), 1u);
+    EditDraft(0);
+    EXPECT_TRUE(Get<Model::BuildCollection>().HasFunction({1, 0}));
+}
+
 TEST_F(Editor, AMissionThatTheEditorCouldNotShowIsRefusedWithTheReasonAndNotStored)
 {
     Open(SmallPort());
@@ -535,6 +552,32 @@ TEST(Publishing, AnotherPlayerPlaysAndFetchesTheMissionByItsCode)
     bo.Press("byCode/play");
     bo.WaitForMission();
     EXPECT_EQ(bo.Service<IGame>().LoadedMission()->Name(), "Tidal basin");
+    EXPECT_TRUE(bo.Service<Model::BuildCollection>("Main").HasFunction({1, 0}));
+    bo.Quit();
+    EXPECT_THAT(TakeLogged(), testing::Each(Mentions("not ended")));
+}
+
+TEST(Publishing, WhatFollowsAMissionFetchedOrPlayedByItsCodeIsIgnored)
+{
+    TestBackend backend;
+    const QJsonObject packed{{"data", SmallPort().Text() + "} and more"},
+        {"packedScore", QJsonObject{{"one", 1}, {"two", 2}, {"three", 3}}}};
+    const QString code = backend.AddCustomMission("Tidal basin", packed, CurrentSchema.ToString());
+    Author bo;
+    bo.LogIn(backend, backend.AddPlayer());
+    bo.EnterEditor();
+
+    bo.Type("draftMenu/code", code);
+    bo.Press("draftMenu/fetch");
+    bo.WaitFor("drafts/row0");
+    EXPECT_EQ(bo.Rows().size(), 1);
+
+    bo.Confirm("draftMenu/close");
+    bo.WaitForScreen("SelectMission");
+    bo.OpenCustomMissions();
+    bo.Type("byCode/code", code);
+    bo.Press("byCode/play");
+    bo.WaitForMission();
     EXPECT_TRUE(bo.Service<Model::BuildCollection>("Main").HasFunction({1, 0}));
     bo.Quit();
     EXPECT_THAT(TakeLogged(), testing::Each(Mentions("not ended")));

@@ -135,6 +135,17 @@ TEST(MissionFile, WhatMakesNoDifferenceIsForgottenOnReading)
         Read(sharedAmount).WrapperCollection().GetFirstEntityOfType<ProductionProcess>().UnitOutputs()[0].Amount(), 3);
 }
 
+TEST(MissionFile, WhatFollowsTheMissionIsIgnored)
+{
+    const QString text = SmallPort().Text();
+    const QString after[] = {" \n// saved by hand\n", " word", ",", "}", R"({"wrapperCollection":null})",
+        QString(QChar(u'\0')), QString(QChar(0xfeff)), QString(QChar(0x200b)), "\"no end"};
+    for (const QString& rest : after) {
+        EXPECT_EQ(Read(text + rest).ToText(), text) << rest.toStdString();
+        EXPECT_NO_THROW(MissionScene().service.LoadText(text + rest, CurrentSchema)) << rest.toStdString();
+    }
+}
+
 TEST(MissionFile, DamagedTextFailsWithItsReason)
 {
     const QString text = SmallPort().Text();
@@ -222,7 +233,6 @@ TEST(MissionDataService, AMissionThatTheGameCouldNotShowOrCountIsRefusedWithTheR
     const QString map = R"("size":4,"amountDays":2,"startBudget":60000)";
     const QString tiles = R"({"q":1,"r":-1},{"q":0,"r":0})";
     const QString capacity = R"("capacityOfProductionProcess":1234.5)";
-    const QString secondMap = Entry(1).replace("1\"", "9\"") + R"("size":4,"amountDays":2},)" + TypeOf("Map") + "},";
     const auto crowded = [](int units) {
         MissionBuilder mission({.size = 4, .amountDays = 1});
         for (int i = 0; i < units; ++i)
@@ -243,9 +253,8 @@ TEST(MissionDataService, AMissionThatTheGameCouldNotShowOrCountIsRefusedWithTheR
         {With(text, map, R"("size":4,"amountDays":0,"startBudget":60000)"), "It has no rounds."},
         {With(text, map, R"("size":4,"amountDays":-3,"startBudget":60000)"), "It has no rounds."},
         {With(text, map, R"("size":4,"amountDays":100000,"startBudget":60000)"), "100000 rounds, more than 100"},
-        {With(text, R"("entityWrappers":{)", R"("entityWrappers":{)" + secondMap), "It has 2 maps, not one."},
+        {With(text, TypeOf("Map"), TypeOf("Group")), "It has no map."},
         {With(text, R"("name":"Quay")", R"("name":")" + QString(4001, u'q') + "\""), "4001 characters"},
-        {text + R"({"wrapperCollection":null})", "Text after the end of the document"},
         {text + QString(MissionLimits::LongestData, u' '), "more than 4194304"},
         {crowded(1001), "It has 1001 units, more than 1000."},
     };
@@ -255,13 +264,70 @@ TEST(MissionDataService, AMissionThatTheGameCouldNotShowOrCountIsRefusedWithTheR
         EXPECT_FALSE(scene.entities.IsLoaded());
     }
 
-    // Text after the document that is only blanks and comments makes no difference, and the limits leave room.
-    EXPECT_EQ(Read(text + " \n// saved by hand\n").ToText(), text);
+    // The limits leave room.
     EXPECT_NO_THROW(MissionScene().service.LoadText(crowded(1000), CurrentSchema));
     EXPECT_NO_THROW(
         MissionScene().service.LoadText(With(text, map, R"("size":64,"amountDays":100,"startBudget":-1000000000000)")
                                             .replace(tiles, R"({"q":-63,"r":31},{"q":19,"r":-19})"),
             CurrentSchema));
+}
+
+/// A mint of one hex that turns gold into money, on a map of the smallest board.
+QString Mint(std::int64_t input, std::int64_t demand, std::int64_t profit = 1'000'000'000'000)
+{
+    MissionBuilder mission({.size = 20, .amountDays = 2, .startBudget = 1'000'000'000'000});
+    const auto gold = mission.AddUnit(
+        {.name = "Gold", .profitPerUnit = profit, .maxOutput = 1'000'000'000'000, .amount = {1, demand}});
+    const auto mint = mission.AddFunction({.name = "Mint",
+        .tileSize = 1,
+        .group = mission.AddGroup({}),
+        .productionProcess = mission.AddProcess({.unitInputs = {{gold, input}}}),
+        .capacityOfProductionProcess = 1});
+    mission.AddBuild(mint, {{0, 0}});
+    return mission.Text();
+}
+
+TEST(MissionDataService, WhatAMissionCanMakeInARoundIsBoundedSoThatNoSumOfMoneyIsCutOff)
+{
+    const std::pair<QString, QString> unfit[] = {
+        {Mint(1'000'000'000'000, 1'000'000'000'000),
+            "1141 builds of \"Mint\" could make 1.255e+27, more than 10000000000000000 a round."},
+        {Mint(8, 1), "could make 1.004e+16,"},
+        {Mint(-8, 1), "could make 1.004e+16,"},
+        {Mint(1, 10'100), "The demand of round 2 is worth 1.01e+16, more than 10000000000000000 a round."},
+        {Mint(1, -20'000, -1'000'000'000'000), "The demand of round 2 is worth 2e+16"},
+    };
+    for (const auto& [mission, reason] : unfit)
+        EXPECT_THAT(FailureOf([&] { MissionScene().service.LoadText(mission, CurrentSchema); }), Mentions(reason));
+    EXPECT_NO_THROW(MissionScene().service.LoadText(Mint(7, 10'000), CurrentSchema));
+}
+
+TEST(MissionDataService, ColoursThatAreNotFiniteAreReadAndWrittenBack)
+{
+    const QString text = With(SmallPort().Text(), R"("color":{"r":0.1,"g":0.0,"b":0.5,"a":1.0})",
+        R"("color":{"r":NaN,"g":Infinity,"b":-Infinity,"a":1.0})");
+    MissionScene scene;
+
+    scene.service.LoadText(text, CurrentSchema);
+
+    EXPECT_TRUE(std::isnan(scene.entities.GetFirstEntityOfType<Group>().Color().r));
+    EXPECT_THAT(
+        scene.service.SerializeData(false), Mentions(R"("color":{"r":NaN,"g":Infinity,"b":-Infinity,"a":1.0})"));
+}
+
+TEST(MissionDataService, ASecondMapIsCarriedAlongUnused)
+{
+    const QString second = Entry(9) + R"("size":1000,"amountDays":0,"startBudget":-9223372036854775808,)"
+        + R"("revenueTarget":0,"hasMasterplan":true},)" + TypeOf("Map") + "},";
+    const QString twoMaps = With(SmallPort().Text(), Entry(2), second + Entry(2));
+    MissionScene scene;
+
+    scene.service.LoadText(twoMaps, CurrentSchema);
+
+    EXPECT_EQ(scene.entities.Map().Size(), 4);
+    EXPECT_EQ(scene.entities.Map().AmountDays(), 2);
+    EXPECT_THAT(scene.service.SerializeData(false), Mentions(Entry(1) + R"("size":4,)"));
+    EXPECT_THAT(scene.service.SerializeData(false), Mentions(second));
 }
 
 TEST(MissionDataService, AMissionSavedAsBuiltInLoadsByItsName)
@@ -310,7 +376,12 @@ TEST(MissionCheck, PrintsTheLiftedMissionOrOneLineOfFailure)
     const QString text = SmallPort().Text();
 
     EXPECT_EQ(lift(SmallPort().Container().ToText(true), CurrentSchema.ToString()), std::tuple(0, text + "\n", 0));
+    EXPECT_EQ(lift(text + "}", CurrentSchema.ToString()), std::tuple(0, text + "\n", 0));
     EXPECT_EQ(lift(text, "2.1"), std::tuple(1, "", 1));
+    QProcess help;
+    help.start(BuildPath("bin/mission_check"), {"--help"});
+    help.waitForFinished();
+    EXPECT_THAT(QString(help.readAllStandardOutput()), Mentions("without the limits"));
     EXPECT_EQ(lift(R"({"wrapperCollection":1,"buildCollection":2})", CurrentSchema.ToString()), std::tuple(1, "", 1));
 
     // It plays what the game plays, and refuses the rest for the game's reason.

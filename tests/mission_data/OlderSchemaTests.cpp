@@ -230,9 +230,10 @@ TEST(OlderSchemas, BuildsTakeContractsInOrderAndASecondLiftChangesNothing)
 TEST(OlderSchemas, TheVersionChoosesTheSchema)
 {
     // The renaming at the entry stage shows in a description.
-    const std::pair<SymanticVersion, QString> entries[] = {{{0, 0, 0}, "v0_0_16."}, {{0, 9, 9}, "v0_0_16."},
-        {{1, 0, 0}, "v1_0_0."}, {{1, 0, 99}, "v1_0_0."}, {{1, 1, 0}, "v1_1_0."}, {{1, 1, 1}, "v1_1_1."},
-        {{1, 99, 0}, "v1_1_1."}, {{2, 0, 0}, "v2_0_0."}, {{2, 1, 2}, "v2_0_0."}, {{2, 1, 3}, ""}, {{3, 0, 0}, ""}};
+    const std::pair<SymanticVersion, QString> entries[] = {{SymanticVersion("-1.5.0"), "v0_0_16."},
+        {{0, 0, 0}, "v0_0_16."}, {{0, 9, 9}, "v0_0_16."}, {{1, 0, 0}, "v1_0_0."}, {{1, 0, 99}, "v1_0_0."},
+        {{1, 1, 0}, "v1_1_0."}, {{1, 1, 1}, "v1_1_1."}, {{1, 99, 0}, "v1_1_1."}, {{2, 0, 0}, "v2_0_0."},
+        {{2, 1, 2}, "v2_0_0."}, {{2, 1, 3}, ""}, {{3, 0, 0}, ""}};
     const std::vector<StoredEntity> group{{"Group", 1, R"("name":"Game.Model.Entities.Quay")"}};
     const QString empty = R"("buildCollection":{"values":[]},"contractCollection":{"values":[]},)"
                           R"("factorsCollection":{"values":{}},"positionCollection":{"values":{}},)"
@@ -318,6 +319,21 @@ TEST(OlderSchemas, SomeLostEntitiesAreForgiven)
     const SerializeContainer mission = Lift(fixture, {1, 0, 0});
 
     EXPECT_EQ(mission.WrapperCollection().GetFirstEntityOfType<Function>().UnitInputs()[0].Unit().Name(), "Ore");
+}
+
+TEST(OlderSchemas, WhatFollowsTheMissionIsIgnored)
+{
+    const auto lift = [](const QString& text, SymanticVersion version) {
+        MissionScene scene;
+        scene.random = Platform::Random(1);
+        return scene.service.DeserializeData(text, version).ToText();
+    };
+    for (const SymanticVersion version : Schemas) {
+        const QString fixture = Expanded(MissionOf(version));
+        for (const QString& rest : {QString("}"), QString(" word, {}"), QString(QChar(0xfeff))})
+            EXPECT_EQ(lift(fixture + rest, version), lift(fixture, version))
+                << version.ToString().toStdString() << rest.toStdString();
+    }
 }
 
 TEST(OlderSchemas, ADamagedMissionFailsWithItsReason)

@@ -11,8 +11,7 @@ int ParseNumber(const QString& text)
 {
     bool isNumber = false;
     const int number = text.toInt(&isNumber);
-    // A sign would put the version before every other.
-    if (!isNumber || number < 0)
+    if (!isNumber)
         throw Platform::Error("not a valid major version.");
     return number;
 }

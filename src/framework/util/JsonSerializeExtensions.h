@@ -23,12 +23,6 @@ inline void JsonDeserialize(const QString& serializedState, void* value, const P
     Platform::JsonReader::Convert(Platform::ParseJson(EnsureValidJson(serializedState)), value, type);
 }
 
-/// The same for a text that must hold nothing after the value.
-inline void JsonDeserializeDocument(const QString& serializedState, void* value, const Platform::ValueOperations& type)
-{
-    Platform::JsonReader::Convert(Platform::ParseJsonDocument(EnsureValidJson(serializedState)), value, type);
-}
-
 template <class T>
 QString JsonSerialize(const T& value, bool prettifyJson = false)
 {
@@ -41,14 +35,6 @@ T JsonDeserialize(const QString& serializedState)
 {
     T value{};
     JsonDeserialize(serializedState, &value, Platform::OperationsOf<T>());
-    return value;
-}
-
-template <class T>
-T JsonDeserializeDocument(const QString& serializedState)
-{
-    T value{};
-    JsonDeserializeDocument(serializedState, &value, Platform::OperationsOf<T>());
     return value;
 }
 

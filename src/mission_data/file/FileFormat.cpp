@@ -181,7 +181,7 @@ void SerializeContainer::Describe(Record<SerializeContainer>& record)
 
 SerializeContainer SerializeContainer::FromText(const QString& text)
 {
-    return JsonSerializeExtensions::JsonDeserializeDocument<SerializeContainer>(text);
+    return JsonSerializeExtensions::JsonDeserialize<SerializeContainer>(text);
 }
 
 QString SerializeContainer::ToText(bool pretty) const

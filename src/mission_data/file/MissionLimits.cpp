@@ -40,17 +40,12 @@ void CheckAmount(std::int64_t amount, const QString& what)
         Refuse(QString("%1 is %2, not between -%3 and %3.").arg(what).arg(amount).arg(LargestAmount));
 }
 
-void CheckColor(Platform::Color color, const QString& what)
-{
-    if (!std::isfinite(color.r) || !std::isfinite(color.g) || !std::isfinite(color.b) || !std::isfinite(color.a))
-        Refuse(what + " has a colour that is not a number.");
-}
-
 void CheckMap(const WrapperCollection& entities)
 {
+    // The first map is the mission's; another is carried along unused.
     const auto maps = entities.GetEntityWrappersOfType<Entities::Map>();
-    if (maps.size() != 1)
-        Refuse(QString("It has %1 maps, not one.").arg(maps.size()));
+    if (maps.empty())
+        Refuse("It has no map.");
     const Entities::Map& map = maps.front()->Entity();
     if (map.Size() < 1 || map.Size() > LargestMapSize)
         Refuse(QString("The size of the map is %1, not 1 to %2.").arg(map.Size()).arg(LargestMapSize));
@@ -90,7 +85,6 @@ void CheckFunction(const Function& function)
     const QString what = "The function " + Quoted(function.Name());
     for (const Text& text : {function.Fields().name, function.Fields().description, function.Fields().fontAwesomeIcon})
         CheckText(text, what);
-    CheckColor(function.Color(), what);
     const double capacity = function.CapacityOfProductionProcess();
     if (!(std::abs(capacity) <= LargestCapacity))
         Refuse(QString("The capacity of %1 is %2, not between -%3 and %3.")
@@ -119,7 +113,6 @@ void CheckEntities(const WrapperCollection& entities)
     for (const auto& group : groups) {
         CheckText(group->Fields().name, "The group " + Quoted(group->Name()));
         CheckText(group->Fields().fontAwesomeIcon, "The group " + Quoted(group->Name()));
-        CheckColor(group->Color(), "The group " + Quoted(group->Name()));
     }
     for (const auto& process : processes)
         CheckProcess(*process);
@@ -127,6 +120,46 @@ void CheckEntities(const WrapperCollection& entities)
         CheckFunction(*function);
     for (const auto& incident : incidents)
         CheckText(incident->Fields().description, "An incident");
+}
+
+/// Builds stand one on a hex, and the board's hexes lie within its own radius or that of the surround.
+std::int64_t MostBuildsOn(int size)
+{
+    const std::int64_t radius = std::max(size - 1, HexagonalGrid::BoardExtent::SurroundRadius);
+    return 3 * radius * (radius + 1) + 1;
+}
+
+void CheckRoundMoney(double money, const QString& what)
+{
+    if (money > LargestRoundMoney)
+        Refuse(QString("%1 %2, more than %3 a round.")
+                   .arg(what, QString::number(money, 'g', 4), QString::number(LargestRoundMoney, 'f', 0)));
+}
+
+/// A build takes in at most its inputs, or a tenth more beside its preferred neighbours, and earns on what it takes.
+void CheckWhatBuildsMake(const WrapperCollection& entities, int size)
+{
+    constexpr double MostOfTheInputs = 1.1;
+    const auto builds = static_cast<double>(MostBuildsOn(size));
+    for (const auto& function : entities.GetEntitiesOfType<Function>()) {
+        double made = 0;
+        for (const UnitAmount& input : function->UnitInputs())
+            made += std::abs(static_cast<double>(input.Amount())) * MostOfTheInputs
+                * std::abs(static_cast<double>(input.Unit().ProfitPerUnit()));
+        CheckRoundMoney(made * builds, QString("%1 builds of %2 could make").arg(builds).arg(Quoted(function->Name())));
+    }
+}
+
+void CheckWhatDemandIsWorth(const WrapperCollection& entities, int rounds)
+{
+    std::vector<double> worth(rounds);
+    for (const auto& unit : entities.GetEntitiesOfType<Unit>()) {
+        const auto profit = std::abs(static_cast<double>(unit->ProfitPerUnit()));
+        for (int round = 0; round < std::min<qsizetype>(rounds, std::ssize(unit->Amount())); ++round)
+            worth[round] += std::abs(static_cast<double>(unit->Amount()[round])) * profit;
+    }
+    for (int round = 0; round < rounds; ++round)
+        CheckRoundMoney(worth[round], QString("The demand of round %1 is worth").arg(round + 1));
 }
 
 /// Every hex holds at most one build, as the board shows it.
@@ -161,6 +194,8 @@ void CheckMission(const DataSerializeHelper::SerializeContainer& mission)
     CheckMap(entities);
     const Entities::Map& map = entities.GetFirstEntityOfType<Entities::Map>();
     CheckEntities(entities);
+    CheckWhatBuildsMake(entities, map.Size());
+    CheckWhatDemandIsWorth(entities, map.AmountDays());
     CheckBuilds(mission, map.Size());
 }
 

@@ -26,12 +26,16 @@ inline constexpr qsizetype MostOfAKind = 1000; ///< Entities of one kind, and en
 inline constexpr qsizetype MostBuilds = 20'000;
 inline constexpr std::int64_t LargestAmount = 1'000'000'000'000; ///< Of money, or of a unit.
 inline constexpr double LargestCapacity = 1'000'000;
+/// Of money that a mission can make in a round: what all the builds that its board holds take in at their units'
+/// profits, and what the demand of a round is worth. Over the most rounds, with rent and costs, the balance stays far
+/// inside what a sum of money holds.
+inline constexpr double LargestRoundMoney = 1e16;
 
 } // namespace MissionLimits
 
 /// Each throws `UnfitMission` with the first limit broken.
 void CheckDataLength(const QString& data);
-/// Also that the mission holds together: one map, and builds only on the board, one on a hex.
+/// Also that the mission holds together: a map, and builds only on the board, one on a hex.
 void CheckMission(const DataSerializeHelper::SerializeContainer& mission);
 /// That every unit has a demand for every round. The editor fills in what is missing when it opens a mission; what is
 /// played must have it.

@@ -293,7 +293,7 @@ typename S::SerializeContainer ReadAs(const QString& data)
 {
     using SerializeContainer = typename S::SerializeContainer;
     const QString renamed = data.split("Game.Model.Entities.").join(S::Prefix);
-    const Platform::JsonValue json = Platform::ParseJsonDocument(JsonSerializeExtensions::EnsureValidJson(renamed));
+    const Platform::JsonValue json = Platform::ParseJson(JsonSerializeExtensions::EnsureValidJson(renamed));
     SerializeContainer root;
     root.referredCells = Platform::JsonReader::Convert(json, &root, Platform::OperationsOf<SerializeContainer>());
     return root;

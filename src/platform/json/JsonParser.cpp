@@ -48,16 +48,6 @@ public:
         }
     }
 
-    /// A value that nothing but blanks and comments may follow.
-    JsonValue ParseDocument()
-    {
-        JsonValue value = ParseValue(0);
-        SkipSpace();
-        if (!AtEnd())
-            Fail("Text after the end of the document");
-        return value;
-    }
-
 private:
     JsonValue ParseObject(int depth)
     {
@@ -272,11 +262,6 @@ private:
 JsonValue ParseJson(QStringView text)
 {
     return Parser(text).ParseValue(0);
-}
-
-JsonValue ParseJsonDocument(QStringView text)
-{
-    return Parser(text).ParseDocument();
 }
 
 } // namespace Platform

@@ -93,8 +93,6 @@ private:
 /// NaN and Infinity; it refuses a repeated member name and more than 512 levels. A number is a double if it has a
 /// fraction or an exponent.
 JsonValue ParseJson(QStringView text);
-/// The same for a text that must end with its value, but for blanks and comments.
-JsonValue ParseJsonDocument(QStringView text);
 
 enum class JsonStyle {
     Compact, ///< The form of stored missions: no white space, and the dialect's own escapes and numbers.

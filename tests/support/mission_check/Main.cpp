@@ -17,11 +17,16 @@ struct Command {
     QString name;
     QStringList parameters;
     QString (*run)(const QStringList& arguments);
+    QString does;
 };
 
 const Command Commands[] = {
-    {"lift", {"FILE", "VERSION"}, Lift},
-    {"play", {"FILE", "VERSION", "MOVES"}, Play},
+    {"lift", {"FILE", "VERSION"}, Lift,
+        "prints the mission that a game of that version wrote in the current schema; it reads it without the limits "
+        "that the game holds a mission to, but for the length of its data"},
+    {"play", {"FILE", "VERSION", "MOVES"}, Play,
+        "loads the mission as the game does, within all of its limits, plays the moves and prints the moves refused, "
+        "the money, indicators and score of each round and the final score"},
 };
 
 QString Usage()
@@ -30,6 +35,14 @@ QString Usage()
     for (const Command& command : Commands)
         forms.append(command.name + u' ' + command.parameters.join(u' '));
     return "usage: mission_check " + forms.join(" | ");
+}
+
+QString Help()
+{
+    QString help = Usage() + u'\n';
+    for (const Command& command : Commands)
+        help += "\n  " + command.name + ": " + command.does + u'.';
+    return help;
 }
 
 QString Run(const QStringList& words)
@@ -69,7 +82,7 @@ int main(int argc, char** argv)
     try {
         const QStringList words(argv + 1, argv + argc);
         const bool help = words == QStringList{"--help"} || words == QStringList{"-h"};
-        const QString output = help ? MissionCheck::Usage() : MissionCheck::Run(words);
+        const QString output = help ? MissionCheck::Help() : MissionCheck::Run(words);
         if (!(std::cout << output.toStdString() << std::endl))
             throw Platform::Error("The output cannot be written.");
         return 0;
