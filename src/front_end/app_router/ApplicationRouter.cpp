@@ -263,12 +263,15 @@ void ApplicationRouter::MakeFirstDecision()
     subscriptions += externalDataHandler.LaunchTokenRefused.Subscribe([this] { linkNotice.Refuse("Link.Refused"); });
     externalDataHandler.LeaveLinksToDecision();
 
-    if (const auto& data = externalDataHandler.LastReceivedData())
+    if (const auto& data = externalDataHandler.LastReceivedData()) {
         OnSunburstJwtDataReceived(externalDataHandler.LastRecievedMeta().value_or(API::JwtMetaDTO()), *data);
-    else if (game.IsPlayerActive() && game.ActivePlayer()->Group().IsSet())
-        router.Route(Names::StartGame);
-    else
-        router.Route(EntryScreenName());
+    } else {
+        // A link that was dropped before anyone could be told starts the game as it would start without it.
+        if (externalDataHandler.WasRefusedUndecided())
+            linkNotice.Refuse("Link.Refused");
+        const bool hasGroup = game.IsPlayerActive() && game.ActivePlayer()->Group().IsSet();
+        router.Route(hasGroup ? Names::StartGame : EntryScreenName());
+    }
     hasDecided = true;
 }
 
@@ -388,10 +391,14 @@ void ApplicationRouter::FollowLaunchData()
         return router.Route(EntryScreenName());
 
     waitingForFetches.Stop();
-    if (const std::optional<Guid> missionId = LinkedMission(*data))
+    if (const std::optional<Guid> missionId = LinkedMission(*data)) {
         waitingForFetches = StartCoroutine(PlayWhenFetched(*missionId));
-    else
+    } else {
         router.Route(Names::StartGame);
+        // One that names no mission only logs in.
+        if (data->mission)
+            linkNotice.Refuse("Link.MissionMissing");
+    }
 }
 
 bool ApplicationRouter::AuthenticateWithToken(const std::optional<API::SunburstJwtData>& data)
