@@ -199,6 +199,27 @@ TEST_F(Navigation, ALinkAtTheStartThatIsRefusedOrLacksItsMissionSaysSo)
     EXPECT_EQ(ActiveUser(), visitor.id);
 }
 
+/// Where nothing would be lost, a link for a mission that the game does not have still logs its player in.
+TEST_F(Navigation, ALinkForAMissionTheGameDoesNotHaveLogsInWhereNothingIsLost)
+{
+    game.Use(backend);
+    game.Start();
+    LogIn(backend.AddPlayer());
+    const QString unknown = Link({{"mission", Identity(Guid::createUuid(), "Unknown")}});
+    SendToRunningGame(unknown);
+    game.WaitUntil([&] { return ActiveUser() == visitor.id; }, "the visitor");
+    game.WaitForScreen("StartGame");
+    EXPECT_EQ(Notice(), "Link.MissionMissing");
+    EXPECT_FALSE(Router().IsSingleMissionGame());
+
+    game.Service<IGame>().ActivePlayer()->Logout(SessionEndType::Standard);
+    game.WaitForScreen("Introduction");
+    SendToRunningGame(Link({{"mission", QJsonValue()}}));
+    game.WaitForScreen("StartGame");
+    EXPECT_EQ(ActiveUser(), visitor.id);
+    EXPECT_FALSE(game.IsShown("linkNotice"));
+}
+
 TEST_F(Navigation, ALinkThatIsDeclinedOrRefusedKeepsTheLanguageAndTheWayBack)
 {
     StartByLink(Link({}, "https://portal.test/course"));

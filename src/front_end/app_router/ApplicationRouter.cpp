@@ -336,15 +336,24 @@ void ApplicationRouter::OnSunburstJwtDataReceived(const API::JwtMetaDTO& meta, c
     if (!hasDecided)
         return FollowLink(meta, data);
 
-    // A link to the running game must not cost the player anything for a mission that is not there.
-    if (!LinkedMission(data))
+    // A link to the running game must not cost the player anything for a mission that is not there. Where nothing
+    // would be lost it logs its player in all the same.
+    const bool hasMission = LinkedMission(data).has_value();
+    if (!hasMission && HasSomethingToLose())
         return linkNotice.Refuse("Link.UnknownMission");
     if (!CanFollowLink())
         return linkNotice.Refuse("Link.Refused");
+    if (!hasMission)
+        return FollowLink(meta, data);
     LinkArrival arrival{[this, meta, data] { FollowLink(meta, data); }};
     LinkArrives.Raise(arrival);
     if (!arrival.isTakenUp)
         unsavedWork.ConfirmLoss([this, meta, data] { FollowLink(meta, data); });
+}
+
+bool ApplicationRouter::HasSomethingToLose() const
+{
+    return game.IsMissionLoaded() || unsavedWork.IsAtStake();
 }
 
 bool ApplicationRouter::CanFollowLink() const
