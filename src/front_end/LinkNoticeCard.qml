@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Hexharbour.FrontEnd
 import Hexharbour.Widgets
 
-// Says that a launch link waits for the backend, with a way on, or why it changed nothing.
+// Says that a launch link waits for the backend, with a way on, or why it was not followed as it asks.
 Card {
     id: card
 

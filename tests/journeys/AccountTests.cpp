@@ -532,7 +532,7 @@ TEST_F(Accounts, AServerClockThatCannotBeRightForgetsNoLogin)
     }
 }
 
-TEST_F(Accounts, ALinkLeavesTheCredentialsOfAStoredAccountAlone)
+TEST_F(Accounts, ALinkLeavesTheCredentialsAndTheNameOfAStoredAccountAlone)
 {
     const auto identity = [](const QUuid& id, const QString& name) {
         return QJsonObject{{"id", id.toString(QUuid::WithoutBraces)}, {"displayName", name}};
@@ -555,6 +555,8 @@ TEST_F(Accounts, ALinkLeavesTheCredentialsOfAStoredAccountAlone)
     game.Press("introduction/login");
     game.WaitForScreen("StartGame");
     EXPECT_EQ(Player().AuthToken(), ada.token);
+    EXPECT_EQ(Player().DisplayName(), "<b>Ada");
+    EXPECT_EQ(game.TextOf("profileInfo/displayName"), "<b>Ada");
     LogOut();
     network->isOnline = false;
     LogIn(ada);

@@ -655,18 +655,31 @@ TEST(EditorLink, ALinkAsksBeforeItDropsADraftThatIsOpen)
     const auto language = [&] { return ada.Service<ILocalisationService>().GetCurrentLanguage()->identifier; };
     const QString before = language();
     const QString other = before == "nl" ? "en" : "nl";
-    const QString link = TestBackend::LaunchAddress({{"meta", QJsonObject{{"language", other}}},
-        {"data",
-            QJsonObject{{"user", identity(visitor.id)}, {"group", identity(backend.groupId)},
-                {"organisation", identity(backend.organisationId)},
-                {"mission", QJsonObject{{"id", "6f1d2c84-3b7a-4e59-a0c6-1d8e5b92f401"}}}}}});
+    const auto linkFor = [&](const QString& mission) {
+        return TestBackend::LaunchAddress({{"meta", QJsonObject{{"language", other}}},
+            {"data",
+                QJsonObject{{"user", identity(visitor.id)}, {"group", identity(backend.groupId)},
+                    {"organisation", identity(backend.organisationId)}, {"mission", QJsonObject{{"id", mission}}}}}});
+    };
+    const QString link = linkFor("6f1d2c84-3b7a-4e59-a0c6-1d8e5b92f401");
     ada.EnterEditor();
     ada.OpenNewDraft();
     ada.Rename("Not saved");
+    const auto hand = [&](const QString& sent) {
+        ASSERT_EQ(QProcess::execute(BuildPath("bin/hexharbour"), {"--data-dir", ada.folders.persistentData, sent}), 0);
+    };
     const auto send = [&] {
-        ASSERT_EQ(QProcess::execute(BuildPath("bin/hexharbour"), {"--data-dir", ada.folders.persistentData, link}), 0);
+        hand(link);
         ada.WaitFor("confirmChoice/cancel");
     };
+
+    // One for a mission that the game does not have would lose the draft for nothing.
+    hand(linkFor(Platform::ToString(Guid::createUuid())));
+    ada.WaitFor("linkNotice/dismiss");
+    EXPECT_EQ(ada.PropertyOf("linkNotice/reason", "key").toString(), "Link.UnknownMission");
+    ada.Press("linkNotice/dismiss");
+    EXPECT_TRUE(ada.Get<Examples::MissionEditorController>().CurrentEditMission());
+    EXPECT_NE(ada.Service<IGame>().ActivePlayer()->UserId(), visitor.id);
 
     send();
     EXPECT_THAT(ada.TextOf("confirmChoice/message"), Mentions("Unsaved data will be lost"));

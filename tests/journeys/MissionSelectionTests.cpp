@@ -1,6 +1,6 @@
 #include "MenuJourney.h"
 #include "framework/preferences/IGamePreferenceService.h"
-#include "players/custom_missions/CustomMission.h"
+#include "players/custom_missions/ICustomMissionRepository.h"
 #include "support/MissionBuilder.h"
 
 #include <QQuickItem>
@@ -35,9 +35,10 @@ struct MissionSelection : MenuJourney {
     }
 
     /// Gives the code.
-    QString Publish(const QString& name, const QString& gameVersion = CurrentSchema.ToString())
+    QString Publish(const QString& name, const QString& gameVersion = CurrentSchema.ToString(),
+        const Guid& objectiveId = Guid::createUuid())
     {
-        const QJsonObject objective{{"id", Platform::ToString(Guid::createUuid())}, {"name", "All"}, {"number", 1}};
+        const QJsonObject objective{{"id", Platform::ToString(objectiveId)}, {"name", "All"}, {"number", 1}};
         const QJsonObject packed{{"data", *Platform::Resources().Text("StandardMissions/FirstBerth")},
             {"scene", "Main"}, {"packedScore", QJsonObject{{"one", 100}, {"two", 200}, {"three", 300}}},
             {"iconpath", CustomMission::DefaultIconPath}, {"objectives", QJsonArray{objective}}};
@@ -256,6 +257,27 @@ TEST_F(MissionSelection, ACodeStartsItsMissionOrSaysWhyNot)
     game.WaitForMission();
     EXPECT_EQ(Loaded()->Name(), "By code");
     GiveUp("leave");
+}
+
+/// A publication whose answer was lost may be sent again, and then two missions carry the same objectives.
+TEST_F(MissionSelection, TwoMissionsOfTheSameObjectivesBothPlayByCode)
+{
+    const Guid objective = Guid::createUuid();
+    const QString codes[] = {Publish("Sent", CurrentSchema.ToString(), objective),
+        Publish("Sent again", CurrentSchema.ToString(), objective)};
+    OpenCustomTabAsMember();
+    for (const QString& code : codes) {
+        game.Type("byCode/code", code);
+        game.Press("byCode/play");
+        game.WaitForMission();
+        const auto objectives = Loaded()->FindAllObjectives();
+        ASSERT_EQ(objectives.size(), 1u);
+        EXPECT_EQ(objectives.front()->Objective().Name(), "All");
+        GiveUp("leave");
+        game.WaitForScreen("SelectMission");
+    }
+    EXPECT_EQ(game.Service<ICustomMissionRepository>().All().size(), 2u);
+    EXPECT_EQ(game.Service<ICustomMissionRepository>().ByCode(codes[0])->Objectives().front().Id(), objective);
 }
 
 } // namespace

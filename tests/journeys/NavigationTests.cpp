@@ -48,6 +48,21 @@ struct Navigation : MenuJourney {
 
     ApplicationRouter& Router() { return game.Service<ApplicationRouter>(); }
 
+    /// The reason that the notice shows, which it then lets go.
+    QString Notice()
+    {
+        game.WaitFor("linkNotice/dismiss");
+        const QString reason = game.PropertyOf("linkNotice/reason", "key").toString();
+        game.Press("linkNotice/dismiss");
+        return reason;
+    }
+
+    Guid ActiveUser()
+    {
+        const auto player = game.Service<IGame>().ActivePlayer();
+        return player ? player->UserId() : Guid();
+    }
+
     QString Language() { return game.Service<ILocalisationService>().GetCurrentLanguage()->identifier; }
 
     const Guid FirstBerth{"6f1d2c84-3b7a-4e59-a0c6-1d8e5b92f401"};
@@ -122,6 +137,7 @@ TEST_F(Navigation, ALinkThatCannotBeFollowedChangesNothingAndSaysSo)
 
     const std::pair<QString, const char*> links[] = {
         {Link().chopped(4) + "AAAA", "Link.Refused"},
+        {Link({{"user", QJsonObject{{"id", "visitor"}}}}), "Link.Refused"},
         {Link({{"mission", Identity(Guid::createUuid(), "Unknown")}}), "Link.UnknownMission"},
         {Link({{"mission", QJsonValue()}}), "Link.UnknownMission"},
     };
@@ -137,6 +153,71 @@ TEST_F(Navigation, ALinkThatCannotBeFollowedChangesNothingAndSaysSo)
         TakeLogged();
     }
     GiveUp("leave");
+}
+
+/// Whatever a link lacks, it is found out before the player is logged out.
+TEST_F(Navigation, ALinkThatCannotLogInChangesNothingAndSaysSo)
+{
+    const std::pair<QString, QJsonValue> players[] = {
+        {"user", QJsonObject{{"id", "visitor"}, {"displayName", "Visitor"}}},
+        {"group", QJsonValue()},
+        {"organisation", QJsonObject{{"id", "school"}}},
+    };
+    game.Use(backend);
+    game.Start();
+    const auto player = backend.AddPlayer();
+    LogIn(player);
+    const QString language = Language();
+    for (const auto& [member, value] : players) {
+        SCOPED_TRACE(member.toStdString());
+        SendToRunningGame(Link({{member, value}}, {}, language == "nl" ? "en" : "nl"));
+        EXPECT_EQ(Notice(), "Link.Refused");
+        EXPECT_THAT(TakeLogged(), ElementsAre(Mentions(member)));
+        EXPECT_EQ(ActiveUser(), player.id);
+        EXPECT_EQ(game.Service<ScreenRouter>().CurrentScreen()->Name(), "StartGame");
+        EXPECT_EQ(Language(), language);
+    }
+}
+
+/// A link at the start that is refused leaves the game as it would have started without it. One that logs in but
+/// names a mission that the game does not have says so on the start screen.
+TEST_F(Navigation, ALinkAtTheStartThatIsRefusedOrLacksItsMissionSaysSo)
+{
+    const QString expired = TestBackend::LaunchAddress({{"exp", 1'000'000}, {"data", QJsonObject{}}});
+    for (const QString& link :
+        {Link().chopped(4) + "AAAA", expired, Link({{"user", QJsonObject{{"id", "visitor"}}}})}) {
+        StartByLink(link);
+        game.WaitForScreen("Introduction");
+        EXPECT_EQ(Notice(), "Link.Refused");
+        EXPECT_FALSE(game.Service<IGame>().IsPlayerActive());
+        TakeLogged();
+    }
+
+    StartByLink(Link({{"mission", Identity(Guid::createUuid(), "Unknown")}}));
+    game.WaitForScreen("StartGame");
+    EXPECT_EQ(Notice(), "Link.MissionMissing");
+    EXPECT_EQ(ActiveUser(), visitor.id);
+}
+
+/// Where nothing would be lost, a link for a mission that the game does not have still logs its player in.
+TEST_F(Navigation, ALinkForAMissionTheGameDoesNotHaveLogsInWhereNothingIsLost)
+{
+    game.Use(backend);
+    game.Start();
+    LogIn(backend.AddPlayer());
+    const QString unknown = Link({{"mission", Identity(Guid::createUuid(), "Unknown")}});
+    SendToRunningGame(unknown);
+    game.WaitUntil([&] { return ActiveUser() == visitor.id; }, "the visitor");
+    game.WaitForScreen("StartGame");
+    EXPECT_EQ(Notice(), "Link.MissionMissing");
+    EXPECT_FALSE(Router().IsSingleMissionGame());
+
+    game.Service<IGame>().ActivePlayer()->Logout(SessionEndType::Standard);
+    game.WaitForScreen("Introduction");
+    SendToRunningGame(Link({{"mission", QJsonValue()}}));
+    game.WaitForScreen("StartGame");
+    EXPECT_EQ(ActiveUser(), visitor.id);
+    EXPECT_FALSE(game.IsShown("linkNotice"));
 }
 
 TEST_F(Navigation, ALinkThatIsDeclinedOrRefusedKeepsTheLanguageAndTheWayBack)
@@ -203,6 +284,7 @@ TEST_F(Navigation, ALinkThatLacksSomethingEndsInTheMenus)
 
     StartByLink(Link({{"user", QJsonValue()}}));
     game.WaitForScreen("Introduction");
+    EXPECT_EQ(Notice(), "Link.Refused");
     EXPECT_THAT(TakeLogged(), ElementsAre(Mentions("user")));
 }
 

@@ -285,9 +285,10 @@ TEST(StartUp, TheClockIsTheServersOrSoonTheDevices)
     EXPECT_EQ(lead(), 0h);
 }
 
-QString LinkAskingFor(const QString& language)
+/// A link that names nobody to log in is refused.
+QString LinkAskingFor(const QString& language, const QJsonObject& data = {})
 {
-    return TestBackend::LaunchAddress({{"meta", QJsonObject{{"language", language}}}});
+    return TestBackend::LaunchAddress({{"meta", QJsonObject{{"language", language}}}, {"data", data}});
 }
 
 TEST(StartUp, ALinkChoosesTheLanguageAtTheStartButALaterOneThatIsRefusedDoesNot)
@@ -295,17 +296,19 @@ TEST(StartUp, ALinkChoosesTheLanguageAtTheStartButALaterOneThatIsRefusedDoesNot)
     TestBackend backend;
     GameDriver game;
     game.Use(backend);
-    game.surroundings.launchAddress = LinkAskingFor("nl");
+    const auto identity = [](const QUuid& id) { return QJsonObject{{"id", id.toString(QUuid::WithoutBraces)}}; };
+    const QJsonObject visitor{{"user", identity(backend.AddPlayer().id)}, {"group", identity(backend.groupId)},
+        {"organisation", identity(backend.organisationId)}};
+    game.surroundings.launchAddress = LinkAskingFor("nl", visitor);
     game.Start();
-    game.WaitForScreen("Introduction");
-    EXPECT_THAT(TakeLogged(), ElementsAre(Mentions("Missing organisation")));
+    game.WaitForScreen("StartGame");
     const auto language = [&] { return game.Service<ILocalisationService>().GetCurrentLanguage()->identifier; };
     EXPECT_EQ(language(), "nl");
 
-    // It names no mission.
     const QStringList arguments{"--data-dir", game.folders.persistentData, LinkAskingFor("en")};
     ASSERT_EQ(QProcess::execute(BuildPath("bin/hexharbour"), arguments), 0);
     game.WaitFor("linkNotice/dismiss");
+    EXPECT_THAT(TakeLogged(), ElementsAre(Mentions("user")));
     EXPECT_EQ(language(), "nl");
 }
 

@@ -32,6 +32,15 @@ QString Token(const QByteArray& payload, const QString& key = "key", const QByte
     return content + '.' + Encoded(openssl.readAll());
 }
 
+const QByteArray WhoPlays = R"("user":{"id":"0b6f5d32-1c4e-4a8f-9d27-5e3a1f6c8b90","displayName":"Zoë"},
+    "group":{"id":"1c7a6e43-2d5f-4b90-8e38-6f4b2a7d9ca1"},"organisation":{"id":"2d8b7f54-3e6a-4ca1-9f49-7a5c3b8eadb2"})";
+
+/// A payload with these members beside data that names who plays.
+QByteArray Payload(const QByteArray& members = {})
+{
+    return "{" + members + (members.isEmpty() ? "" : ",") + R"("data":{)" + WhoPlays + "}}";
+}
+
 QString Link(const QString& token)
 {
     return "hexharbour://play?from=portal&widgetInputData=" + token + "#top";
@@ -90,7 +99,8 @@ TEST_F(Launch, ASignedTokenInTheLaunchAddressIsKeptForLateListeners)
 {
     const auto& listener = Start(Link(Token(R"({"iat":1,"nbf":1060,"exp":940,"aud":"x",
         "meta":{"referrer":"https://portal.test/","language":"nl"},
-        "data":{"token":"smuggled","session":{"id":"s"},"user":{"id":"u","displayName":"Zoë"}}})")));
+        "data":{"token":"smuggled","session":{"id":"s"},)"
+        + WhoPlays + "}}")));
     EXPECT_EQ(listener.LastReferrer(), "https://portal.test/");
     EXPECT_EQ(listener.LastLanguage(), "nl");
     const API::SunburstJwtData data = listener.LastReceivedData().value();
@@ -98,19 +108,19 @@ TEST_F(Launch, ASignedTokenInTheLaunchAddressIsKeptForLateListeners)
     EXPECT_EQ(data.token, "configured");
     EXPECT_FALSE(data.mission);
 
-    Receive(Token("{}"));
+    Receive(Token(Payload()));
     EXPECT_THAT(heard, ElementsAre("none"));
-    EXPECT_FALSE(listener.LastReferrer() || listener.LastReceivedData()->user);
+    EXPECT_FALSE(listener.LastReferrer() || listener.LastReceivedData()->session);
 }
 
 TEST_F(Launch, OnceLinksAreLeftToADecisionOnlyAKeptOneTakesEffect)
 {
-    auto& listener = Start(Link(Token(R"({"meta":{"language":"nl"}})")));
+    auto& listener = Start(Link(Token(Payload(R"("meta":{"language":"nl"})"))));
     int announced = 0;
     handles += listener.LaunchDataReceived.Subscribe([&] { ++announced; });
     listener.LeaveLinksToDecision();
 
-    Receive(Token(R"({"meta":{"language":"de","referrer":"https://other.test/"}})"));
+    Receive(Token(Payload(R"("meta":{"language":"de","referrer":"https://other.test/"})")));
     EXPECT_THAT(heard, ElementsAre("de"));
     EXPECT_EQ(listener.LastLanguage(), "nl");
     EXPECT_FALSE(listener.LastReferrer());
@@ -124,8 +134,8 @@ TEST_F(Launch, OnceLinksAreLeftToADecisionOnlyAKeptOneTakesEffect)
 
 TEST_F(Launch, ABadTokenChangesNothing)
 {
-    const QByteArray payload = R"({"meta":{"language":"de"}})";
-    const QStringList good = Token(R"({"meta":{"language":"nl"}})").split('.');
+    const QByteArray payload = Payload(R"("meta":{"language":"de"})");
+    const QStringList good = Token(Payload(R"("meta":{"language":"nl"})")).split('.');
     const auto& listener = Start(Link(good.join('.')));
     const std::pair<QString, QString> cases[] = {
         {good[0] + '.' + Encoded(payload) + '.' + good[2], "signature"},
@@ -138,6 +148,9 @@ TEST_F(Launch, ABadTokenChangesNothing)
         {Token(R"({"exp":939})"), "expired"},
         {Token(R"({"data":7})"), "cannot be read"},
         {Token("null"), "cannot be read"},
+        {Token(R"({"meta":{"language":"de"}})"), "user"},
+        {Token(QByteArray(Payload()).replace("1c7a6e43-2d5f-4b90-8e38-6f4b2a7d9ca1", "class")), "group"},
+        {Token(QByteArray(Payload()).replace("organisation", "school")), "organisation"},
     };
     for (const auto& [token, reason] : cases) {
         Receive(token);
@@ -159,7 +172,7 @@ TEST_F(Launch, LinksAreHandedToTheRunningGameOverAPrivateSocket)
     EXPECT_FALSE(QFile::permissions(folders.Path("links.socket")) & ofOthers);
 
     for (const QString& link : {QString("hexharbour://play?other=1"), Link(QString(70'000, 'x')),
-             Link(Token(R"({"meta":{"language":"nl"}})"))})
+             Link(Token(Payload(R"("meta":{"language":"nl"})")))})
         EXPECT_TRUE(DeepLinks::HandOver(folders, link));
     RunUntil(loop, [this] { return !heard.isEmpty(); });
     EXPECT_THAT(heard, ElementsAre("nl"));
@@ -189,7 +202,7 @@ TEST_F(Launch, IdleConnectionsToTheSocketAreFewAndShortLived)
     RunUntil(loop, [&] { return stillOpen() <= 8; });
     EXPECT_LT(sinceConnected.elapsed(), 2000);
 
-    ASSERT_TRUE(DeepLinks::HandOver(folders, Link(Token(R"({"meta":{"language":"nl"}})"))));
+    ASSERT_TRUE(DeepLinks::HandOver(folders, Link(Token(Payload(R"("meta":{"language":"nl"})")))));
     RunUntil(loop, [this] { return !heard.isEmpty(); });
     RunUntil(loop, [&] { return stillOpen() == 0; });
 }
@@ -200,7 +213,7 @@ TEST_F(Launch, ADataFolderWithALongPathGetsItsLinksToo)
     folders.persistentData = folders.Path(QString(120, 'd'));
     Platform::CreatePrivateFolder(folders.persistentData);
     Start("");
-    ASSERT_TRUE(DeepLinks::HandOver(folders, Link(Token("{}"))));
+    ASSERT_TRUE(DeepLinks::HandOver(folders, Link(Token(Payload()))));
     RunUntil(loop, [this] { return !heard.isEmpty(); });
 }
 

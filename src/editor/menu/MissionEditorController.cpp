@@ -38,7 +38,8 @@ MissionEditorController::MissionEditorController(Platform::FrameLoop& loop, IGam
     , menu(menu)
     , confirmChoice(confirmChoice)
     , bundle(bundle)
-    , holding(unsavedWork.Hold([this](std::function<void()> proceed) { AskBeforeLoss(std::move(proceed)); }))
+    , holding(unsavedWork.Hold([this](std::function<void()> proceed) { AskBeforeLoss(std::move(proceed)); },
+          [this] { return HasUnsavedChanges(); }))
 {
 }
 

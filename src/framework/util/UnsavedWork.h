@@ -11,12 +11,18 @@ class UnsavedWork {
 public:
     /// Calls `proceed` at once when nothing would be lost, and otherwise only once the player agrees to lose it.
     using Question = std::function<void(std::function<void()> proceed)>;
+    /// Whether there is anything to lose now.
+    using Check = std::function<bool()>;
+    struct Holder {
+        Question question;
+        Check isAtStake;
+    };
     /// Asks the question for as long as it lives.
-    using Holding = std::shared_ptr<const Question>;
+    using Holding = std::shared_ptr<const Holder>;
 
-    Holding Hold(Question question)
+    Holding Hold(Question question, Check isAtStake)
     {
-        auto holding = std::make_shared<const Question>(std::move(question));
+        auto holding = std::make_shared<const Holder>(std::move(question), std::move(isAtStake));
         holder = holding;
         return holding;
     }
@@ -24,14 +30,21 @@ public:
     /// Runs `proceed` now when nobody holds work, or else when the holder's question has been answered yes.
     void ConfirmLoss(std::function<void()> proceed) const
     {
-        if (const Holding question = holder.lock())
-            (*question)(std::move(proceed));
+        if (const Holding holding = holder.lock())
+            holding->question(std::move(proceed));
         else
             proceed();
     }
 
+    /// Whether `ConfirmLoss` would ask.
+    bool IsAtStake() const
+    {
+        const Holding holding = holder.lock();
+        return holding && holding->isAtStake();
+    }
+
 private:
-    std::weak_ptr<const Question> holder;
+    std::weak_ptr<const Holder> holder;
 };
 
 } // namespace Corvane::Framework

@@ -118,11 +118,13 @@ PlayerPromise AuthenticationService::WithJsonWebtoken(const API::SunburstJwtData
     organisation.AddOrUpdateGroup(groupId, data.group->displayName);
     organisationRepository.InsertOrUpdate(organisation);
 
-    // The link's bearer is shared, so an account that has logged in here by itself keeps its own credentials.
+    // The link's bearer is shared, so an account that has logged in here by itself keeps its own credentials, and
+    // the name that its own logins gave it.
     const auto stored = userRepository.Exists(userId) ? std::optional(userRepository.Get(userId)) : std::nullopt;
     const bool hasCredentials = stored && stored->EmailAddress();
     User user = userRepository.InsertOrUpdate(userId, hasCredentials ? stored->EmailAddress() : std::nullopt,
-        std::nullopt, data.user->displayName, hasCredentials ? stored->Token() : data.token);
+        std::nullopt, hasCredentials ? stored->DisplayName() : data.user->displayName,
+        hasCredentials ? stored->Token() : data.token);
     user.SetGroupId(groupId);
     userRepository.Update(user);
     userGroupSubscriptionService.SubscribeToGroup(Guid::createUuid(), userId, groupId);

@@ -263,12 +263,15 @@ void ApplicationRouter::MakeFirstDecision()
     subscriptions += externalDataHandler.LaunchTokenRefused.Subscribe([this] { linkNotice.Refuse("Link.Refused"); });
     externalDataHandler.LeaveLinksToDecision();
 
-    if (const auto& data = externalDataHandler.LastReceivedData())
+    if (const auto& data = externalDataHandler.LastReceivedData()) {
         OnSunburstJwtDataReceived(externalDataHandler.LastRecievedMeta().value_or(API::JwtMetaDTO()), *data);
-    else if (game.IsPlayerActive() && game.ActivePlayer()->Group().IsSet())
-        router.Route(Names::StartGame);
-    else
-        router.Route(EntryScreenName());
+    } else {
+        // A link that was dropped before anyone could be told starts the game as it would start without it.
+        if (externalDataHandler.WasRefusedUndecided())
+            linkNotice.Refuse("Link.Refused");
+        const bool hasGroup = game.IsPlayerActive() && game.ActivePlayer()->Group().IsSet();
+        router.Route(hasGroup ? Names::StartGame : EntryScreenName());
+    }
     hasDecided = true;
 }
 
@@ -333,15 +336,24 @@ void ApplicationRouter::OnSunburstJwtDataReceived(const API::JwtMetaDTO& meta, c
     if (!hasDecided)
         return FollowLink(meta, data);
 
-    // A link to the running game must not cost the player anything for a mission that is not there.
-    if (!LinkedMission(data))
+    // A link to the running game must not cost the player anything for a mission that is not there. Where nothing
+    // would be lost it logs its player in all the same.
+    const bool hasMission = LinkedMission(data).has_value();
+    if (!hasMission && HasSomethingToLose())
         return linkNotice.Refuse("Link.UnknownMission");
     if (!CanFollowLink())
         return linkNotice.Refuse("Link.Refused");
+    if (!hasMission)
+        return FollowLink(meta, data);
     LinkArrival arrival{[this, meta, data] { FollowLink(meta, data); }};
     LinkArrives.Raise(arrival);
     if (!arrival.isTakenUp)
         unsavedWork.ConfirmLoss([this, meta, data] { FollowLink(meta, data); });
+}
+
+bool ApplicationRouter::HasSomethingToLose() const
+{
+    return game.IsMissionLoaded() || unsavedWork.IsAtStake();
 }
 
 bool ApplicationRouter::CanFollowLink() const
@@ -388,10 +400,14 @@ void ApplicationRouter::FollowLaunchData()
         return router.Route(EntryScreenName());
 
     waitingForFetches.Stop();
-    if (const std::optional<Guid> missionId = LinkedMission(*data))
+    if (const std::optional<Guid> missionId = LinkedMission(*data)) {
         waitingForFetches = StartCoroutine(PlayWhenFetched(*missionId));
-    else
+    } else {
         router.Route(Names::StartGame);
+        // One that names no mission only logs in.
+        if (data->mission)
+            linkNotice.Refuse("Link.MissionMissing");
+    }
 }
 
 bool ApplicationRouter::AuthenticateWithToken(const std::optional<API::SunburstJwtData>& data)

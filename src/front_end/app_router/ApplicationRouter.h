@@ -98,6 +98,7 @@ private:
     void LoadNextMission();
 
     void OnSunburstJwtDataReceived(const API::JwtMetaDTO& meta, const API::SunburstJwtData& data);
+    bool HasSomethingToLose() const;
     bool CanFollowLink() const;
     void FollowLink(const API::JwtMetaDTO& meta, const API::SunburstJwtData& data);
     std::optional<Guid> LinkedMission(const API::SunburstJwtData& data) const;

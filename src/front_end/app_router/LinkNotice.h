@@ -8,7 +8,7 @@
 namespace Corvane::Framework {
 
 /// Tells the player, over every screen, about a launch link that is not followed at once: that it waits for the
-/// backend, with a way on, or why it changed nothing.
+/// backend, with a way on, or why it was not followed as it asks.
 class LinkNotice : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -18,7 +18,7 @@ class LinkNotice : public QObject {
 
 public:
     bool IsWaiting() const { return isWaiting; }
-    /// The translation that says why the last link changed nothing, until the player dismisses it.
+    /// The translation that says why the last link was not followed as it asks, until the player dismisses it.
     const QString& ReasonKey() const { return reasonKey; }
 
     void SetWaiting(bool waiting);

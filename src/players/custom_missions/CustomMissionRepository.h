@@ -17,6 +17,7 @@ public:
     void Replace(const CustomMission& draft, const CustomMission& successor) override;
 
     bool Exists(const Guid& id) override { return Contains(id); }
+    bool HasObjective(const Guid& id) override { return context.customObjectives.Find(id) != nullptr; }
     std::optional<CustomMission> FindByPortalMissionId(const Guid& id) override;
     std::optional<CustomMission> ByCode(const QString& code) override;
     std::vector<CustomMission> PublishedAndDataOlderThan(TimeSpan span) override;

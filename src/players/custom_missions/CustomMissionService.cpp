@@ -53,7 +53,7 @@ Promise<> CustomMissionService::FetchData(const CustomMission& mission)
         return api.GetOne(Player().AuthToken(), Required(mission.Code(), "mission code"))
             .For(lifetime)
             .Then([this, mission = mission](const auto& reply) mutable {
-                Unpack(FoundByCode(reply).data, mission);
+                Unpack(FoundByCode(reply).data, mission, ObjectiveIsStored());
                 // Last, because it closes the mission to changes.
                 mission.State()->dataFetchedAt = clock.UtcNow();
                 repository.Update(mission);
@@ -85,6 +85,13 @@ void CustomMissionService::DeleteData(TimeSpan span)
     repository.UpdateRange(missions);
 }
 
+/// The backend keeps the ids of the objectives that a mission was published with, and a publication that was sent
+/// twice gives two missions the same ones. The second is played under new ids, as a pasted mission is.
+std::function<bool(const Guid&)> CustomMissionService::ObjectiveIsStored() const
+{
+    return [this](const Guid& id) { return repository.HasObjective(id); };
+}
+
 const IPlayer& CustomMissionService::Player() const
 {
     return Required(game.ActivePlayer(), "active player");
@@ -98,7 +105,7 @@ CustomMission CustomMissionService::StoreDownload(const API::CustomMissionDTO& r
 
     const API::MissionDTO& portalMission = Required(record.mission, "mission record");
     CustomMission mission = ShellOf(record, portalMission);
-    Unpack(record.data, mission);
+    Unpack(record.data, mission, ObjectiveIsStored());
     mission.Publish(Required(record.code, "mission code"), portalMission.IdAsGuid());
     mission.State()->creatorId = record.creator ? record.creator->IdAsGuid() : Guid();
     mission.State()->dataFetchedAt = clock.UtcNow();

@@ -36,6 +36,7 @@ public:
 
 private:
     const IPlayer& Player() const;
+    std::function<bool(const Guid&)> ObjectiveIsStored() const;
     CustomMission StoreDownload(const API::CustomMissionDTO& record);
     void StorePromotion(const API::CustomMissionPromotionDTO& record, const Guid& organisationId);
 

@@ -14,6 +14,8 @@ public:
     virtual void Replace(const CustomMission& draft, const CustomMission& successor) = 0;
 
     virtual bool Exists(const Guid& id) = 0;
+    /// Whether some stored mission has an objective of that id.
+    virtual bool HasObjective(const Guid& id) = 0;
     virtual std::optional<CustomMission> FindByPortalMissionId(const Guid& id) = 0;
     /// Ignores letter case.
     virtual std::optional<CustomMission> ByCode(const QString& code) = 0;

@@ -12,7 +12,8 @@ QString ShippedIcon(const QString& path)
     return MissionIconPool::Instance().GetIcon(path) ? path : CustomMission::DefaultIconPath;
 }
 
-void UnpackObjectives(const std::vector<API::PackedObjective>& packed, CustomMission& mission)
+void UnpackObjectives(const std::vector<API::PackedObjective>& packed, CustomMission& mission,
+    const std::function<bool(const Guid&)>& isStored)
 {
     const std::vector<CustomObjective> held = mission.Objectives();
     for (const CustomObjective& objective : held)
@@ -21,7 +22,8 @@ void UnpackObjectives(const std::vector<API::PackedObjective>& packed, CustomMis
     for (const auto& [id, name, number] : packed) {
         const auto known = std::ranges::find(held, id, &CustomObjective::Id);
         if (known == held.end()) {
-            mission.AddObjective(CustomObjective(id, name, number));
+            const bool clashes = isStored && isStored(id);
+            mission.AddObjective(CustomObjective(clashes ? Guid::createUuid() : id, name, number));
         } else {
             known->State()->name = name;
             known->State()->number = number;
@@ -45,7 +47,8 @@ API::PackedMissionData Pack(const CustomMission& mission)
     return packed;
 }
 
-void Unpack(const std::optional<API::PackedMissionData>& packed, CustomMission& mission)
+void Unpack(const std::optional<API::PackedMissionData>& packed, CustomMission& mission,
+    const std::function<bool(const Guid&)>& isStored)
 {
     const API::PackedMissionData& content = Required(packed, "packed mission");
     const API::PackedScore& score = Required(content.packedScore, "star scores");
@@ -58,7 +61,7 @@ void Unpack(const std::optional<API::PackedMissionData>& packed, CustomMission& 
     mission.SetIconPath(ShippedIcon(content.iconpath));
     mission.SetScene(CustomMission::GameScene);
     mission.SetScoresForStars(score.one, score.two, score.three);
-    UnpackObjectives(content.objectives, mission);
+    UnpackObjectives(content.objectives, mission, isStored);
 }
 
 void TakeOrigin(const API::CustomMissionDTO& record, CustomMission& mission)

@@ -44,6 +44,17 @@ QByteArray DecodePart(const QByteArray& part)
     return result ? result.decoded : QByteArray();
 }
 
+/// The login that a link asks for needs each of them by its id, so a link without one cannot be followed at all.
+void ExpectWhoPlays(const API::SunburstJwtData& data)
+{
+    const std::pair<const std::optional<API::JwtIdentityDTO>*, const char*> identities[] = {
+        {&data.user, "user"}, {&data.group, "group"}, {&data.organisation, "organisation"}};
+    for (const auto& [identity, what] : identities) {
+        if (!*identity || !Platform::ParseGuid((*identity)->id))
+            throw Platform::Error(QString("it does not name its %1 by a Guid").arg(what));
+    }
+}
+
 bool IsSignedWith(const QByteArray& key, const QByteArray& message, const QByteArray& signature)
 {
     const auto bytes = [](const QByteArray& array) { return reinterpret_cast<const unsigned char*>(array.data()); };
@@ -83,6 +94,7 @@ LaunchToken ReadVerified(const QString& token, const QString& key, DateTime now)
         throw Platform::Error("it is not valid yet");
     if (payload->exp && *payload->exp < seconds - LeewaySeconds)
         throw Platform::Error("it has expired");
+    ExpectWhoPlays(payload->data);
     return *payload;
 }
 
@@ -133,6 +145,7 @@ void ExternalDataListener::Accept(const QString& token)
         launch = ReadVerified(token, deployment.launchTokenKey, clock.UtcNow());
     } catch (const Platform::Error& refusal) {
         Platform::Log::Warning("A launch token was dropped: " + refusal.Message() + ".");
+        isRefusedUndecided = isRefusedUndecided || !isDecidedElsewhere;
         return LaunchTokenRefused.Raise();
     }
     launch.data.token = deployment.defaultLaunchToken;

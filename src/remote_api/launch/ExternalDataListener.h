@@ -9,7 +9,8 @@
 namespace Corvane::Framework {
 
 /// Takes launch tokens from the launch address and from links opened later. One that is not signed with the configured
-/// key, is out of date or cannot be read is dropped with a warning.
+/// key, is out of date, cannot be read or does not name its user, group and organisation by their ids is dropped with
+/// a warning.
 class ExternalDataListener : public IExternalDataListener, public Platform::IInitializable {
 public:
     static constexpr const char* QueryStringParameter = "widgetInputData";
@@ -19,6 +20,7 @@ public:
 
     void Initialize() override;
     void LeaveLinksToDecision() override { isDecidedElsewhere = true; }
+    bool WasRefusedUndecided() const override { return isRefusedUndecided; }
     void Keep(const API::JwtMetaDTO& meta, const API::SunburstJwtData& data) override;
 
     std::optional<QString> LastReferrer() const override;
@@ -38,6 +40,7 @@ private:
     std::optional<API::JwtMetaDTO> lastRecievedMeta;
     std::optional<API::SunburstJwtData> lastReceivedData;
     bool isDecidedElsewhere = false;
+    bool isRefusedUndecided = false;
     Platform::Lifetime lifetime;
     Platform::EventHandles subscriptions;
 };

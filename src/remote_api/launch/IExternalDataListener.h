@@ -9,7 +9,7 @@ namespace Corvane::Framework {
 /// have come before anyone could subscribe, so a listener looks at `LastReceivedData` when it starts.
 class IExternalDataListener : public ILaunchLanguage {
 public:
-    /// Raised for every token that passes verification.
+    /// Raised for every token that passes verification and names its user, group and organisation by their ids.
     Platform::Event<const API::JwtMetaDTO&, const API::SunburstJwtData&> SunburstJwtDataReceived;
     /// A token that was dropped, which changed nothing.
     Platform::Event<> LaunchTokenRefused;
@@ -19,6 +19,8 @@ public:
     /// token is kept as it comes, for whoever starts later.
     virtual void LeaveLinksToDecision() = 0;
     virtual void Keep(const API::JwtMetaDTO& meta, const API::SunburstJwtData& data) = 0;
+    /// Whether a token was dropped before `LeaveLinksToDecision`, when nobody could be told yet.
+    virtual bool WasRefusedUndecided() const = 0;
 
     virtual std::optional<QString> LastReferrer() const = 0;
     virtual const std::optional<API::SunburstJwtData>& LastReceivedData() const = 0;
