@@ -1,5 +1,6 @@
 #include "simulation/economy/UnitProcessorCollection.h"
 
+#include "mission_data/file/MissionLimits.h"
 #include "platform/Saturating.h"
 
 namespace Game::Model::States::Function {
@@ -12,6 +13,8 @@ using UnitAmount = UnitProcessor::UnitAmount;
 constexpr int FullRunSteps = 100;
 constexpr int PreferredNeighborsSteps = 110;
 constexpr int LastRoundWithIncidents = 100;
+static_assert(LastRoundWithIncidents >= MissionLimits::MostRounds,
+    "The last rounds that a mission may have would be played without their incidents.");
 
 /// In each pass every run may take one step, the least advanced first, so that what is scarce gets shared.
 void Produce(std::vector<UnitProcessor>& runs, Market& market)
