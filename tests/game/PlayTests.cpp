@@ -104,10 +104,10 @@ struct Play : testing::Test, GameSceneDriver {
     }
 
     /// The amount on a line of the dashboard's budget.
-    std::int64_t DashboardLine(int line)
+    std::int64_t DashboardLine(const QString& line)
     {
         static const QRegularExpression notOfTheAmount("<.*?>|[€.]|,-");
-        return PropertyOf(QString("money/line%1").arg(line), "markup").toString().remove(notOfTheAmount).toLongLong();
+        return PropertyOf("money/" + line, "markup").toString().remove(notOfTheAmount).toLongLong();
     }
 
     QRectF PlaceOf(const QString& control)
@@ -197,13 +197,14 @@ TEST_F(Play, AMissionPlayedByClicksEndsAsItsReplayDoes)
     for (const int round : {1, 2}) {
         Press("nextRound");
         Screenshots(QString("dashboard%1").arg(round));
-        EXPECT_LT(PlaceOf("money/line0").bottom(), PlaceOf("money/line6").top());
-        EXPECT_LT(PlaceOf("money/line6").right(), PlaceOf("capacityIssues").left());
+        EXPECT_LT(PlaceOf("money/startOfRound").bottom(), PlaceOf("money/newBudget").top());
+        EXPECT_LT(PlaceOf("money/newBudget").right(), PlaceOf("capacityIssues").left());
         EXPECT_EQ(IsShown("dashboard/incidentNotice"), round == 1);
         EXPECT_EQ(IsShown("incidentMarker"), round == 1);
-        EXPECT_EQ(DashboardLine(0) + DashboardLine(1) + DashboardLine(2) + DashboardLine(3) + DashboardLine(4),
+        EXPECT_EQ(DashboardLine("startOfRound") + DashboardLine("development") + DashboardLine("demolish")
+                + DashboardLine("unitRevenue") + DashboardLine("rentRevenue"),
             balanceAfter(round));
-        EXPECT_EQ(DashboardLine(6), balanceAfter(round));
+        EXPECT_EQ(DashboardLine("newBudget"), balanceAfter(round));
         EXPECT_EQ(TextOf("budget"), KPIHelper::FormatMoney(balanceAfter(round)));
         Press("dashboard/continue");
     }

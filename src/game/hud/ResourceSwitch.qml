@@ -8,7 +8,6 @@ Item {
     id: gauge
 
     required property ResourcesModel view
-    required property int index
     required property string name
     required property string icon
     required property string amount
@@ -66,6 +65,6 @@ Item {
         width: gauge.width - x
         height: 8
         value: gauge.value / 100
-        fill: Theme.indicatorColors[gauge.index]
+        fill: Theme.indicatorColor[gauge.name]
     }
 }

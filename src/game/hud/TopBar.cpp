@@ -73,8 +73,12 @@ void Resources::Update()
     for (const KPIHelper::KPI kpi : {People, Profit, Planet}) {
         const double value = keyPerformanceIndicators.GetAmount(kpi, current);
         const double previous = current == 1 ? value : keyPerformanceIndicators.GetAmount(kpi, current - 1);
-        gauges.push_back({KPIHelper::GetName(kpi), KPIHelper::GetIcon(kpi), KPIHelper::Format(value, kpi), value,
-            value > previous, value < previous});
+        gauges.push_back({.name = KPIHelper::GetName(kpi),
+            .icon = KPIHelper::GetIcon(kpi),
+            .amount = KPIHelper::Format(value, kpi),
+            .value = value,
+            .plus = value > previous,
+            .min = value < previous});
     }
     if (gauges != resourceButtons.Values())
         resourceButtons.Set(std::move(gauges));

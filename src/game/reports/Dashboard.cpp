@@ -29,7 +29,11 @@ void Dashboard::Fill()
 
     std::vector<DashboardMoneyInfoView> lines;
     for (const RoundReport::MoneyLine& line : report.MoneyLines())
-        lines.push_back({line.caption, line.amount, line.isTotal, line.ruled});
+        lines.push_back({.key = line.key,
+            .caption = line.caption,
+            .amount = line.amount,
+            .isTotal = line.isTotal,
+            .ruled = line.ruled});
     money.Set(std::move(lines));
 
     std::vector<DashboardInfoView> fields;
@@ -48,9 +52,15 @@ DashboardInfoView Dashboard::IndicatorField(const RoundReport::IndicatorLine& li
 {
     const auto beforeFirst = [this](const QString& text) { return played == 1 ? NotAvailable : text; };
     const auto text = [](double amount) { return Texts::Percentage(amount) + " / 100%"; };
-    return {KPIHelper::GetName(line.kpi), KPIHelper::GetIcon(line.kpi), line.caption, text(line.amount.oneRoundAgo),
-        beforeFirst(text(line.amount.twoRoundsAgo)), line.amount.oneRoundAgo / 100, !line.revenue.oneRoundAgo.isEmpty(),
-        line.revenue.oneRoundAgo, beforeFirst(line.revenue.twoRoundsAgo)};
+    return {.name = KPIHelper::GetName(line.kpi),
+        .icon = KPIHelper::GetIcon(line.kpi),
+        .caption = line.caption,
+        .oneRoundAgo = text(line.amount.oneRoundAgo),
+        .twoRoundsAgo = beforeFirst(text(line.amount.twoRoundsAgo)),
+        .share = line.amount.oneRoundAgo / 100,
+        .hasRevenue = !line.revenue.oneRoundAgo.isEmpty(),
+        .oneRoundAgoRevenue = line.revenue.oneRoundAgo,
+        .twoRoundsAgoRevenue = beforeFirst(line.revenue.twoRoundsAgo)};
 }
 
 std::vector<CapacityIssue> Dashboard::TopFiveIssues(std::vector<UnitBalance> balances)

@@ -8,12 +8,14 @@ namespace Game {
 
 struct DashboardMoneyInfoView {
     Q_GADGET
+    Q_PROPERTY(QString key MEMBER key)
     Q_PROPERTY(QString caption MEMBER caption)
     Q_PROPERTY(QString amount MEMBER amount)
     Q_PROPERTY(bool isTotal MEMBER isTotal)
     Q_PROPERTY(bool ruled MEMBER ruled)
 
 public:
+    QString key;
     QString caption;
     QString amount;
     bool isTotal = false;

@@ -24,7 +24,6 @@ ReportCard {
         Column {
             id: field
 
-            required property int index
             required property string name
             required property string icon
             required property string caption
@@ -47,7 +46,7 @@ ReportCard {
                     width: 20
                     height: parent.height
                     text: field.icon
-                    color: Theme.indicatorColors[field.index]
+                    color: Theme.indicatorColor[field.name]
                 }
                 Label {
                     id: title
@@ -68,7 +67,7 @@ ReportCard {
                 width: field.width
                 height: 8
                 value: field.share
-                fill: Theme.indicatorColors[field.index]
+                fill: Theme.indicatorColor[field.name]
             }
             Comparison { label: "This round"; markup: `<b>${field.oneRoundAgo}</b>` }
             Comparison { label: "Round before"; markup: field.twoRoundsAgo }

@@ -18,7 +18,7 @@ ReportCard {
         Column {
             id: line
 
-            required property int index
+            required property string key
             required property string caption
             required property string amount
             required property bool isTotal
@@ -33,7 +33,7 @@ ReportCard {
                 color: Theme.line
             }
             FigureLine {
-                objectName: "line" + line.index
+                objectName: line.key
                 width: card.lineWidth
                 label: line.caption
                 markup: line.amount

@@ -66,6 +66,7 @@ RoundReport::RoundReport(Model::Budget& budget, Model::Round& round,
 std::vector<RoundReport::MoneyLine> RoundReport::MoneyLines() const
 {
     struct Kind {
+        const char* key;
         const char* caption;
         MoneyType type;
         bool isTotal;
@@ -74,18 +75,23 @@ std::vector<RoundReport::MoneyLine> RoundReport::MoneyLines() const
     };
     using enum MoneyType;
     static constexpr Kind Kinds[]{
-        {"Start of round budget", StartOfRound, true, false, false},
-        {"Development", DevelopmentCost, false, true, true},
-        {"Demolish cost", DemolishCost, false, false, false},
-        {"Unit revenue", UnitRevenue, false, true, true},
-        {"Rent revenue", RentRevenue, false, false, false},
-        {"This round result", RoundResult, true, true, false},
-        {"New budget", NewBudget, true, false, true},
+        {"startOfRound", "Start of round budget", StartOfRound, true, false, false},
+        {"development", "Development", DevelopmentCost, false, true, true},
+        {"demolish", "Demolish cost", DemolishCost, false, false, false},
+        {"unitRevenue", "Unit revenue", UnitRevenue, false, true, true},
+        {"rentRevenue", "Rent revenue", RentRevenue, false, false, false},
+        {"roundResult", "This round result", RoundResult, true, true, false},
+        {"newBudget", "New budget", NewBudget, true, false, true},
     };
     std::vector<MoneyLine> lines;
-    for (const Kind& kind : Kinds)
-        lines.push_back({kind.caption, GetFormattedMoneyInfo(AmountOf(budget, kind.type, Played())), kind.isTotal,
-            kind.setApart, kind.ruled});
+    for (const Kind& kind : Kinds) {
+        lines.push_back({.key = kind.key,
+            .caption = kind.caption,
+            .amount = GetFormattedMoneyInfo(AmountOf(budget, kind.type, Played())),
+            .isTotal = kind.isTotal,
+            .setApart = kind.setApart,
+            .ruled = kind.ruled});
+    }
     return lines;
 }
 
@@ -93,12 +99,16 @@ std::vector<RoundReport::IndicatorLine> RoundReport::IndicatorLines() const
 {
     const auto line = [this](KPI kpi, const QString& subject, const QString& caption) {
         const auto amount = [&](int roundIndex) { return keyPerformanceIndicators.GetAmount(kpi, roundIndex); };
-        return IndicatorLine{kpi, subject, caption, {amount(Played()), amount(Played() - 1)}};
+        IndicatorLine line{.kpi = kpi,
+            .subject = subject,
+            .caption = caption,
+            .amount = {.oneRoundAgo = amount(Played()), .twoRoundsAgo = amount(Played() - 1)}};
+        if (kpi == KPI::Profit)
+            line.revenue = {.oneRoundAgo = RevenueWithMax(Played()), .twoRoundsAgo = RevenueWithMax(Played() - 1)};
+        return line;
     };
-    std::vector<IndicatorLine> lines{line(KPI::People, "average productivity", "Average productivity"),
+    return {line(KPI::People, "average productivity", "Average productivity"),
         line(KPI::Profit, "revenue", "Revenue against target"), line(KPI::Planet, "NetZero goal", "NetZero goal")};
-    lines[1].revenue = {RevenueWithMax(Played()), RevenueWithMax(Played() - 1)};
-    return lines;
 }
 
 std::vector<RoundReport::UnitBalance> RoundReport::Balances() const

@@ -23,6 +23,9 @@ public:
     /// A line of the budget. The two pages group the lines differently: the full report sets the round's result
     /// apart from the revenues it sums, the overview keeps it with them and rules off the new budget instead.
     struct MoneyLine {
+        /// Which line it is, whatever its place: "startOfRound", "development", "demolish", "unitRevenue",
+        /// "rentRevenue", "roundResult" or "newBudget".
+        QString key;
         QString caption;
         QString amount;
         /// A balance or a sum rather than a single booking.

@@ -30,11 +30,11 @@ QtObject {
     readonly property color success: "#2A7431"
     readonly property color star: "#F5B81F"
 
-    // People, Profit and Planet, in that order.
+    // People, Profit and Planet, and each by its name.
     readonly property color people: "#7A4FB5"
     readonly property color profit: "#9A6700"
     readonly property color planet: "#2A7431"
-    readonly property var indicatorColors: [people, profit, planet]
+    readonly property var indicatorColor: ({ People: people, Profit: profit, Planet: planet })
     readonly property color caution: "#B07A00"
     readonly property color cautionWell: "#FDF1D3"
 
