@@ -2,6 +2,7 @@
 #include "framework/localisation/ILocalisationService.h"
 #include "front_end/accounts/IAuthenticationService.h"
 #include "mission_data/file/MissionLimits.h"
+#include "platform/Resources.h"
 #include "platform/quick/Desktop.h"
 #include "players/IGame.h"
 #include "simulation/economy/Budget.h"
@@ -38,6 +39,19 @@ MissionBuilder SmallPort()
         .contractType = Entities::ContractTypes::Multiple});
     mission.AddBuild(warehouse, {{1, 0}});
     mission.AddContract(warehouse);
+    return mission;
+}
+
+/// A map larger and longer than the settings offer, as an older mission becomes once its map has grown, with a build
+/// beyond the largest map that they offer.
+MissionBuilder GrownPort()
+{
+    MissionBuilder mission({.size = 14, .amountDays = 15, .startBudget = 1000, .revenueTarget = 1000});
+    const auto warehouse = mission.AddFunction({.name = "Warehouse",
+        .tileSize = 1,
+        .group = mission.AddGroup({.name = "Storage"}),
+        .contractType = Entities::ContractTypes::Multiple});
+    mission.AddBuild(warehouse, {{12, 0}});
     return mission;
 }
 
@@ -444,8 +458,7 @@ TEST_F(Editor, AMissionThatTheEditorCouldNotShowIsRefusedWithTheReasonAndNotStor
         return QString(good).replace(from, to);
     };
     const std::pair<QString, QString> unfit[] = {
-        {changed(R"(\"amountDays\":3)", R"(\"amountDays\":15)"),
-            "The editor makes missions of 1 to 14 rounds, not 15."},
+        {changed(R"(\"amountDays\":3)", R"(\"amountDays\":101)"), "It has 101 rounds, more than 100."},
         {changed(R"(\"q\":1,\"r\":0)", R"(\"q\":1000,\"r\":1000)"),
             "A build of \"Warehouse\" lies outside the map, at 1000, 1000."},
         {changed(R"("displayName": ")", R"("displayName": ")" + QString(4000, u'x')),
@@ -503,14 +516,12 @@ TEST(Publishing, AnotherPlayerPlaysAndFetchesTheMissionByItsCode)
     const QJsonObject damaged{{"data", "{}"}, {"packedScore", QJsonObject{{"one", 1}, {"two", 2}, {"three", 3}}}};
     const QString damagedCode = backend.AddCustomMission("Damaged", damaged, CurrentSchema.ToString());
     QJsonObject longer = QJsonDocument::fromJson(exported.mid(Prefix.size()).toUtf8())["data"].toObject();
-    longer["data"] = longer["data"].toString().replace(R"("amountDays":3)", R"("amountDays":15)");
+    longer["data"] = longer["data"].toString().replace(R"("amountDays":3)", R"("amountDays":101)");
     const QString longerCode = backend.AddCustomMission("Longer", longer, CurrentSchema.ToString());
     const std::pair<QString, QString> failures[] = {{code + "X", "Custom mission code is not 6 characters long."},
         {"ZZZZZZ", "Custom mission with code ZZZZZZ not found."},
         {damagedCode, "Custom mission with code " + damagedCode + " not found."},
-        {longerCode,
-            "The mission with code " + longerCode
-                + " cannot be opened. The editor makes missions of 1 to 14 rounds, not 15."}};
+        {longerCode, "The mission with code " + longerCode + " cannot be opened. It has 101 rounds, more than 100."}};
     for (const auto& [typed, message] : failures) {
         bo.Type("draftMenu/code", typed);
         bo.Press("draftMenu/fetch");
@@ -538,6 +549,78 @@ TEST(Publishing, AnotherPlayerPlaysAndFetchesTheMissionByItsCode)
     EXPECT_TRUE(bo.Service<Model::BuildCollection>("Main").HasFunction({1, 0}));
     bo.Quit();
     EXPECT_THAT(TakeLogged(), testing::Each(Mentions("not ended")));
+}
+
+TEST(Publishing, AMapLargerThanTheSettingsOfferIsSavedPastedPublishedFetchedAndPlayedAsItIs)
+{
+    TestBackend backend;
+    Author ada;
+    ada.LogIn(backend, backend.AddPlayer());
+    ada.EnterEditor();
+    ada.Open(GrownPort());
+    ada.Press("entityButtons/settings");
+    ada.Screenshots("settings-grown");
+    ada.Press("settingsPanel/close");
+    ada.Confirm("topBar/export");
+    ada.SaveAndExit();
+    ada.Press("import/create");
+    ada.Confirm("drafts/row0/publish");
+    ada.WaitFor("published");
+    const QString code = ada.TextOf("published/code");
+    ada.Press("published/close");
+    ada.Type("draftMenu/code", code);
+    ada.Press("draftMenu/fetch");
+    ada.WaitFor("drafts/row2");
+    EXPECT_THAT(ada.Rows(), ElementsAre("New Mission", "New Mission (copy)", "New Mission (copy)"));
+
+    for (const int row : {1, 2}) {
+        SCOPED_TRACE(row);
+        ada.EditDraft(row);
+        EXPECT_EQ(ada.Get<Model::MissionEntities>().Map().Size(), 14);
+        EXPECT_EQ(ada.Get<Model::MissionEntities>().Map().AmountDays(), 15);
+        EXPECT_TRUE(ada.Get<Model::BuildCollection>().HasFunction({12, 0}));
+        ada.Confirm("topBar/save");
+        EXPECT_FALSE(ada.IsShown("saveFailure"));
+        if (row == 2)
+            break;
+        ada.Confirm("topBar/exit");
+    }
+    ada.StartPlayTest();
+    EXPECT_EQ(ada.Service<Model::MissionEntities>("Main").Map().Size(), 14);
+    EXPECT_TRUE(ada.Service<Model::BuildCollection>("Main").HasFunction({12, 0}));
+    ada.EndPlayTest();
+    EXPECT_EQ(ada.Get<Model::MissionEntities>().Map().AmountDays(), 15);
+    EXPECT_THAT(TakeLogged(), IsEmpty());
+}
+
+TEST_F(Editor, AnOlderMissionWhoseMapGrowsBeyondTheSettingsIsPastedOpenedAndSavedAsItIs)
+{
+    OpenNewDraft();
+    Confirm("topBar/export");
+    Confirm("topBar/exit");
+    auto& clipboard = Service<Platform::Clipboard>();
+    QJsonObject record = QJsonDocument::fromJson(clipboard.Text().mid(Prefix.size()).toUtf8()).object();
+    const QString older = Service<Platform::Resources>().Text("StandardMissions/Brinkmoor").value();
+    ASSERT_THAT(older, Mentions(R"("size": 5)"));
+    record["gameVersion"] = "1.1.0";
+    // Each of two lifts adds one to the size.
+    for (const auto& [size, grown] : {std::pair(11, 13), {12, 14}}) {
+        SCOPED_TRACE(size);
+        QJsonObject data = record["data"].toObject();
+        data["data"] = QString(older).replace(R"("size": 5)", QString(R"("size": %1)").arg(size));
+        record["data"] = data;
+        clipboard.SetText(Prefix + QJsonDocument(record).toJson());
+        Press("import/create");
+        EXPECT_FALSE(IsShown("processing/error"));
+        ASSERT_EQ(Stored().size(), 1u);
+        EditDraft(0);
+        EXPECT_EQ(Get<Model::MissionEntities>().Map().Size(), grown);
+        Confirm("topBar/save");
+        EXPECT_FALSE(IsShown("saveFailure"));
+        Confirm("topBar/exit");
+        EXPECT_THAT(Stored().at(0).Data(), testing::Optional(Mentions(QString(R"("size":%1)").arg(grown))));
+        Confirm("drafts/row0/trash");
+    }
 }
 
 TEST(Publishing, AFetchedDraftThatArrivesWhenTheListIsFullIsRefused)
