@@ -321,7 +321,7 @@ TEST_F(Editor, AFailedSaveOrLoadLeavesTheEditorUsable)
     OpenNewDraft();
 }
 
-TEST_F(Editor, TheTwentySixthDraftIsRefused)
+TEST_F(Editor, TheTwentySixthDraftIsRefusedButAPastedOneIsNot)
 {
     OpenNewDraft();
     Confirm("topBar/export");
@@ -333,21 +333,23 @@ TEST_F(Editor, TheTwentySixthDraftIsRefused)
     ASSERT_EQ(Stored().size(), 25u);
 
     Type("draftMenu/code", "ABCDEF");
-    for (const QString control :
-        {"draftMenu/newMission", "draftMenu/fetch", "drafts/row1/duplicate", "import/create"}) {
+    for (const QString control : {"draftMenu/newMission", "draftMenu/fetch", "drafts/row1/duplicate"}) {
         Press(control);
         EXPECT_EQ(TakeError(), "You have hit the storage limit of 25 drafts. Trash a mission draft and try again.");
     }
+    Press("import/create");
+    EXPECT_FALSE(IsShown("processing/error"));
+    EXPECT_EQ(Stored().size(), 26u);
+    EXPECT_EQ(Get<Examples::MissionEditorMenu>().Drafts()->rowCount(), 26);
+    EXPECT_FALSE(IsShown("import"));
 
     Press("drafts/row0/trash");
     Press("confirmChoice/cancel");
-    EXPECT_EQ(Stored().size(), 25u);
+    EXPECT_EQ(Stored().size(), 26u);
+    Confirm("drafts/row0/trash");
     Confirm("drafts/row0/trash");
     EXPECT_EQ(Stored().size(), 24u);
     EXPECT_EQ(Rows().front(), "New Mission (copy)");
-    Press("import/create");
-    EXPECT_EQ(Stored().size(), 25u) << "The refused text is still there to try again.";
-    Confirm("drafts/row0/trash");
     OpenNewDraft();
 }
 
