@@ -399,16 +399,22 @@ TEST_F(Panels, AUnitGetsADemandForEveryRoundAndAPlainIcon)
     auto* units = All().Units();
     units->List()->Click(1);
     units->dropdownIcon.SetValue(Store().Units()[0]->FontAwesomeIcon());
-    units->maxOutputInput.SetText("-4");
-    units->Accept();
-    EXPECT_EQ(units->Missing(), "Maximum output");
-    units->maxOutputInput.SetText("");
+    units->maxOutputInput.SetText("7");
     units->Accept();
 
     const auto power = Store().Units()[1];
     EXPECT_THAT(power->Amount(), ElementsAre(1, 0, 0));
-    EXPECT_EQ(power->MaxOutput(), 1);
+    EXPECT_EQ(power->MaxOutput(), 7);
     EXPECT_EQ(power->FontAwesomeIcon(), "\uf1b2");
+
+    for (const QString below : {"", "0", "-4"}) {
+        units->List()->Click(1);
+        units->maxOutputInput.SetText(below);
+        EXPECT_EQ(units->Missing(), "") << qPrintable(below);
+        units->Accept();
+        EXPECT_EQ(Store().Units()[1]->MaxOutput(), 1) << qPrintable(below);
+    }
+    EXPECT_THAT(units->maxOutputInput.Hint(), Mentions("Empty means 1."));
 }
 
 TEST_F(Panels, ADraftOpensWithADemandForEveryRound)
