@@ -486,6 +486,38 @@ TEST_F(Editor, ATextLongerThanAMissionMayHoldIsCutOffAsItIsTypedAndTheDraftSaves
     EXPECT_EQ(Stored().at(0).Name(), QString(LongestText, u'n'));
 }
 
+TEST_F(Editor, ACopyWhoseNameWouldBeLongerThanAMissionHoldsIsRefusedAndEveryStoredDraftOpens)
+{
+    using Game::Model::MissionLimits::LongestText;
+    const qsizetype copy = QString(" (copy)").size();
+    const auto nameDraft = [this](qsizetype length) {
+        Get<Examples::MissionEditorController>().CurrentEditMission()->SetName(QString(length, u'n'));
+        SaveAndExit();
+    };
+    OpenNewDraft();
+    nameDraft(LongestText - copy);
+    Confirm("drafts/row0/duplicate");
+    ASSERT_EQ(Stored().size(), 2u);
+    EXPECT_EQ(Stored().at(1).Name().size(), LongestText);
+
+    for (const qsizetype length : {LongestText - copy + 1, LongestText}) {
+        EditDraft(0);
+        nameDraft(length);
+        Confirm("drafts/row0/duplicate");
+        EXPECT_EQ(TakeError(),
+            QString("Your drafts could not be changed. The name of the mission has %1 characters, more than %2.")
+                .arg(length + copy)
+                .arg(LongestText));
+        EXPECT_EQ(TakeLogged().size(), 1u);
+    }
+    ASSERT_EQ(Stored().size(), 2u);
+    for (const int row : {0, 1}) {
+        EditDraft(row);
+        Confirm("topBar/exit");
+    }
+    EXPECT_FALSE(IsShown("processing/error"));
+}
+
 TEST(Publishing, AnotherPlayerPlaysAndFetchesTheMissionByItsCode)
 {
     TestBackend backend;
