@@ -376,6 +376,38 @@ TEST_F(Panels, FewerRoundsAskBeforeTheirDemandGoes)
     EXPECT_EQ(Draft().Objectives().size(), 1u);
 }
 
+TEST_F(Panels, ASmallerMapAsksBeforeTheBuildsOutsideItGo)
+{
+    Open(Port());
+    auto& builds = Get<BuildCollection>();
+    const QString terminalHex = R"("q":2,"r":0)";
+    const auto saved = [this] { return Get<MissionDataService>().SerializeData(false); };
+    EXPECT_THAT(saved(), Mentions(terminalHex));
+    Show("settings");
+    Choose("settingsPanel/mapSize", 3);
+    EXPECT_FALSE(IsShown("confirmChoice/message")) << "Every build stands on a map of size 3.";
+    EXPECT_EQ(Store().Map().Size(), 3);
+
+    Choose("settingsPanel/mapSize", 1);
+    EXPECT_EQ(TextOf("confirmChoice/message"),
+        "Shrinking the map to size 1 also removes 2 builds outside it (Power plant and Terminal). Are you sure?");
+    Screenshots("panel-smaller-map");
+    Press("confirmChoice/cancel");
+    EXPECT_EQ(TextOf("settingsPanel/mapSize"), "3");
+    EXPECT_EQ(Store().Map().Size(), 3);
+    EXPECT_THAT(builds.Values(), SizeIs(2));
+
+    Choose("settingsPanel/mapSize", 2);
+    EXPECT_EQ(TextOf("confirmChoice/message"),
+        "Shrinking the map to size 2 also removes 1 build outside it (Terminal). Are you sure?");
+    Press("confirmChoice/confirm");
+    EXPECT_EQ(Store().Map().Size(), 2);
+    ASSERT_THAT(builds.Values(), SizeIs(1));
+    EXPECT_EQ(builds.Values()[0]->Function().Name(), "Power plant");
+    EXPECT_FALSE(builds.HasFunction({2, 0}));
+    EXPECT_THAT(saved(), testing::Not(Mentions(terminalHex)));
+}
+
 TEST_F(Panels, AProcessGrowsItsRowsAndSkipsHalfFilledOnes)
 {
     Open(Port());
