@@ -1,4 +1,5 @@
 #include "editor/menu/MissionEditorController.h"
+#include "editor/panels/Panels.h"
 #include "framework/localisation/ILocalisationService.h"
 #include "front_end/accounts/IAuthenticationService.h"
 #include "mission_data/file/MissionLimits.h"
@@ -52,6 +53,27 @@ MissionBuilder GrownPort()
         .group = mission.AddGroup({.name = "Storage"}),
         .contractType = Entities::ContractTypes::Multiple});
     mission.AddBuild(warehouse, {{12, 0}});
+    return mission;
+}
+
+/// What the editor's form would refuse: a unit without a name, an incident after the last round, and a terminal of
+/// this size.
+MissionBuilder OddPort(int tileSize)
+{
+    MissionBuilder mission({.size = 4, .amountDays = 4, .startBudget = 6000, .revenueTarget = 4000});
+    const auto nameless =
+        mission.AddUnit({.name = "", .profitPerUnit = 2, .fontAwesomeIcon = "\uf1b2", .amount = {100, 100, 100, 100}});
+    const auto terminal = mission.AddFunction({.name = "Terminal",
+        .tileSize = tileSize,
+        .color = {0.75f, 0.3f, 0.25f, 1},
+        .fontAwesomeIcon = "\uf21a",
+        .group = mission.AddGroup({.name = "Bulk", .fontAwesomeIcon = "\uf1b3", .color = {0.75f, 0.3f, 0.25f, 1}}),
+        .contractType = Entities::ContractTypes::Multiple,
+        .productionProcess = mission.AddProcess({.name = "Unloading", .unitInputs = {{nameless, 50}}}),
+        .capacityOfProductionProcess = 1,
+        .preparationCost = 100});
+    mission.AddContract(terminal);
+    mission.AddIncident({.round = 99, .unit = nameless, .description = "Never", .demandIncident = -50});
     return mission;
 }
 
@@ -474,6 +496,67 @@ TEST_F(Editor, AMissionThatTheEditorCouldNotShowIsRefusedWithTheReasonAndNotStor
         EXPECT_EQ(TakeLogged().size(), 1u);
     }
     EXPECT_THAT(Stored(), IsEmpty());
+}
+
+TEST_F(Editor, WhatTheFormWouldRefuseIsPastedShownAndPlayed)
+{
+    for (const int tileSize : {0, std::numeric_limits<int>::max()}) {
+        SCOPED_TRACE(tileSize);
+        Open(OddPort(tileSize));
+        Confirm("topBar/export");
+        Confirm("topBar/exit");
+        auto& clipboard = Service<Platform::Clipboard>();
+        static const QRegularExpression stars(R"("packedScore": \{[^}]*\})");
+        ASSERT_TRUE(clipboard.Text().contains(stars));
+        clipboard.SetText(clipboard.Text().replace(stars, R"("packedScore": {"one": 300, "two": 200, "three": 100})"));
+        Press("import/create");
+        ASSERT_EQ(Stored().size(), 1u);
+        EditDraft(0);
+
+        Press("entityButtons/settings");
+        auto& panels = Get<Game::MapEditor::Interface::Panels>();
+        EXPECT_EQ(panels.Settings()->twoStars.Problem(), "Enter at least the score for one star.");
+        Press("settingsPanel/close");
+        Press("entityButtons/units");
+        Press("unitPanel/row0");
+        EXPECT_EQ(panels.Units()->inputName.Problem(), "Enter a text.");
+        Press("unitPanel/close");
+        panels.Incidents()->List()->Click(0);
+        EXPECT_EQ(panels.Incidents()->Missing(), "Round") << "It has 4 rounds, not 99.";
+
+        Press("contracts/chip0");
+        Wait(0.2);
+        for (const Coordinates hex : {Coordinates(0, 0), {1, 0}, {2, 0}})
+            PressHex(hex);
+        EXPECT_EQ(TextOf("building/amountTiles"), tileSize == 0 ? "1/0" : "3/2147483647");
+        EXPECT_FALSE(PropertyOf("building/accept", "enabled").toBool());
+        Press("building/cancel");
+
+        StartPlayTest();
+        WaitUntil([this] { return Obstacle("nextRound").isEmpty(); }, "the board");
+        Press("offersButton");
+        Press("offers/group0");
+        Press("offers/accept");
+        Press("constructionButton");
+        Press("contract0/build");
+        for (const Coordinates hex : {Coordinates(0, 0), {1, 0}, {2, 0}})
+            PressHex(hex);
+        EXPECT_EQ(TextOf("advice"),
+            tileSize == 0 ? "It has more hexes than its size allows. Press some to take them back."
+                          : "Press 2147483644 more hexes.");
+        EXPECT_EQ(Obstacle("buildingBar/accept"), "disabled");
+        if (tileSize == 0)
+            Screenshots("building-too-many");
+        Press("buildingBar/stop");
+        for (int round = 1; round <= 3; ++round) {
+            Press("nextRound");
+            Press("dashboard/continue");
+        }
+        EXPECT_EQ(TextOf("currentRound"), "Round 4");
+        EndPlayTest();
+        Confirm("topBar/exit");
+        Confirm("drafts/row0/trash");
+    }
 }
 
 TEST_F(Editor, ATextLongerThanAMissionMayHoldIsCutOffAsItIsTypedAndTheDraftSaves)
