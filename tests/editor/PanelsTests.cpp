@@ -376,6 +376,38 @@ TEST_F(Panels, FewerRoundsAskBeforeTheirDemandGoes)
     EXPECT_EQ(Draft().Objectives().size(), 1u);
 }
 
+TEST_F(Panels, ASmallerMapAsksBeforeTheBuildsOutsideItGo)
+{
+    Open(Port());
+    auto& builds = Get<BuildCollection>();
+    const QString terminalHex = R"("q":2,"r":0)";
+    const auto saved = [this] { return Get<MissionDataService>().SerializeData(false); };
+    EXPECT_THAT(saved(), Mentions(terminalHex));
+    Show("settings");
+    Choose("settingsPanel/mapSize", 3);
+    EXPECT_FALSE(IsShown("confirmChoice/message")) << "Every build stands on a map of size 3.";
+    EXPECT_EQ(Store().Map().Size(), 3);
+
+    Choose("settingsPanel/mapSize", 1);
+    EXPECT_EQ(TextOf("confirmChoice/message"),
+        "Shrinking the map to size 1 also removes 2 builds outside it (Power plant and Terminal). Are you sure?");
+    Screenshots("panel-smaller-map");
+    Press("confirmChoice/cancel");
+    EXPECT_EQ(TextOf("settingsPanel/mapSize"), "3");
+    EXPECT_EQ(Store().Map().Size(), 3);
+    EXPECT_THAT(builds.Values(), SizeIs(2));
+
+    Choose("settingsPanel/mapSize", 2);
+    EXPECT_EQ(TextOf("confirmChoice/message"),
+        "Shrinking the map to size 2 also removes 1 build outside it (Terminal). Are you sure?");
+    Press("confirmChoice/confirm");
+    EXPECT_EQ(Store().Map().Size(), 2);
+    ASSERT_THAT(builds.Values(), SizeIs(1));
+    EXPECT_EQ(builds.Values()[0]->Function().Name(), "Power plant");
+    EXPECT_FALSE(builds.HasFunction({2, 0}));
+    EXPECT_THAT(saved(), testing::Not(Mentions(terminalHex)));
+}
+
 TEST_F(Panels, AProcessGrowsItsRowsAndSkipsHalfFilledOnes)
 {
     Open(Port());
@@ -399,16 +431,22 @@ TEST_F(Panels, AUnitGetsADemandForEveryRoundAndAPlainIcon)
     auto* units = All().Units();
     units->List()->Click(1);
     units->dropdownIcon.SetValue(Store().Units()[0]->FontAwesomeIcon());
-    units->maxOutputInput.SetText("-4");
-    units->Accept();
-    EXPECT_EQ(units->Missing(), "Maximum output");
-    units->maxOutputInput.SetText("");
+    units->maxOutputInput.SetText("7");
     units->Accept();
 
     const auto power = Store().Units()[1];
     EXPECT_THAT(power->Amount(), ElementsAre(1, 0, 0));
-    EXPECT_EQ(power->MaxOutput(), 1);
+    EXPECT_EQ(power->MaxOutput(), 7);
     EXPECT_EQ(power->FontAwesomeIcon(), "\uf1b2");
+
+    for (const QString below : {"", "0", "-4"}) {
+        units->List()->Click(1);
+        units->maxOutputInput.SetText(below);
+        EXPECT_EQ(units->Missing(), "") << qPrintable(below);
+        units->Accept();
+        EXPECT_EQ(Store().Units()[1]->MaxOutput(), 1) << qPrintable(below);
+    }
+    EXPECT_THAT(units->maxOutputInput.Hint(), Mentions("Empty means 1."));
 }
 
 TEST_F(Panels, ADraftOpensWithADemandForEveryRound)

@@ -1,7 +1,9 @@
 #include "editor/menu/MissionEditorController.h"
+#include "editor/panels/Panels.h"
 #include "framework/localisation/ILocalisationService.h"
 #include "front_end/accounts/IAuthenticationService.h"
 #include "mission_data/file/MissionLimits.h"
+#include "platform/Resources.h"
 #include "platform/quick/Desktop.h"
 #include "players/IGame.h"
 #include "simulation/economy/Budget.h"
@@ -38,6 +40,40 @@ MissionBuilder SmallPort()
         .contractType = Entities::ContractTypes::Multiple});
     mission.AddBuild(warehouse, {{1, 0}});
     mission.AddContract(warehouse);
+    return mission;
+}
+
+/// A map larger and longer than the settings offer, as an older mission becomes once its map has grown, with a build
+/// beyond the largest map that they offer.
+MissionBuilder GrownPort()
+{
+    MissionBuilder mission({.size = 14, .amountDays = 15, .startBudget = 1000, .revenueTarget = 1000});
+    const auto warehouse = mission.AddFunction({.name = "Warehouse",
+        .tileSize = 1,
+        .group = mission.AddGroup({.name = "Storage"}),
+        .contractType = Entities::ContractTypes::Multiple});
+    mission.AddBuild(warehouse, {{12, 0}});
+    return mission;
+}
+
+/// What the editor's form would refuse: a unit without a name, an incident after the last round, and a terminal of
+/// this size.
+MissionBuilder OddPort(int tileSize)
+{
+    MissionBuilder mission({.size = 4, .amountDays = 4, .startBudget = 6000, .revenueTarget = 4000});
+    const auto nameless =
+        mission.AddUnit({.name = "", .profitPerUnit = 2, .fontAwesomeIcon = "\uf1b2", .amount = {100, 100, 100, 100}});
+    const auto terminal = mission.AddFunction({.name = "Terminal",
+        .tileSize = tileSize,
+        .color = {0.75f, 0.3f, 0.25f, 1},
+        .fontAwesomeIcon = "\uf21a",
+        .group = mission.AddGroup({.name = "Bulk", .fontAwesomeIcon = "\uf1b3", .color = {0.75f, 0.3f, 0.25f, 1}}),
+        .contractType = Entities::ContractTypes::Multiple,
+        .productionProcess = mission.AddProcess({.name = "Unloading", .unitInputs = {{nameless, 50}}}),
+        .capacityOfProductionProcess = 1,
+        .preparationCost = 100});
+    mission.AddContract(terminal);
+    mission.AddIncident({.round = 99, .unit = nameless, .description = "Never", .demandIncident = -50});
     return mission;
 }
 
@@ -307,7 +343,7 @@ TEST_F(Editor, AFailedSaveOrLoadLeavesTheEditorUsable)
     OpenNewDraft();
 }
 
-TEST_F(Editor, TheTwentySixthDraftIsRefused)
+TEST_F(Editor, TheTwentySixthDraftIsRefusedButAPastedOneIsNot)
 {
     OpenNewDraft();
     Confirm("topBar/export");
@@ -319,21 +355,23 @@ TEST_F(Editor, TheTwentySixthDraftIsRefused)
     ASSERT_EQ(Stored().size(), 25u);
 
     Type("draftMenu/code", "ABCDEF");
-    for (const QString control :
-        {"draftMenu/newMission", "draftMenu/fetch", "drafts/row1/duplicate", "import/create"}) {
+    for (const QString control : {"draftMenu/newMission", "draftMenu/fetch", "drafts/row1/duplicate"}) {
         Press(control);
         EXPECT_EQ(TakeError(), "You have hit the storage limit of 25 drafts. Trash a mission draft and try again.");
     }
+    Press("import/create");
+    EXPECT_FALSE(IsShown("processing/error"));
+    EXPECT_EQ(Stored().size(), 26u);
+    EXPECT_EQ(Get<Examples::MissionEditorMenu>().Drafts()->rowCount(), 26);
+    EXPECT_FALSE(IsShown("import"));
 
     Press("drafts/row0/trash");
     Press("confirmChoice/cancel");
-    EXPECT_EQ(Stored().size(), 25u);
+    EXPECT_EQ(Stored().size(), 26u);
+    Confirm("drafts/row0/trash");
     Confirm("drafts/row0/trash");
     EXPECT_EQ(Stored().size(), 24u);
     EXPECT_EQ(Rows().front(), "New Mission (copy)");
-    Press("import/create");
-    EXPECT_EQ(Stored().size(), 25u) << "The refused text is still there to try again.";
-    Confirm("drafts/row0/trash");
     OpenNewDraft();
 }
 
@@ -461,8 +499,7 @@ TEST_F(Editor, AMissionThatTheEditorCouldNotShowIsRefusedWithTheReasonAndNotStor
         return QString(good).replace(from, to);
     };
     const std::pair<QString, QString> unfit[] = {
-        {changed(R"(\"amountDays\":3)", R"(\"amountDays\":15)"),
-            "The editor makes missions of 1 to 14 rounds, not 15."},
+        {changed(R"(\"amountDays\":3)", R"(\"amountDays\":101)"), "It has 101 rounds, more than 100."},
         {changed(R"(\"q\":1,\"r\":0)", R"(\"q\":1000,\"r\":1000)"),
             "A build of \"Warehouse\" lies outside the map, at 1000, 1000."},
         {changed(R"("displayName": ")", R"("displayName": ")" + QString(4000, u'x')),
@@ -478,6 +515,67 @@ TEST_F(Editor, AMissionThatTheEditorCouldNotShowIsRefusedWithTheReasonAndNotStor
     EXPECT_THAT(Stored(), IsEmpty());
 }
 
+TEST_F(Editor, WhatTheFormWouldRefuseIsPastedShownAndPlayed)
+{
+    for (const int tileSize : {0, std::numeric_limits<int>::max()}) {
+        SCOPED_TRACE(tileSize);
+        Open(OddPort(tileSize));
+        Confirm("topBar/export");
+        Confirm("topBar/exit");
+        auto& clipboard = Service<Platform::Clipboard>();
+        static const QRegularExpression stars(R"("packedScore": \{[^}]*\})");
+        ASSERT_TRUE(clipboard.Text().contains(stars));
+        clipboard.SetText(clipboard.Text().replace(stars, R"("packedScore": {"one": 300, "two": 200, "three": 100})"));
+        Press("import/create");
+        ASSERT_EQ(Stored().size(), 1u);
+        EditDraft(0);
+
+        Press("entityButtons/settings");
+        auto& panels = Get<Game::MapEditor::Interface::Panels>();
+        EXPECT_EQ(panels.Settings()->twoStars.Problem(), "Enter at least the score for one star.");
+        Press("settingsPanel/close");
+        Press("entityButtons/units");
+        Press("unitPanel/row0");
+        EXPECT_EQ(panels.Units()->inputName.Problem(), "Enter a text.");
+        Press("unitPanel/close");
+        panels.Incidents()->List()->Click(0);
+        EXPECT_EQ(panels.Incidents()->Missing(), "Round") << "It has 4 rounds, not 99.";
+
+        Press("contracts/chip0");
+        Wait(0.2);
+        for (const Coordinates hex : {Coordinates(0, 0), {1, 0}, {2, 0}})
+            PressHex(hex);
+        EXPECT_EQ(TextOf("building/amountTiles"), tileSize == 0 ? "1/0" : "3/2147483647");
+        EXPECT_FALSE(PropertyOf("building/accept", "enabled").toBool());
+        Press("building/cancel");
+
+        StartPlayTest();
+        WaitUntil([this] { return Obstacle("nextRound").isEmpty(); }, "the board");
+        Press("offersButton");
+        Press("offers/group0");
+        Press("offers/accept");
+        Press("constructionButton");
+        Press("contract0/build");
+        for (const Coordinates hex : {Coordinates(0, 0), {1, 0}, {2, 0}})
+            PressHex(hex);
+        EXPECT_EQ(TextOf("advice"),
+            tileSize == 0 ? "It has more hexes than its size allows. Press some to take them back."
+                          : "Press 2147483644 more hexes.");
+        EXPECT_EQ(Obstacle("buildingBar/accept"), "disabled");
+        if (tileSize == 0)
+            Screenshots("building-too-many");
+        Press("buildingBar/stop");
+        for (int round = 1; round <= 3; ++round) {
+            Press("nextRound");
+            Press("dashboard/continue");
+        }
+        EXPECT_EQ(TextOf("currentRound"), "Round 4");
+        EndPlayTest();
+        Confirm("topBar/exit");
+        Confirm("drafts/row0/trash");
+    }
+}
+
 TEST_F(Editor, ATextLongerThanAMissionMayHoldIsCutOffAsItIsTypedAndTheDraftSaves)
 {
     using Game::Model::MissionLimits::LongestText;
@@ -486,6 +584,38 @@ TEST_F(Editor, ATextLongerThanAMissionMayHoldIsCutOffAsItIsTypedAndTheDraftSaves
     SaveAndExit();
     ASSERT_EQ(Stored().size(), 1u);
     EXPECT_EQ(Stored().at(0).Name(), QString(LongestText, u'n'));
+}
+
+TEST_F(Editor, ACopyWhoseNameWouldBeLongerThanAMissionHoldsIsRefusedAndEveryStoredDraftOpens)
+{
+    using Game::Model::MissionLimits::LongestText;
+    const qsizetype copy = QString(" (copy)").size();
+    const auto nameDraft = [this](qsizetype length) {
+        Get<Examples::MissionEditorController>().CurrentEditMission()->SetName(QString(length, u'n'));
+        SaveAndExit();
+    };
+    OpenNewDraft();
+    nameDraft(LongestText - copy);
+    Confirm("drafts/row0/duplicate");
+    ASSERT_EQ(Stored().size(), 2u);
+    EXPECT_EQ(Stored().at(1).Name().size(), LongestText);
+
+    for (const qsizetype length : {LongestText - copy + 1, LongestText}) {
+        EditDraft(0);
+        nameDraft(length);
+        Confirm("drafts/row0/duplicate");
+        EXPECT_EQ(TakeError(),
+            QString("Your drafts could not be changed. The name of the mission has %1 characters, more than %2.")
+                .arg(length + copy)
+                .arg(LongestText));
+        EXPECT_EQ(TakeLogged().size(), 1u);
+    }
+    ASSERT_EQ(Stored().size(), 2u);
+    for (const int row : {0, 1}) {
+        EditDraft(row);
+        Confirm("topBar/exit");
+    }
+    EXPECT_FALSE(IsShown("processing/error"));
 }
 
 TEST(Publishing, AnotherPlayerPlaysAndFetchesTheMissionByItsCode)
@@ -520,14 +650,12 @@ TEST(Publishing, AnotherPlayerPlaysAndFetchesTheMissionByItsCode)
     const QJsonObject damaged{{"data", "{}"}, {"packedScore", QJsonObject{{"one", 1}, {"two", 2}, {"three", 3}}}};
     const QString damagedCode = backend.AddCustomMission("Damaged", damaged, CurrentSchema.ToString());
     QJsonObject longer = QJsonDocument::fromJson(exported.mid(Prefix.size()).toUtf8())["data"].toObject();
-    longer["data"] = longer["data"].toString().replace(R"("amountDays":3)", R"("amountDays":15)");
+    longer["data"] = longer["data"].toString().replace(R"("amountDays":3)", R"("amountDays":101)");
     const QString longerCode = backend.AddCustomMission("Longer", longer, CurrentSchema.ToString());
     const std::pair<QString, QString> failures[] = {{code + "X", "Custom mission code is not 6 characters long."},
         {"ZZZZZZ", "Custom mission with code ZZZZZZ not found."},
         {damagedCode, "Custom mission with code " + damagedCode + " not found."},
-        {longerCode,
-            "The mission with code " + longerCode
-                + " cannot be opened. The editor makes missions of 1 to 14 rounds, not 15."}};
+        {longerCode, "The mission with code " + longerCode + " cannot be opened. It has 101 rounds, more than 100."}};
     for (const auto& [typed, message] : failures) {
         bo.Type("draftMenu/code", typed);
         bo.Press("draftMenu/fetch");
@@ -581,6 +709,78 @@ TEST(Publishing, WhatFollowsAMissionFetchedOrPlayedByItsCodeIsIgnored)
     EXPECT_TRUE(bo.Service<Model::BuildCollection>("Main").HasFunction({1, 0}));
     bo.Quit();
     EXPECT_THAT(TakeLogged(), testing::Each(Mentions("not ended")));
+}
+
+TEST(Publishing, AMapLargerThanTheSettingsOfferIsSavedPastedPublishedFetchedAndPlayedAsItIs)
+{
+    TestBackend backend;
+    Author ada;
+    ada.LogIn(backend, backend.AddPlayer());
+    ada.EnterEditor();
+    ada.Open(GrownPort());
+    ada.Press("entityButtons/settings");
+    ada.Screenshots("settings-grown");
+    ada.Press("settingsPanel/close");
+    ada.Confirm("topBar/export");
+    ada.SaveAndExit();
+    ada.Press("import/create");
+    ada.Confirm("drafts/row0/publish");
+    ada.WaitFor("published");
+    const QString code = ada.TextOf("published/code");
+    ada.Press("published/close");
+    ada.Type("draftMenu/code", code);
+    ada.Press("draftMenu/fetch");
+    ada.WaitFor("drafts/row2");
+    EXPECT_THAT(ada.Rows(), ElementsAre("New Mission", "New Mission (copy)", "New Mission (copy)"));
+
+    for (const int row : {1, 2}) {
+        SCOPED_TRACE(row);
+        ada.EditDraft(row);
+        EXPECT_EQ(ada.Get<Model::MissionEntities>().Map().Size(), 14);
+        EXPECT_EQ(ada.Get<Model::MissionEntities>().Map().AmountDays(), 15);
+        EXPECT_TRUE(ada.Get<Model::BuildCollection>().HasFunction({12, 0}));
+        ada.Confirm("topBar/save");
+        EXPECT_FALSE(ada.IsShown("saveFailure"));
+        if (row == 2)
+            break;
+        ada.Confirm("topBar/exit");
+    }
+    ada.StartPlayTest();
+    EXPECT_EQ(ada.Service<Model::MissionEntities>("Main").Map().Size(), 14);
+    EXPECT_TRUE(ada.Service<Model::BuildCollection>("Main").HasFunction({12, 0}));
+    ada.EndPlayTest();
+    EXPECT_EQ(ada.Get<Model::MissionEntities>().Map().AmountDays(), 15);
+    EXPECT_THAT(TakeLogged(), IsEmpty());
+}
+
+TEST_F(Editor, AnOlderMissionWhoseMapGrowsBeyondTheSettingsIsPastedOpenedAndSavedAsItIs)
+{
+    OpenNewDraft();
+    Confirm("topBar/export");
+    Confirm("topBar/exit");
+    auto& clipboard = Service<Platform::Clipboard>();
+    QJsonObject record = QJsonDocument::fromJson(clipboard.Text().mid(Prefix.size()).toUtf8()).object();
+    const QString older = Service<Platform::Resources>().Text("StandardMissions/Brinkmoor").value();
+    ASSERT_THAT(older, Mentions(R"("size": 5)"));
+    record["gameVersion"] = "1.1.0";
+    // Each of two lifts adds one to the size.
+    for (const auto& [size, grown] : {std::pair(11, 13), {12, 14}}) {
+        SCOPED_TRACE(size);
+        QJsonObject data = record["data"].toObject();
+        data["data"] = QString(older).replace(R"("size": 5)", QString(R"("size": %1)").arg(size));
+        record["data"] = data;
+        clipboard.SetText(Prefix + QJsonDocument(record).toJson());
+        Press("import/create");
+        EXPECT_FALSE(IsShown("processing/error"));
+        ASSERT_EQ(Stored().size(), 1u);
+        EditDraft(0);
+        EXPECT_EQ(Get<Model::MissionEntities>().Map().Size(), grown);
+        Confirm("topBar/save");
+        EXPECT_FALSE(IsShown("saveFailure"));
+        Confirm("topBar/exit");
+        EXPECT_THAT(Stored().at(0).Data(), testing::Optional(Mentions(QString(R"("size":%1)").arg(grown))));
+        Confirm("drafts/row0/trash");
+    }
 }
 
 TEST(Publishing, AFetchedDraftThatArrivesWhenTheListIsFullIsRefused)

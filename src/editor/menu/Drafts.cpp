@@ -1,7 +1,6 @@
 #include "editor/menu/Drafts.h"
 
 #include "mission_data/MissionDataService.h"
-#include "mission_data/file/MissionLimits.h"
 #include "players/custom_missions/PackedMission.h"
 
 namespace Corvane::Framework::Examples {
@@ -38,15 +37,6 @@ void DraftCheck::operator()(const CustomMission& mission) const
     Board::Contract::Factory contractFactory;
     Board::ContractCollection contracts(contractFactory, entities, builds);
     ::Game::Model::MissionDataService(entities, builds, contracts, resources, random).Load(mission);
-
-    const ::Game::Model::Entities::Map& map = entities.Map();
-    if (map.Size() > LargestEditableMapSize)
-        throw ::Game::Model::UnfitMission(
-            QString("The editor makes maps of size 1 to %1, not %2.").arg(LargestEditableMapSize).arg(map.Size()));
-    if (map.AmountDays() > MostEditableRounds)
-        throw ::Game::Model::UnfitMission(QString("The editor makes missions of 1 to %1 rounds, not %2.")
-                                              .arg(MostEditableRounds)
-                                              .arg(map.AmountDays()));
 }
 
 DraftStore::DraftStore(const IGame& game, ICustomMissionRepository& repository,

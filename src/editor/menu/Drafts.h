@@ -8,7 +8,8 @@ class Resources;
 
 namespace Corvane::Framework::Examples {
 
-/// What the settings can show and offer, of all that a mission may have.
+/// What the settings offer. A mission of a larger map or of more rounds, as an older one may become once its map has
+/// grown, opens as it is.
 inline constexpr int LargestEditableMapSize = 12;
 inline constexpr int MostEditableRounds = 14;
 
@@ -19,7 +20,7 @@ void MakeObjectives(CustomMission& draft, int rounds);
 /// because the stored ones pass to the published mission if a late answer arrives while the copy is being edited.
 CustomMission CopyOf(const CustomMission& draft);
 
-/// Throws for a mission that the editor could not open or show. It needs nothing of the scene, and so may outlive it.
+/// Throws for a mission that the editor could not open. It needs nothing of the scene, and so may outlive it.
 class DraftCheck {
 public:
     DraftCheck(Platform::Resources& resources, Platform::Random& random);

@@ -52,15 +52,13 @@ QString ReasonFor(const std::exception& failure)
 
 MissionEditorFromClipboard::MissionEditorFromClipboard(MissionEditorController& controller,
     CustomMissionEditorService& editorService, const DraftCheck& check, MapEditorController& mapEditorController,
-    MissionEditorConfirmChoice& confirmChoice, Platform::Clipboard& clipboard, const CurrentBundleVersion& bundle,
-    MissionEditorMenu& menu)
+    MissionEditorConfirmChoice& confirmChoice, Platform::Clipboard& clipboard, const CurrentBundleVersion& bundle)
     : controller(controller)
     , editorService(editorService)
     , check(check)
     , mapEditorController(mapEditorController)
     , confirmChoice(confirmChoice)
     , clipboard(clipboard)
-    , menu(menu)
     , prefix("[" + bundle.bundleIdentifier + "]")
 {
     // Reading the clipboard can mean a round trip to another program, which is too slow for every frame.
@@ -93,9 +91,6 @@ void MissionEditorFromClipboard::Detect()
 
 void MissionEditorFromClipboard::OnClickCreateMission()
 {
-    // The text stays on offer, for once a draft has been trashed.
-    if (!menu.CheckForRoom())
-        return;
     try {
         Import(clipboard.Text());
     } catch (const std::exception& failure) {

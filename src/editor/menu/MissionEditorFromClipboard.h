@@ -20,7 +20,7 @@ public:
 
     MissionEditorFromClipboard(MissionEditorController& controller, CustomMissionEditorService& editorService,
         const DraftCheck& check, MapEditorController& mapEditorController, MissionEditorConfirmChoice& confirmChoice,
-        Platform::Clipboard& clipboard, const CurrentBundleVersion& bundle, MissionEditorMenu& menu);
+        Platform::Clipboard& clipboard, const CurrentBundleVersion& bundle);
 
     Q_INVOKABLE void OnClickSaveToClipboard();
     Q_INVOKABLE void OnClickCreateMission();
@@ -43,7 +43,6 @@ private:
     MapEditorController& mapEditorController;
     MissionEditorConfirmChoice& confirmChoice;
     Platform::Clipboard& clipboard;
-    MissionEditorMenu& menu;
     const QString prefix;
     bool offersImport = false;
     Platform::EventHandles subscriptions;

@@ -177,7 +177,8 @@ void MissionEditorMenu::Trash(const CustomMission& draft)
 
 void MissionEditorMenu::Duplicate(const CustomMission& draft)
 {
-    AddRow(editorService.Duplicate(draft));
+    // The longer name of the copy may be more than a mission holds.
+    AddRow(editorService.Duplicate(draft, check));
 }
 
 void MissionEditorMenu::AddRow(const CustomMission& draft)

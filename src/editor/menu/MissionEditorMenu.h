@@ -62,9 +62,6 @@ public:
     Q_INVOKABLE void OnClickTrash(int row);
     Q_INVOKABLE void OnClickDuplicate(int row);
 
-    /// Says so when the list holds as many drafts as may be kept.
-    bool CheckForRoom();
-
 Q_SIGNALS:
     void codeChanged();
 
@@ -75,6 +72,8 @@ private:
     using DraftAction = void (MissionEditorMenu::*)(const CustomMission&);
 
     bool HasRoom() const { return rows.rowCount() < DraftLimit; }
+    /// Says so when the list holds as many drafts as may be kept.
+    bool CheckForRoom();
 
     void Ask(const QString& question, DraftAction action, int row);
     void Publish(const CustomMission& draft);

@@ -75,7 +75,7 @@ public:
     Input harborMoney{{"profit", "Profit per unit", "What the port earns on each one."}, Input::IntegerNumber<int>()};
     Dropdown dropdownImpactEnvironment{{"impact", "Harms the environment", "If so, leftovers count against Planet."}};
     Input maxOutputInput{{"maxOutput", "Maximum output", "Leftovers are measured by it. Empty means 1.", Optional},
-        Input::IntegerNumber<int>(1)};
+        Input::IntegerNumber<int>()};
     Dropdown dropdownIsInTopFive{{"topFive", "In the top five", "Whether reports rank it as a main cargo."}};
 
 private:

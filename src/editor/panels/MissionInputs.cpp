@@ -3,6 +3,7 @@
 #include "editor/menu/Drafts.h"
 #include "editor/menu/MissionEditorController.h"
 #include "editor/menu/Overlays.h"
+#include "mission_data/board/BoardExtent.h"
 #include "platform/Saturating.h"
 #include "simulation/rounds/KPIHelper.h"
 
@@ -94,9 +95,11 @@ void UnitsPerRoundInput::UpdateUnitsPerRound()
     Q_EMIT changed();
 }
 
-SettingsInput::SettingsInput(Model::MissionEntities& missionEntities, MissionEditorController& missionEditorController,
+SettingsInput::SettingsInput(Model::MissionEntities& missionEntities, Model::BuildCollection& buildCollection,
+    MissionEditorController& missionEditorController,
     Corvane::Framework::Examples::MissionEditorConfirmChoice& confirmChoice)
     : missionEntities(missionEntities)
+    , buildCollection(buildCollection)
     , missionEditorController(missionEditorController)
     , confirmChoice(confirmChoice)
 {
@@ -161,13 +164,43 @@ void SettingsInput::CheckInputs()
         return;
     const int rounds = dropdownAmountdays.Index();
     const QStringList dropped = RoundsWithDemandAfter(rounds);
-    if (dropped.isEmpty())
+    const int size = dropdownMapSize.Index();
+    const std::vector<Model::BuildPtr> outside = BuildsOutside(size);
+    if (dropped.isEmpty() && outside.empty())
         return Apply();
-    const QString question = "Cutting the mission to %1 also removes the demand set for %2. Are you sure?";
-    confirmChoice.Enable([this] { Apply(); },
-        question.arg(
-            Counted(rounds, "round", "rounds"), (dropped.size() == 1 ? "round " : "rounds ") + Listed(dropped)),
-        [this] { SetInputs(); });
+    QStringList losses;
+    if (!dropped.isEmpty()) {
+        losses << QString("Cutting the mission to %1 also removes the demand set for %2.")
+                      .arg(Counted(rounds, "round", "rounds"),
+                          (dropped.size() == 1 ? "round " : "rounds ") + Listed(dropped));
+    }
+    if (!outside.empty()) {
+        QStringList names;
+        for (const Model::BuildPtr& build : outside)
+            names << build->Function().Name();
+        names.removeDuplicates();
+        losses << QString("Shrinking the map to size %1 also removes %2 outside it (%3).")
+                      .arg(QString::number(size), Counted(std::ssize(outside), "build", "builds"), Listed(names));
+    }
+    confirmChoice.Enable([this] { Apply(); }, losses.join(u' ') + " Are you sure?", [this] { SetInputs(); });
+}
+
+std::vector<Model::BuildPtr> SettingsInput::BuildsOutside(int size) const
+{
+    namespace Extent = Model::HexagonalGrid::BoardExtent;
+    std::vector<Model::BuildPtr> outside;
+    if (!HoldsMap(missionEntities) || size >= missionEntities.Map().Size())
+        return outside;
+    for (const Model::BuildPtr& build : buildCollection.Values()) {
+        // A function with a contract is built on the map itself, one without also on the water around it.
+        const bool hasContract = build->Function().ContractType() != Entities::ContractTypes::No;
+        const auto isOutside = [&](Model::Coordinates hex) {
+            return hasContract ? !Extent::IsActive(hex, size) : !Extent::IsOnBoard(hex, size);
+        };
+        if (std::ranges::any_of(build->Assigned(), isOutside))
+            outside.push_back(build);
+    }
+    return outside;
 }
 
 QStringList SettingsInput::RoundsWithDemandAfter(int rounds) const
@@ -195,6 +228,8 @@ void SettingsInput::Apply()
     draft->SetScoresForStars(score(oneStar), score(twoStars), score(threeStars));
     draft->SetName(inputName.Text());
 
+    for (const Model::BuildPtr& build : BuildsOutside(dropdownMapSize.Index()))
+        buildCollection.Remove(build);
     const int rounds = dropdownAmountdays.Index();
     ApplyMap(rounds);
     Corvane::Framework::Examples::MakeObjectives(*draft, rounds);

@@ -50,7 +50,8 @@ class SettingsInput final : public Game::MapEditor::Interface::Form {
 public:
     using MissionEditorController = Corvane::Framework::Examples::MissionEditorController;
 
-    SettingsInput(Model::MissionEntities& missionEntities, MissionEditorController& missionEditorController,
+    SettingsInput(Model::MissionEntities& missionEntities, Model::BuildCollection& buildCollection,
+        MissionEditorController& missionEditorController,
         Corvane::Framework::Examples::MissionEditorConfirmChoice& confirmChoice);
 
     Input inputName{{"name", "Name", "What players see in their list."}};
@@ -71,8 +72,11 @@ private:
     void ApplyMap(int rounds);
     /// The rounds after the last one that would be kept, in which some unit has a demand.
     QStringList RoundsWithDemandAfter(int rounds) const;
+    /// The builds that would stand outside a map of that size.
+    std::vector<Model::BuildPtr> BuildsOutside(int size) const;
 
     Model::MissionEntities& missionEntities;
+    Model::BuildCollection& buildCollection;
     MissionEditorController& missionEditorController;
     Corvane::Framework::Examples::MissionEditorConfirmChoice& confirmChoice;
     Guid mapId = Guid::createUuid();

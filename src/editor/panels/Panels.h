@@ -24,7 +24,7 @@ public:
         Corvane::Framework::Examples::MissionEditorController& missionEditorController,
         Corvane::Framework::Examples::MissionEditorConfirmChoice& confirmChoice)
         : services{missionEntities, contractCollection, buildCollection, icons, confirmChoice}
-        , settings(missionEntities, missionEditorController, confirmChoice)
+        , settings(missionEntities, buildCollection, missionEditorController, confirmChoice)
     {
     }
 

@@ -131,7 +131,9 @@ QString Building::AdviceOn(const Model::Build& build) const
         return "Ready to build. To move it, press one of its hexes.";
     const int toGo = build.Function().TileSize() - build.Assigned().Count();
     const QString neighbours = Construction::NamesOf(build.Function().RequiredNeighbors());
-    if (toGo <= 0)
+    if (toGo < 0)
+        return "It has more hexes than its size allows. Press some to take them back.";
+    if (toGo == 0)
         return "It must touch " + neighbours + ". Press one of its hexes to take it back.";
     const QString hexes =
         QString(toGo == 1 ? "%1 %2 hex" : "%1 %2 hexes").arg(toGo).arg(build.Assigned().empty() ? "marked" : "more");

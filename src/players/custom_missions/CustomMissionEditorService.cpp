@@ -73,7 +73,7 @@ CustomMission CustomMissionEditorService::Duplicate(const API::CustomMissionDTO&
     return StoreDuplicate(dto, ActiveAuthor(), check);
 }
 
-CustomMission CustomMissionEditorService::Duplicate(const CustomMission& source) const
+CustomMission CustomMissionEditorService::Duplicate(const CustomMission& source, const Check& check) const
 {
     const CustomMissionState& original = *source.State();
     CustomMission draft = Blank(ActiveAuthor());
@@ -88,6 +88,8 @@ CustomMission CustomMissionEditorService::Duplicate(const CustomMission& source)
     copy.threeStarScore = original.threeStarScore;
     for (const auto& objective : original.objectives)
         draft.AddObjective(CustomObjective(Guid::createUuid(), objective->name, objective->number));
+    if (check)
+        check(draft);
     repository.Insert(draft);
     return draft;
 }

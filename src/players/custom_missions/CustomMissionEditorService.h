@@ -13,7 +13,7 @@ namespace Corvane::Framework {
 /// backend is seen through also when the editor closes before the answer.
 class CustomMissionEditorService {
 public:
-    /// Looks at a mission from outside before it is stored, and throws to refuse it.
+    /// Looks at a mission before it is stored, and throws to refuse it.
     using Check = std::function<void(const CustomMission&)>;
 
     CustomMissionEditorService(const IGame& game, ICustomMissionRepository& repository,
@@ -27,7 +27,7 @@ public:
 
     /// Both store the new draft. They throw, and store nothing, for a source without data or with a bad version.
     CustomMission Duplicate(const API::CustomMissionDTO& dto, const Check& check = {}) const;
-    CustomMission Duplicate(const CustomMission& source) const;
+    CustomMission Duplicate(const CustomMission& source, const Check& check = {}) const;
 
     void Save(const CustomMission& mission) const;
     void Trash(const CustomMission& mission) const;
