@@ -206,6 +206,12 @@ TEST_F(Play, AMissionPlayedByClicksEndsAsItsReplayDoes)
             balanceAfter(round));
         EXPECT_EQ(DashboardLine("newBudget"), balanceAfter(round));
         EXPECT_EQ(TextOf("budget"), KPIHelper::FormatMoney(balanceAfter(round)));
+        const QString next = QString::number(round + 1);
+        EXPECT_EQ(TextOf("dashboard/continue"), "On to round " + next);
+        Press("dashboard/continue");
+        // Opened again in the same round, it only leads back.
+        Press("dashboardButton");
+        EXPECT_EQ(TextOf("dashboard/continue"), "Back to round " + next);
         Press("dashboard/continue");
     }
 
@@ -381,6 +387,7 @@ TEST(Chart, ScalesToItsLargestBarAndDrawsNothingBelowZero)
     chart.SetChart({{.LeftValues = {{0}}, .RightValues = {{-1}}}}, "", "", 7);
     EXPECT_THAT(columns.at(0).leftShares, ElementsAre(0));
     EXPECT_FALSE(columns.at(0).focussed);
+    EXPECT_THAT(chart.TotalText(), ElementsAre(" 0 ")) << "Nothing above 0 has one label, at the base.";
 
     chart.SetChart({}, "", "", 0);
     EXPECT_TRUE(columns.empty());

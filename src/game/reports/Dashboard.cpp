@@ -25,7 +25,9 @@ Dashboard::Dashboard(Popups::PopupManager& popupManager, RoundReport& report)
 
 void Dashboard::Fill()
 {
+    const bool isAgain = played == report.Played();
     played = report.Played();
+    continueText = QString(isAgain ? "Back to round %1" : "On to round %1").arg(played + 1);
 
     std::vector<DashboardMoneyInfoView> lines;
     for (const RoundReport::MoneyLine& line : report.MoneyLines())

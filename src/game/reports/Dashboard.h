@@ -65,6 +65,7 @@ class Dashboard : public QObject {
     QML_NAMED_ELEMENT(DashboardModel)
     QML_UNCREATABLE("")
     Q_PROPERTY(int played MEMBER played NOTIFY changed)
+    Q_PROPERTY(QString continueText MEMBER continueText NOTIFY changed)
     Q_PROPERTY(QString budgetTitle READ BudgetTitle CONSTANT)
     Q_PROPERTY(QString capacityTitle READ CapacityTitle CONSTANT)
     Q_PROPERTY(QString dashboardView MEMBER dashboardView NOTIFY changed)
@@ -91,6 +92,8 @@ private:
 
     RoundReport& report;
     int played = 0;
+    /// What closing it does: it leads on to the next round only as the round has just changed.
+    QString continueText;
     QString dashboardView;
     Widgets::RowModel<DashboardMoneyInfoView> money;
     Widgets::RowModel<DashboardInfoView> indicators;

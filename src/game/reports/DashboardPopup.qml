@@ -82,7 +82,7 @@ FullScreenPopup {
             Layout.alignment: Qt.AlignRight | Qt.AlignBottom
             focus: true
             glyph: Icons.forward
-            text: "On to round " + (popup.view.played + 1)
+            text: popup.view.continueText
             onClicked: popup.exit()
         }
     }

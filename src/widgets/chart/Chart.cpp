@@ -38,8 +38,10 @@ void Chart::SetChart(
     ClearChart();
     const double maxValue = Largest(columnDatas);
 
+    // Without a value above 0 the scale has only its base line.
+    const int labels = maxValue > 0 ? AxisLabels : 1;
     totalText.clear();
-    for (int step = AxisLabels - 1; step >= 0; --step) {
+    for (int step = labels - 1; step >= 0; --step) {
         const double value = std::round(maxValue / (AxisLabels - 1) * step);
         totalText << QString("%1 %2 %3").arg(prefix, QLocale().toString(value, 'f', 0), suffix);
     }

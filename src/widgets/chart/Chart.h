@@ -45,7 +45,7 @@ class Chart : public QObject {
     Q_PROPERTY(Widgets::Rows* stackedColumns READ StackedColumns CONSTANT)
 
 public:
-    /// The labels of the axis, from the largest value down to 0.
+    /// The labels of the axis, from the largest value down to 0; only 0 when there is nothing larger.
     const QStringList& TotalText() const { return totalText; }
     Widgets::RowModel<StackedColumn>* StackedColumns() { return &stackedColumns; }
 

@@ -34,7 +34,10 @@ RowLayout {
                 required property int index
                 required property string modelData
 
-                y: axis.height * index / (chart.view.totalText.length - 1) - height / 2
+                readonly property int count: chart.view.totalText.length
+
+                // From the top down to the base line, where a lone label stands.
+                y: (count > 1 ? axis.height * index / (count - 1) : axis.height) - height / 2
                 width: axis.width
                 text: modelData
                 font: Theme.captionFont
