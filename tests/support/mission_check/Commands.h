@@ -11,6 +11,9 @@ QString Lift(const QStringList& arguments);
 /// FILE VERSION MOVES: the outcome of playing the moves (see Replay.h), as JSON.
 QString Play(const QStringList& arguments);
 
+/// No arguments: the largest mission that the limits accept (see LargestMission.h), of the current schema.
+QString Largest(const QStringList& arguments);
+
 /// The UTF-8 text of a file that must exist.
 QString ReadText(const QString& path);
 

@@ -27,6 +27,8 @@ const Command Commands[] = {
     {"play", {"FILE", "VERSION", "MOVES"}, Play,
         "loads the mission as the game does, within all of its limits, plays the moves and prints the moves refused, "
         "the money, indicators and score of each round and the final score"},
+    {"largest", {}, Largest,
+        "prints the largest mission that the limits accept, which a benchmark plays, in the current schema"},
 };
 
 QString Usage()
