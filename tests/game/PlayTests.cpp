@@ -279,6 +279,37 @@ TEST_F(Play, AContractCanBeBuiltOnlyWithinTheBudgetAndDroppedForFree)
     EXPECT_EQ(TextOf("budget"), "€2.500,-");
 }
 
+TEST_F(Play, TheConstructionListMakesOnlyTheRowsInView)
+{
+    CoalPort port;
+    constexpr int Contracts = 300;
+    for (int contract = 0; contract < Contracts; ++contract)
+        port.mission.AddContract(contract % 2 == 0 ? port.terminal : port.office);
+    GameSceneDriver::Play(port.mission);
+    Press("constructionButton");
+    Wait(0.5);
+    const auto rowsMade = [&] {
+        static const QRegularExpression row("^contract\\d+$");
+        int rows = 0;
+        std::function<void(const QQuickItem&)> count = [&](const QQuickItem& item) {
+            rows += row.match(item.objectName()).hasMatch();
+            for (const QQuickItem* child : item.childItems())
+                count(*child);
+        };
+        count(Find("construction"));
+        return rows;
+    };
+    EXPECT_LE(rowsMade(), 6);
+    Screenshots("construction-many");
+
+    QMetaObject::invokeMethod(Find("construction").findChild<QQuickItem*>("contracts"), "positionViewAtEnd");
+    Wait(0.5);
+    EXPECT_LE(rowsMade(), 6);
+    EXPECT_THAT(AllText(QString("contract%1").arg(Contracts - 1)), Mentions("Office"));
+    Press(QString("contract%1/drop").arg(Contracts - 1));
+    EXPECT_EQ(TextOf("constructionButton/amount"), QString::number(Contracts - 1));
+}
+
 TEST_F(Play, NothingCanBePressedThroughAPopupThatIsFadingIn)
 {
     GameSceneDriver::Play(CoalPort().mission);

@@ -1,5 +1,7 @@
 #include "game/contracts/Construction.h"
 
+#include <unordered_map>
+
 namespace Game {
 namespace {
 
@@ -31,7 +33,11 @@ Contracts::Contracts(Model::ContractCollection& contractCollection, Model::Build
         buildCollection.AddEvent.Subscribe([this](const BuildPtr& build) { RemoveContract(build->Contract()); });
     subscriptions +=
         buildCollection.RemoveEvent.Subscribe([this](const BuildPtr& build) { AddContract(build->Contract()); });
-    subscriptions += budget.BudgetChangedEvent.Subscribe([this](Model::Money) { Refresh(); });
+    // What money allows matters only while the list shows: it is worked out again when it opens.
+    subscriptions += budget.BudgetChangedEvent.Subscribe([this](Model::Money) {
+        if (this->popupManager.Shown() == Menu::PopupTypes::Construction)
+            Refresh();
+    });
     subscriptions += popupManager.OnShow(Menu::PopupTypes::Construction).Subscribe([this] { Refresh(); });
 }
 
@@ -63,17 +69,26 @@ void Contracts::RemoveContract(const ContractPtr& contract)
     Refresh();
 }
 
+/// Rows of one function show the same, and a mission may hold thousands of contracts of a few functions: each function
+/// is worked out once.
 void Contracts::Refresh()
 {
     std::vector<Contract> next;
+    std::unordered_map<const Model::Entities::Function*, Contract> ofFunction;
+    std::size_t used = 0;
     for (const ContractPtr& contract : contracts) {
-        if (details.size() == next.size())
-            details.push_back(detailsFactory.Create());
-        FunctionDetails& shown = *details[next.size()];
-        shown.SetDetails(contract->Function());
-        const bool canStart = rules.CanStartBuild(contract->Function());
-        const bool lacksOnlyMoney = !canStart && shown.LockReason().isEmpty();
-        next.push_back({&shown, canStart, lacksOnlyMoney ? TooExpensive : shown.LockReason()});
+        const Model::Entities::Function& function = contract->Function();
+        auto [row, isNew] = ofFunction.try_emplace(&function);
+        if (isNew) {
+            if (details.size() == used)
+                details.push_back(detailsFactory.Create());
+            FunctionDetails& shown = *details[used++];
+            shown.SetDetails(function);
+            const bool canStart = rules.CanStartBuild(function);
+            const bool lacksOnlyMoney = !canStart && shown.LockReason().isEmpty();
+            row->second = {&shown, canStart, lacksOnlyMoney ? TooExpensive : shown.LockReason()};
+        }
+        next.push_back(row->second);
     }
     rows.Set(std::move(next));
     Q_EMIT changed();

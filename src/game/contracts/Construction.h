@@ -58,7 +58,7 @@ private:
     Menu::PopupManager& popupManager;
     FunctionDetails::Factory& detailsFactory;
     std::vector<Model::ContractPtr> contracts;
-    /// One for each row there ever was, since a row's delegate may outlive the row.
+    /// One for each function that rows showed at once, since a row's delegate may outlive the row.
     std::vector<std::unique_ptr<FunctionDetails>> details;
     Widgets::RowModel<Contract> rows;
     Platform::EventHandles subscriptions;

@@ -12,7 +12,7 @@ MenuPopup {
     type: MenuPopupManager.Construction
     title: "Construction"
     implicitWidth: 700
-    implicitHeight: Math.max(190, list.implicitHeight + 76)
+    implicitHeight: Math.max(190, list.contentHeight + 76)
 
     ColumnLayout {
         anchors.centerIn: parent
@@ -31,21 +31,21 @@ MenuPopup {
         }
     }
 
-    ScrollColumn {
+    // A list, which makes only the rows in view: a mission may hold thousands of contracts.
+    ScrollList {
         id: list
 
+        objectName: "contracts"
         anchors.fill: parent
         anchors.rightMargin: -Theme.gap
         visible: panel.view.amount > 0
+        spacing: Theme.gap
+        model: panel.view.rows
 
-        Repeater {
-            model: panel.view.rows
-
-            Contract {
-                Layout.fillWidth: true
-                onBuild: panel.view.StartBuild(index)
-                onRemove: panel.view.RemoveContract(index)
-            }
+        delegate: Contract {
+            width: list.rowWidth
+            onBuild: panel.view.StartBuild(index)
+            onRemove: panel.view.RemoveContract(index)
         }
     }
 }
