@@ -36,6 +36,32 @@ TEST(TileGrid, MakesFiveTilesAFrameAndANewRequestReplacesTheOld)
     EXPECT_EQ(board.Find({5, 0})->position.y(), -1);
 }
 
+TEST(TileGrid, RaisesABoardLargerThanTheSurroundWithAboutAsMuchDrawingAsTheSurround)
+{
+    // Each frame draws every tile made so far. The 1,141 hexes within 19 of the centre come five a frame.
+    const auto drawn = [](int radius) {
+        Platform::FrameLoop loop;
+        Game::Board board(loop);
+        Game::TileGrid grid(loop, board);
+        grid.SetEnabled(true);
+        bool completed = false;
+        const auto hexes = Coordinates::Field({}, radius);
+        grid.Spawn(hexes, {}, [&] { completed = true; });
+        std::size_t tiles = 0;
+        for (int frame = 0; !completed && frame < 3000; ++frame) {
+            loop.Step(0.02f);
+            tiles += board.Tiles().size();
+        }
+        EXPECT_TRUE(completed) << radius;
+        EXPECT_EQ(board.Tiles().size(), hexes.size()) << radius;
+        return tiles;
+    };
+    const std::size_t surround = drawn(19);
+    EXPECT_EQ(surround, 5 * (228 * 229 / 2) + 1141 * 2);
+    for (const int radius : {20, 40, 63})
+        EXPECT_LE(drawn(radius), surround * 6 / 5) << radius;
+}
+
 TEST(Projection, EveryPlayableHexOfEverySizeIsSeenBetweenTheBarsAndFoundByItsRay)
 {
     Platform::FrameLoop loop;

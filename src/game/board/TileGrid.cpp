@@ -1,5 +1,7 @@
 #include "game/board/TileGrid.h"
 
+#include "mission_data/board/BoardExtent.h"
+
 namespace Game {
 
 TileGrid::TileGrid(Platform::FrameLoop& loop, Board& board)
@@ -33,8 +35,15 @@ void TileGrid::Update()
 
 void TileGrid::MakeSome(Tile::Template kind, std::deque<Coordinates>& hexes)
 {
-    constexpr int TilesPerFrame = 5;
-    for (int made = 0; made < TilesPerFrame && !hexes.empty(); ++made) {
+    // Each frame draws the whole board, so a board of n tiles made k a frame costs about n² / 2k tiles drawn. Five a
+    // frame for the 1,141 hexes of the surround, and on a larger board so many more that it costs about as much.
+    using Model::HexagonalGrid::BoardExtent::SurroundRadius;
+    constexpr std::size_t SurroundTiles = 3 * SurroundRadius * (SurroundRadius + 1) + 1;
+    constexpr std::size_t TilesPerFrame = 5;
+    constexpr std::size_t SurroundCost = SurroundTiles * SurroundTiles;
+    const std::size_t perFrame =
+        std::max(TilesPerFrame, (requested * requested * TilesPerFrame + SurroundCost - 1) / SurroundCost);
+    for (std::size_t made = 0; made < perFrame && !hexes.empty(); ++made) {
         board.Add(kind, hexes.front());
         hexes.pop_front();
     }
