@@ -1,6 +1,7 @@
 #include "MenuJourney.h"
 #include "framework/preferences/IGamePreferenceService.h"
 #include "players/custom_missions/ICustomMissionRepository.h"
+#include "support/LargestMission.h"
 #include "support/MissionBuilder.h"
 
 #include <QQuickItem>
@@ -36,11 +37,12 @@ struct MissionSelection : MenuJourney {
 
     /// Gives the code.
     QString Publish(const QString& name, const QString& gameVersion = CurrentSchema.ToString(),
-        const Guid& objectiveId = Guid::createUuid())
+        const Guid& objectiveId = Guid::createUuid(),
+        const QString& data = *Platform::Resources().Text("StandardMissions/FirstBerth"))
     {
         const QJsonObject objective{{"id", Platform::ToString(objectiveId)}, {"name", "All"}, {"number", 1}};
-        const QJsonObject packed{{"data", *Platform::Resources().Text("StandardMissions/FirstBerth")},
-            {"scene", "Main"}, {"packedScore", QJsonObject{{"one", 100}, {"two", 200}, {"three", 300}}},
+        const QJsonObject packed{{"data", data}, {"scene", "Main"},
+            {"packedScore", QJsonObject{{"one", 100}, {"two", 200}, {"three", 300}}},
             {"iconpath", CustomMission::DefaultIconPath}, {"objectives", QJsonArray{objective}}};
         return backend.AddCustomMission(name, packed, gameVersion);
     }
@@ -278,6 +280,28 @@ TEST_F(MissionSelection, TwoMissionsOfTheSameObjectivesBothPlayByCode)
     }
     EXPECT_EQ(game.Service<ICustomMissionRepository>().All().size(), 2u);
     EXPECT_EQ(game.Service<ICustomMissionRepository>().ByCode(codes[0])->Objectives().front().Id(), objective);
+}
+
+TEST_F(MissionSelection, TheLargestMissionThatTheLimitsAcceptOpensByCodeAndPlays)
+{
+    const QString code = Publish("Largest", CurrentSchema.ToString(), Guid::createUuid(), LargestMission());
+    OpenCustomTabAsMember();
+    game.Type("byCode/code", code);
+    game.Press("byCode/play");
+    game.WaitForMission();
+    game.Press("welcome/skip");
+    game.WaitUntil([&] { return game.Obstacle("nextRound").isEmpty(); }, "the board");
+    game.Press("constructionButton");
+    EXPECT_EQ(game.TextOf("constructionButton/amount"), "11935");
+    game.Wait(0.5);
+    game.Screenshot("largest-mission-construction");
+    game.Key(Qt::Key_Escape);
+    for (int round = 1; round <= 2; ++round) {
+        game.Press("nextRound");
+        game.Press("dashboard/continue");
+    }
+    EXPECT_EQ(game.TextOf("currentRound"), "Round 3");
+    GiveUp("leave");
 }
 
 } // namespace
