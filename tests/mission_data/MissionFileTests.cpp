@@ -1,6 +1,7 @@
 #include "framework/util/IO.h"
 #include "mission_data/file/MissionLimits.h"
 #include "players/custom_missions/CustomMission.h"
+#include "support/LargestMission.h"
 #include "support/MissionBuilder.h"
 #include "support/TestFolders.h"
 #include "support/Testing.h"
@@ -225,6 +226,28 @@ TEST(MissionDataService, ALoadInstallsEntitiesThenBuildsThenContracts)
     EXPECT_EQ(scene.service.SerializeData(false), saved);
     EXPECT_NO_THROW(Read(unfit[3]));
     EXPECT_NO_THROW(scene.service.LoadText(MissionBuilder({.size = 64, .amountDays = 1}).Text(), CurrentSchema));
+}
+
+TEST(MissionDataService, TheLargestMissionHoldsTheMostThatTheLimitsAccept)
+{
+    using namespace Game::Model::MissionLimits;
+    MissionScene scene;
+    const QString text = LargestMission();
+    EXPECT_LE(text.size(), LongestData);
+    scene.service.LoadText(text, CurrentSchema);
+    const WrapperCollection& entities = *scene.entities.WrapperCollection();
+    EXPECT_NO_THROW(Game::Model::CheckDemands(entities));
+
+    const Map& map = entities.GetFirstEntityOfType<Map>();
+    EXPECT_EQ(std::pair(map.Size(), map.AmountDays()), std::pair(LargestMapSize, MostRounds));
+    for (const qsizetype count :
+        {std::ssize(entities.GetEntitiesOfType<Unit>()), std::ssize(entities.GetEntitiesOfType<Group>()),
+            std::ssize(entities.GetEntitiesOfType<ProductionProcess>()),
+            std::ssize(entities.GetEntitiesOfType<Function>())})
+        EXPECT_EQ(count, MostOfAKind);
+    // A build on every hex that can be built on; each build without a hex leaves its contract open.
+    EXPECT_EQ(scene.builds.Values().size(), 8065u);
+    EXPECT_EQ(std::ssize(scene.contracts.Values()), MostBuilds);
 }
 
 TEST(MissionDataService, AMissionThatTheGameCouldNotShowOrCountIsRefusedWithTheReason)

@@ -35,7 +35,7 @@ QString Usage()
 {
     QStringList forms;
     for (const Command& command : Commands)
-        forms.append(command.name + u' ' + command.parameters.join(u' '));
+        forms.append((command.name + u' ' + command.parameters.join(u' ')).trimmed());
     return "usage: mission_check " + forms.join(" | ");
 }
 
