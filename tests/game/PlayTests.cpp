@@ -97,6 +97,20 @@ struct Play : testing::Test, GameSceneDriver {
         Press("offers/accept");
     }
 
+    /// The items under the control whose names are those of rows, such as "contract12".
+    int RowsMade(const QString& control, const QString& row)
+    {
+        const QRegularExpression name('^' + row + "\\d+$");
+        int rows = 0;
+        std::function<void(const QQuickItem&)> count = [&](const QQuickItem& item) {
+            rows += name.match(item.objectName()).hasMatch();
+            for (const QQuickItem* child : item.childItems())
+                count(*child);
+        };
+        count(Find(control));
+        return rows;
+    }
+
     void StartBuilding()
     {
         Press("constructionButton");
@@ -288,26 +302,30 @@ TEST_F(Play, TheConstructionListMakesOnlyTheRowsInView)
     GameSceneDriver::Play(port.mission);
     Press("constructionButton");
     Wait(0.5);
-    const auto rowsMade = [&] {
-        static const QRegularExpression row("^contract\\d+$");
-        int rows = 0;
-        std::function<void(const QQuickItem&)> count = [&](const QQuickItem& item) {
-            rows += row.match(item.objectName()).hasMatch();
-            for (const QQuickItem* child : item.childItems())
-                count(*child);
-        };
-        count(Find("construction"));
-        return rows;
-    };
-    EXPECT_LE(rowsMade(), 6);
+    EXPECT_LE(RowsMade("construction", "contract"), 6);
     Screenshots("construction-many");
 
     QMetaObject::invokeMethod(Find("construction").findChild<QQuickItem*>("contracts"), "positionViewAtEnd");
     Wait(0.5);
-    EXPECT_LE(rowsMade(), 6);
+    EXPECT_LE(RowsMade("construction", "contract"), 6);
     EXPECT_THAT(AllText(QString("contract%1").arg(Contracts - 1)), Mentions("Office"));
     Press(QString("contract%1/drop").arg(Contracts - 1));
     EXPECT_EQ(TextOf("constructionButton/amount"), QString::number(Contracts - 1));
+}
+
+TEST_F(Play, TheMasterPlanReportMakesOnlyTheRowsInView)
+{
+    MissionBuilder mission({.size = 4, .amountDays = 1, .hasMasterplan = true});
+    constexpr int Groups = 300;
+    for (int group = 0; group < Groups; ++group)
+        mission.AddGroup({.name = QString("Group %1").arg(group), .isPartOfMasterPlan = true});
+    GameSceneDriver::Play(mission);
+    Press("nextRound");
+    Wait(1.5);
+    Press("masterPlanTab");
+    Wait(0.5);
+    EXPECT_LE(RowsMade("realisation", "row"), 12);
+    EXPECT_THAT(AllText("realisation"), Mentions("Group 0"));
 }
 
 TEST_F(Play, NothingCanBePressedThroughAPopupThatIsFadingIn)

@@ -24,6 +24,7 @@ ColumnLayout {
     Component.onCompleted: view.Refresh()
 
     RowLayout {
+        Layout.rightMargin: Theme.gap
         spacing: Theme.gap
 
         Caption {
@@ -36,10 +37,16 @@ ColumnLayout {
         Caption { text: "Overlap" }
     }
 
-    Repeater {
+    // A list, which makes only the rows in view: a mission may have a thousand groups.
+    ScrollList {
+        id: rows
+
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        Layout.maximumHeight: contentHeight
         model: report.view.rows
 
-        RowLayout {
+        delegate: RowLayout {
             id: row
 
             required property int index
@@ -52,6 +59,7 @@ ColumnLayout {
             required property real overlapShare
 
             objectName: "row" + index
+            width: rows.rowWidth
             spacing: Theme.gap
 
             GroupSwatch {
@@ -88,9 +96,13 @@ ColumnLayout {
 
     Label {
         Layout.fillWidth: true
+        Layout.rightMargin: Theme.gap
         text: report.view.rows.count > 0 ? "Planned and developed are shares of the land. Overlap says how closely you kept to your plan."
                                          : "This mission has no groups to plan."
         font: Theme.captionFont
         color: Theme.muted
+    }
+    Item {
+        Layout.fillHeight: true
     }
 }

@@ -57,14 +57,10 @@ FullScreenPopup {
         Page {
             number: 1
 
-            ScrollColumn {
+            MasterplanRealisationCollection {
                 anchors.fill: parent
                 anchors.topMargin: Theme.smallGap
-
-                MasterplanRealisationCollection {
-                    Layout.fillWidth: true
-                    view: popup.realisation
-                }
+                view: popup.realisation
             }
         }
     }
