@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Prints every benchmark: first the programs in benchmarks/, then the whole game's figures, then the install and the
-# cold build. The game runs in the release build under Xvfb, in a fresh data folder, four times: with the software
+# Prints every benchmark: first the programs in benchmarks/, then the whole game's figures and those of the largest
+# mission that the limits accept, then the install and the cold build. The game runs in the release build under Xvfb, in a fresh data folder, four times: with the software
 # renderer and with the renderer that it finds by itself, each at 1280x720 and at 3840x2160. Each time it is clicked
 # through as a player would, and left untouched for 10 s on every screen that waits for the player.
 set -euo pipefail
@@ -45,9 +45,11 @@ work=$(mktemp -d)
 game=build/release/bin/hexharbour
 xvfb=
 running=
+backend=
 
 finish() {
     [[ -n $running ]] && kill "$running" 2>/dev/null
+    [[ -n $backend ]] && kill "$backend" 2>/dev/null
     [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null
     wait 2>/dev/null
     rm -rf "$work"
@@ -65,8 +67,11 @@ declare -A idle listed
 runs=()
 screens=()
 
+# SIZE [kept]: with kept, the screen is also kept as a picture in $work, which `pixel` reads.
 start_display() {
-    Xvfb "$display" -screen 0 "${1}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    local keep=()
+    [[ ${2:-} == kept ]] && keep=(-fbdir "$work")
+    Xvfb "$display" -screen 0 "${1}x24" -nolisten tcp "${keep[@]}" >"$work/xvfb.log" 2>&1 &
     xvfb=$!
     for _ in {1..50}; do
         xdotool getmouselocation >/dev/null 2>&1 && return
@@ -86,10 +91,11 @@ stamp() {
     while IFS= read -r line; do echo "$EPOCHREALTIME $line"; done
 }
 
+# [OPTION...]: given to the game after its data folder.
 start_game() {
     : >"$log"
     started=$EPOCHREALTIME
-    "$game" --data-dir "$work/data" 2> >(stamp >>"$log") >/dev/null &
+    "$game" --data-dir "$work/data" "$@" 2> >(stamp >>"$log") >/dev/null &
     running=$!
 }
 
@@ -297,6 +303,85 @@ game_figures() {
     stop_display
 }
 
+# X Y: the colour of that pixel of the kept screen, as RRGGBB.
+pixel() {
+    local file=$work/Xvfb_screen0 header colours line
+    header=$(od -An -tu4 --endian=big -N4 "$file")
+    colours=$(od -An -tu4 --endian=big -j76 -N4 "$file")
+    line=$(od -An -tu4 --endian=big -j48 -N4 "$file")
+    od -An -tx1 -j $((header + colours * 12 + $2 * line + $1 * 4)) -N3 "$file" | awk '{ print $3 $2 $1 }'
+}
+
+# X Y COLOUR WHAT: waits until that pixel of the kept screen has that colour, for at most ten minutes.
+wait_for_pixel() {
+    for _ in {1..12000}; do
+        [[ $(pixel "$1" "$2") == "$3" ]] && return
+        sleep 0.05
+    done
+    echo "The game did not show $4 within ten minutes." >&2
+    exit 1
+}
+
+# The largest mission that the limits accept, played by its code from the stand-in backend with the software renderer
+# at 1280x720: the time from the press on Play to its introduction and from there to the board, the resident set, and
+# the time from the press on the next round to its report.
+largest_accepted_figures() {
+    local code from times=() round orange=f7962d
+    build/release/bin/mission_check largest >"$work/largest.json"
+    : >"$work/backend.log"
+    build/release/bin/test_backend --mission "$work/largest.json" --mission-version "$("$game" --version | cut -d' ' -f2)" \
+        >"$work/backend.json" 2>"$work/backend.log" &
+    backend=$!
+    for _ in {1..100}; do
+        code=$(sed -n 's/^Code of the mission: //p' "$work/backend.log")
+        [[ -n $code ]] && break
+        sleep 0.1
+    done
+    [[ -n $code ]] || {
+        cat "$work/backend.log" >&2
+        exit 1
+    }
+    export QT_QUICK_BACKEND=software
+    scale=1
+    rm -rf "$work/data"
+    start_display 1280x720 kept
+
+    echo
+    echo "The largest mission that the limits accept ($(wc -c <"$work/largest.json") bytes), by its code, software renderer, 1280x720"
+    start_game --settings "$work/backend.json"
+    sleep 6
+    click 290 434 3  # as a guest
+    click 868 30 3   # missions
+    click 1168 92 3  # the custom tab
+    click 640 470 1  # the field of the code
+    xdotool type "$code"
+    from=$EPOCHREALTIME
+    click 640 521 0 # play
+    wait_for_pixel 1015 545 $orange "the mission's introduction"
+    figure "largest accepted: press on Play to its introduction" "$(since "$from" "$EPOCHREALTIME") s"
+    from=$EPOCHREALTIME
+    click 341 533 0 # past its introduction
+    wait_for_pixel 1250 665 $orange "the board"
+    figure "largest accepted: introduction to the board" "$(since "$from" "$EPOCHREALTIME") s (load $(load_average))"
+    figure "largest accepted: resident on the board" "$(resident_mib) MiB"
+    for round in {1..10}; do
+        from=$EPOCHREALTIME
+        click 1206 676 0 # the next round
+        wait_for_pixel 1040 575 $orange "the report on round $round"
+        times+=("$(since "$from" "$EPOCHREALTIME")")
+        sleep 1
+        click 1010 566 1.5 # on to the next round
+    done
+    figure "largest accepted: a round to its report, 10 rounds" "$(printf '%s\n' "${times[@]}" |
+        awk '{ sum += $1; if ($1 > most) most = $1 } END { printf "%.2f s on average, %.2f s at most", sum / NR, most }') (load $(load_average))"
+    figure "largest accepted: resident after 10 rounds" "$(resident_mib) MiB"
+    stop_game
+    stop_display
+    kill "$backend"
+    wait "$backend" || true
+    backend=
+}
+
 # The idle figures of every run side by side, as the README shows them.
 idle_table() {
     local row run
@@ -331,6 +416,7 @@ for renderer in software found; do
     done
 done
 idle_table
+largest_accepted_figures
 
 echo
 for strip in "" --strip; do
