@@ -326,6 +326,7 @@ TEST_F(Play, TheMasterPlanReportMakesOnlyTheRowsInView)
     Wait(0.5);
     EXPECT_LE(RowsMade("realisation", "row"), 12);
     EXPECT_THAT(AllText("realisation"), Mentions("Group 0"));
+    Screenshots("debriefing-plan-many");
 }
 
 TEST_F(Play, NothingCanBePressedThroughAPopupThatIsFadingIn)

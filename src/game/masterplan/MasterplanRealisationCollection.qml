@@ -43,6 +43,7 @@ ColumnLayout {
 
         Layout.fillWidth: true
         Layout.fillHeight: true
+        Layout.preferredHeight: contentHeight
         Layout.maximumHeight: contentHeight
         model: report.view.rows
 
