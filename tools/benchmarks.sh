@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Prints every benchmark: first the programs in benchmarks/, then the whole game's figures and those of the largest
-# mission that the limits accept, then the install and the cold build. The game runs in the release build under Xvfb, in a fresh data folder, four times: with the software
-# renderer and with the renderer that it finds by itself, each at 1280x720 and at 3840x2160. Each time it is clicked
-# through as a player would, and left untouched for 10 s on every screen that waits for the player.
+# mission that the limits accept, then the install and the cold build. The game runs in the release build under Xvfb,
+# in a fresh data folder, four times: with the software renderer and with the renderer that it finds by itself, each at
+# 1280x720 and at 3840x2160. Each time it is clicked through as a player would, and left untouched for 10 s on every
+# screen that waits for the player.
 set -euo pipefail
 
 usage() {
