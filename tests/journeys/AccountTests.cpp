@@ -196,19 +196,12 @@ TEST_F(Accounts, OfflineTheLastPasswordStillWorks)
     EXPECT_EQ(Player().AuthToken(), ada.token);
 }
 
-TEST_F(Accounts, ABackendThatGivesNoAnswerCountsAsOfflineButARefusalStillRefuses)
+TEST_F(Accounts, ABackendThatFailsCountsAsOfflineButARefusalStillRefuses)
 {
     Start();
     LogIn(ada);
     game.WaitForScreen("StartGame");
     LogOut();
-
-    backend.Misbehave("POST /token", Fault::Error500, 1);
-    LogIn(ada);
-    EXPECT_EQ(ErrorIn("topError"), "Error.Server.Unknown");
-    game.Press("signInPage/back");
-    game.Press("emailPage/back");
-    game.WaitForScreen("Introduction");
 
     const auto logInWhen = [&](const std::function<void()>& fault, const QString& keyForAWrongPassword) {
         backend.Release();
@@ -224,7 +217,23 @@ TEST_F(Accounts, ABackendThatGivesNoAnswerCountsAsOfflineButARefusalStillRefuses
     logInWhen([&] { backend.Misbehave("POST /token", Fault::Hang); }, "Error.Server.TimeOut");
     logInWhen([&] { backend.Misbehave("/organisations", Fault::Hang); }, "Error.InvalidCredentials");
     EXPECT_THAT(TakeLogged(), ElementsAre(Mentions("timed out")));
-    logInWhen([&] { backend.Close(); }, "Error.Unknown");
+    // As a backend behind a gateway looks while it is down.
+    logInWhen([&] { backend.Misbehave("POST /token", Fault::Html502); }, "Error.Server.ResponseParseError");
+    logInWhen([&] { backend.Misbehave("POST /token", Fault::Error500); }, "Error.Server.Unknown");
+    logInWhen([&] { backend.Misbehave("POST /token", Fault::Garbage); }, "Error.Server.ResponseParseError");
+    logInWhen([&] { backend.Misbehave("POST /token", Fault::CutOff); }, "Error.Server.Unreachable");
+    logInWhen([&] { backend.Close(); }, "Error.Server.Unreachable");
+
+    OpenLogin();
+    EnterAddress(ada.emailAddress);
+    game.Press("sendCode");
+    EXPECT_EQ(ErrorIn("topError"), "Error.Server.Unreachable");
+    game.Press("signInPage/back");
+    game.Press("register");
+    game.Type("signUpPage/name", "Ada");
+    game.Press("consent");
+    game.Press("signUp");
+    EXPECT_EQ(ErrorIn("signUpPage/error"), "Error.Server.Unreachable");
     network->isOnline = false;
     game.Wait(1); // for the refusals of calls that were under way
     TakeLogged();
@@ -389,33 +398,38 @@ TEST_F(Accounts, BlanksAroundAnAddressOrACodeAreLeftOut)
 
 TEST_F(Accounts, ARegistrationCodeThatGotNoAnswerLeadsToALoginWithANewCode)
 {
-    const QString cleo = "cleo@harbour.test";
     Start();
-    OpenLogin();
-    game.Press("register");
-    game.Type("signUpPage/email", cleo);
-    game.Type("signUpPage/name", "Cleo");
-    game.Press("consent");
-    game.Press("signUp");
-    game.WaitFor("registrationCodePage");
+    // The account is made, but its answer comes too late, or breaks off.
+    for (const auto& [fault, address] :
+        {std::pair(Fault::Late, "cleo@harbour.test"), {Fault::CutOff, "dora@harbour.test"}}) {
+        OpenLogin();
+        game.Press("register");
+        game.Type("signUpPage/email", address);
+        game.Type("signUpPage/name", "Cleo");
+        game.Press("consent");
+        game.Press("signUp");
+        game.WaitFor("registrationCodePage");
 
-    // The account is made, but its answer comes too late.
-    backend.Misbehave("registration-verifications", Fault::Late, 1);
-    game.Type("registrationCodePage/code", backend.MailedCode(cleo));
-    EXPECT_EQ(ErrorIn("registrationCodePage/error"), "Login.Registration.MayExist");
-    EXPECT_TRUE(game.IsShown("registrationCodePage/newCode"));
-    Screenshots("registration-may-exist");
+        backend.Misbehave("registration-verifications", fault, 1);
+        game.Type("registrationCodePage/code", backend.MailedCode(address));
+        EXPECT_EQ(ErrorIn("registrationCodePage/error"), "Login.Registration.MayExist");
+        EXPECT_TRUE(game.IsShown("registrationCodePage/newCode"));
+        if (fault == Fault::Late)
+            Screenshots("registration-may-exist");
 
-    game.Press("registrationCodePage/back");
-    game.Press("signUp");
-    EXPECT_EQ(ErrorIn("signUpPage/error"), "Login.Registration.Exists");
-    Screenshots("registration-exists");
-    game.Press("signUpPage/newCode");
-    game.WaitFor("loginCodePage");
-    EXPECT_THAT(game.TextOf("loginCodePage/sentTo"), Mentions(cleo));
-    game.Type("loginCodePage/code", backend.MailedCode(cleo));
-    game.WaitForScreen("StartGame");
-    EXPECT_EQ(Player().DisplayName(), "Cleo");
+        game.Press("registrationCodePage/back");
+        game.Press("signUp");
+        EXPECT_EQ(ErrorIn("signUpPage/error"), "Login.Registration.Exists");
+        if (fault == Fault::Late)
+            Screenshots("registration-exists");
+        game.Press("signUpPage/newCode");
+        game.WaitFor("loginCodePage");
+        EXPECT_THAT(game.TextOf("loginCodePage/sentTo"), Mentions(address));
+        game.Type("loginCodePage/code", backend.MailedCode(address));
+        game.WaitForScreen("StartGame");
+        EXPECT_EQ(Player().DisplayName(), "Cleo");
+        LogOut();
+    }
 }
 
 TEST_F(Accounts, TheSettingsDecideTheWaysToLogIn)

@@ -61,10 +61,10 @@ PlayerPromise AuthenticationService::Login(const QString& emailAddress, const QS
 {
     return LoginWithAnswer(tokenAPI.WithEmailAndPassword(emailAddress, password), emailAddress, password)
         .Catch([this, emailAddress, password](const std::exception& failure) {
-            // A backend that gives no answer may only be down, so the password of the last login will do. One that
-            // refuses the password proves its hash wrong.
-            const bool isUnanswered = IsUnanswered(failure);
+            // Only the backend's refusal of the password proves its hash wrong. Any other failure of a call may be
+            // a backend that is down, or a gateway's page in its place, so the password of the last login will do.
             const bool isRefused = IsRefusedWith(failure, {"auth-invalid-credentials", "auth-unknown-user"});
+            const bool isUnanswered = !isRefused && dynamic_cast<const ApiException*>(&failure);
             const auto user = isUnanswered || isRefused ? FromLocalDatabase(emailAddress, password) : std::nullopt;
             if (!user)
                 throw;
