@@ -3,6 +3,7 @@
 #include "framework/preferences/IGamePreferenceService.h"
 #include "framework/time/ITimeService.h"
 #include "framework/util/IO.h"
+#include "framework/util/TokenSealer.h"
 #include "front_end/accounts/CredentialsService.h"
 #include "players/IGame.h"
 #include "players/users/UserRepository.h"
@@ -13,9 +14,11 @@
 
 #include <QDirIterator>
 #include <QQuickItem>
+#include <QRegularExpression>
 
 using namespace Corvane::Framework;
 using namespace Testing;
+using testing::Contains;
 using testing::Not;
 
 namespace {
@@ -194,6 +197,51 @@ TEST_F(Accounts, OfflineTheLastPasswordStillWorks)
     game.WaitForScreen("StartGame");
     EXPECT_EQ(Player().AuthenticationType(), AuthenticationType::Cached);
     EXPECT_EQ(Player().AuthToken(), ada.token);
+}
+
+TEST_F(Accounts, AfterALogoutOnlyThePasswordOpensTheToken)
+{
+    // Every text in the data folder that its own key opens.
+    const auto openTokens = [this] {
+        const TokenSealer sealer(game.surroundings.folders);
+        QStringList opened;
+        QDirIterator files(game.surroundings.folders.persistentData, QDir::Files | QDir::Hidden);
+        while (files.hasNext()) {
+            const QString bytes = QString::fromLatin1(Utilities::IO::ReadAllBytes(files.next()));
+            for (const auto& match : QRegularExpression("[A-Za-z0-9+/]{40,}=*").globalMatch(bytes))
+                opened += sealer.Open(match.captured()).value_or(QString());
+        }
+        return opened;
+    };
+    Start();
+    LogIn(ada);
+    game.WaitForScreen("StartGame");
+    ASSERT_THAT(openTokens(), Contains(ada.token));
+    LogOut();
+    EXPECT_THAT(openTokens(), Not(Contains(ada.token)));
+
+    // Offline the password still opens it, and the login is uploaded once the backend answers.
+    network->isOnline = false;
+    LogIn(ada);
+    game.WaitForScreen("StartGame");
+    EXPECT_EQ(Player().AuthenticationType(), AuthenticationType::Cached);
+    const QString login = Player().SessionId().toString(QUuid::WithoutBraces);
+    network->isOnline = true;
+    game.WaitUntil([&] { return !backend.Requests("PUT /game-player-sessions/" + login).empty(); }, "the upload", 40);
+    EXPECT_EQ(
+        backend.Requests("PUT /game-player-sessions/" + login).back().Header("Authorization"), "bearer " + ada.token);
+    LogOut();
+    EXPECT_THAT(openTokens(), Not(Contains(ada.token)));
+
+    // A login by code has no password to seal under.
+    OpenLogin();
+    EnterAddress(ada.emailAddress);
+    game.Press("sendCode");
+    game.WaitFor("loginCodePage");
+    game.Type("loginCodePage/code", backend.MailedCode(ada.emailAddress));
+    game.WaitForScreen("StartGame");
+    LogOut();
+    EXPECT_THAT(openTokens(), Not(Contains(ada.token)));
 }
 
 TEST_F(Accounts, ABackendThatFailsCountsAsOfflineButARefusalStillRefuses)
