@@ -58,12 +58,6 @@ HttpServerErrorException::HttpServerErrorException(
 {
 }
 
-bool IsUnanswered(const std::exception& failure)
-{
-    return dynamic_cast<const NoConnectivityException*>(&failure) || dynamic_cast<const TimeOutException*>(&failure)
-        || dynamic_cast<const ServerErrorException*>(&failure);
-}
-
 const JsonApi::Error* FirstError(const std::exception& failure)
 {
     const auto* refusal = dynamic_cast<const RequestErrorException*>(&failure);

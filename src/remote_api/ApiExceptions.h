@@ -128,9 +128,6 @@ private:
     HttpServerErrorCode errorCode;
 };
 
-/// Whether no answer came from the backend: it could not be reached, did not answer in time, or the exchange broke off.
-bool IsUnanswered(const std::exception& failure);
-
 /// The first error that the backend gave for refusing, if it gave any.
 const JsonApi::Error* FirstError(const std::exception& failure);
 

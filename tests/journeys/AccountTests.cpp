@@ -3,6 +3,7 @@
 #include "framework/preferences/IGamePreferenceService.h"
 #include "framework/time/ITimeService.h"
 #include "framework/util/IO.h"
+#include "framework/util/TokenSealer.h"
 #include "front_end/accounts/CredentialsService.h"
 #include "players/IGame.h"
 #include "players/users/UserRepository.h"
@@ -13,9 +14,11 @@
 
 #include <QDirIterator>
 #include <QQuickItem>
+#include <QRegularExpression>
 
 using namespace Corvane::Framework;
 using namespace Testing;
+using testing::Contains;
 using testing::Not;
 
 namespace {
@@ -196,19 +199,57 @@ TEST_F(Accounts, OfflineTheLastPasswordStillWorks)
     EXPECT_EQ(Player().AuthToken(), ada.token);
 }
 
-TEST_F(Accounts, ABackendThatGivesNoAnswerCountsAsOfflineButARefusalStillRefuses)
+TEST_F(Accounts, AfterALogoutOnlyThePasswordOpensTheToken)
+{
+    // Every text in the data folder that its own key opens.
+    const auto openTokens = [this] {
+        const TokenSealer sealer(game.surroundings.folders);
+        QStringList opened;
+        QDirIterator files(game.surroundings.folders.persistentData, QDir::Files | QDir::Hidden);
+        while (files.hasNext()) {
+            const QString bytes = QString::fromLatin1(Utilities::IO::ReadAllBytes(files.next()));
+            for (const auto& match : QRegularExpression("[A-Za-z0-9+/]{40,}=*").globalMatch(bytes))
+                opened += sealer.Open(match.captured()).value_or(QString());
+        }
+        return opened;
+    };
+    Start();
+    LogIn(ada);
+    game.WaitForScreen("StartGame");
+    ASSERT_THAT(openTokens(), Contains(ada.token));
+    LogOut();
+    EXPECT_THAT(openTokens(), Not(Contains(ada.token)));
+
+    // Offline the password still opens it, and the login is uploaded once the backend answers.
+    network->isOnline = false;
+    LogIn(ada);
+    game.WaitForScreen("StartGame");
+    EXPECT_EQ(Player().AuthenticationType(), AuthenticationType::Cached);
+    const QString login = Player().SessionId().toString(QUuid::WithoutBraces);
+    network->isOnline = true;
+    game.WaitUntil([&] { return !backend.Requests("PUT /game-player-sessions/" + login).empty(); }, "the upload", 40);
+    EXPECT_EQ(
+        backend.Requests("PUT /game-player-sessions/" + login).back().Header("Authorization"), "bearer " + ada.token);
+    LogOut();
+    EXPECT_THAT(openTokens(), Not(Contains(ada.token)));
+
+    // A login by code has no password to seal under.
+    OpenLogin();
+    EnterAddress(ada.emailAddress);
+    game.Press("sendCode");
+    game.WaitFor("loginCodePage");
+    game.Type("loginCodePage/code", backend.MailedCode(ada.emailAddress));
+    game.WaitForScreen("StartGame");
+    LogOut();
+    EXPECT_THAT(openTokens(), Not(Contains(ada.token)));
+}
+
+TEST_F(Accounts, ABackendThatFailsCountsAsOfflineButARefusalStillRefuses)
 {
     Start();
     LogIn(ada);
     game.WaitForScreen("StartGame");
     LogOut();
-
-    backend.Misbehave("POST /token", Fault::Error500, 1);
-    LogIn(ada);
-    EXPECT_EQ(ErrorIn("topError"), "Error.Server.Unknown");
-    game.Press("signInPage/back");
-    game.Press("emailPage/back");
-    game.WaitForScreen("Introduction");
 
     const auto logInWhen = [&](const std::function<void()>& fault, const QString& keyForAWrongPassword) {
         backend.Release();
@@ -224,7 +265,23 @@ TEST_F(Accounts, ABackendThatGivesNoAnswerCountsAsOfflineButARefusalStillRefuses
     logInWhen([&] { backend.Misbehave("POST /token", Fault::Hang); }, "Error.Server.TimeOut");
     logInWhen([&] { backend.Misbehave("/organisations", Fault::Hang); }, "Error.InvalidCredentials");
     EXPECT_THAT(TakeLogged(), ElementsAre(Mentions("timed out")));
-    logInWhen([&] { backend.Close(); }, "Error.Unknown");
+    // As a backend behind a gateway looks while it is down.
+    logInWhen([&] { backend.Misbehave("POST /token", Fault::Html502); }, "Error.Server.ResponseParseError");
+    logInWhen([&] { backend.Misbehave("POST /token", Fault::Error500); }, "Error.Server.Unknown");
+    logInWhen([&] { backend.Misbehave("POST /token", Fault::Garbage); }, "Error.Server.ResponseParseError");
+    logInWhen([&] { backend.Misbehave("POST /token", Fault::CutOff); }, "Error.Server.Unreachable");
+    logInWhen([&] { backend.Close(); }, "Error.Server.Unreachable");
+
+    OpenLogin();
+    EnterAddress(ada.emailAddress);
+    game.Press("sendCode");
+    EXPECT_EQ(ErrorIn("topError"), "Error.Server.Unreachable");
+    game.Press("signInPage/back");
+    game.Press("register");
+    game.Type("signUpPage/name", "Ada");
+    game.Press("consent");
+    game.Press("signUp");
+    EXPECT_EQ(ErrorIn("signUpPage/error"), "Error.Server.Unreachable");
     network->isOnline = false;
     game.Wait(1); // for the refusals of calls that were under way
     TakeLogged();
@@ -389,33 +446,38 @@ TEST_F(Accounts, BlanksAroundAnAddressOrACodeAreLeftOut)
 
 TEST_F(Accounts, ARegistrationCodeThatGotNoAnswerLeadsToALoginWithANewCode)
 {
-    const QString cleo = "cleo@harbour.test";
     Start();
-    OpenLogin();
-    game.Press("register");
-    game.Type("signUpPage/email", cleo);
-    game.Type("signUpPage/name", "Cleo");
-    game.Press("consent");
-    game.Press("signUp");
-    game.WaitFor("registrationCodePage");
+    // The account is made, but its answer comes too late, or breaks off.
+    for (const auto& [fault, address] :
+        {std::pair(Fault::Late, "cleo@harbour.test"), {Fault::CutOff, "dora@harbour.test"}}) {
+        OpenLogin();
+        game.Press("register");
+        game.Type("signUpPage/email", address);
+        game.Type("signUpPage/name", "Cleo");
+        game.Press("consent");
+        game.Press("signUp");
+        game.WaitFor("registrationCodePage");
 
-    // The account is made, but its answer comes too late.
-    backend.Misbehave("registration-verifications", Fault::Late, 1);
-    game.Type("registrationCodePage/code", backend.MailedCode(cleo));
-    EXPECT_EQ(ErrorIn("registrationCodePage/error"), "Login.Registration.MayExist");
-    EXPECT_TRUE(game.IsShown("registrationCodePage/newCode"));
-    Screenshots("registration-may-exist");
+        backend.Misbehave("registration-verifications", fault, 1);
+        game.Type("registrationCodePage/code", backend.MailedCode(address));
+        EXPECT_EQ(ErrorIn("registrationCodePage/error"), "Login.Registration.MayExist");
+        EXPECT_TRUE(game.IsShown("registrationCodePage/newCode"));
+        if (fault == Fault::Late)
+            Screenshots("registration-may-exist");
 
-    game.Press("registrationCodePage/back");
-    game.Press("signUp");
-    EXPECT_EQ(ErrorIn("signUpPage/error"), "Login.Registration.Exists");
-    Screenshots("registration-exists");
-    game.Press("signUpPage/newCode");
-    game.WaitFor("loginCodePage");
-    EXPECT_THAT(game.TextOf("loginCodePage/sentTo"), Mentions(cleo));
-    game.Type("loginCodePage/code", backend.MailedCode(cleo));
-    game.WaitForScreen("StartGame");
-    EXPECT_EQ(Player().DisplayName(), "Cleo");
+        game.Press("registrationCodePage/back");
+        game.Press("signUp");
+        EXPECT_EQ(ErrorIn("signUpPage/error"), "Login.Registration.Exists");
+        if (fault == Fault::Late)
+            Screenshots("registration-exists");
+        game.Press("signUpPage/newCode");
+        game.WaitFor("loginCodePage");
+        EXPECT_THAT(game.TextOf("loginCodePage/sentTo"), Mentions(address));
+        game.Type("loginCodePage/code", backend.MailedCode(address));
+        game.WaitForScreen("StartGame");
+        EXPECT_EQ(Player().DisplayName(), "Cleo");
+        LogOut();
+    }
 }
 
 TEST_F(Accounts, TheSettingsDecideTheWaysToLogIn)

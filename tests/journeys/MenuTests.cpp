@@ -129,24 +129,29 @@ TEST_F(Menus, AnUploadThatFailsIsShownAndTriedAgainUntilTheBackendIsBack)
 {
     game.Use(backend);
     game.Start();
-    backend.Misbehave("sessions/", Fault::Drop);
     LogIn(backend.AddPlayer());
-    game.OpenMission(1);
-    Complete(1000);
-    game.WaitForScreen("SelectMission");
-    game.WaitFor("activity/notSent");
-    EXPECT_FALSE(game.IsShown("activity/everythingUpdated"));
+    // A backend that closes the connection, and a network that swallows what is sent.
+    for (const auto& [fault, logged] : {std::pair(Fault::Drop, "Connection closed"), {Fault::Hang, "timed out"}}) {
+        backend.Misbehave("sessions/", fault);
+        game.OpenMission(1);
+        Complete(1000);
+        game.WaitForScreen("SelectMission");
+        game.WaitUntil([&] { return game.IsShown("activity/notSent"); }, "the upload to count as not sent", 40);
+        EXPECT_FALSE(game.IsShown("activity/everythingUpdated"));
 
-    const std::size_t triedBefore = backend.Requests("sessions/").size();
-    game.Wait(60);
-    EXPECT_LT(backend.Requests("sessions/").size() - triedBefore, 40u) << "no pause between the tries";
-    EXPECT_TRUE(game.IsShown("activity/notSent"));
+        const std::size_t triedBefore = backend.Requests("sessions/").size();
+        game.Wait(60);
+        const std::size_t tries = backend.Requests("sessions/").size() - triedBefore;
+        EXPECT_GT(tries, 0u) << "not tried again";
+        EXPECT_LT(tries, 40u) << "no pause between the tries";
+        EXPECT_TRUE(game.IsShown("activity/notSent")); // Also while it is tried again.
 
-    backend.Release();
-    auto& missionSessions = game.Service<IMissionSessionRepository>();
-    game.WaitUntil([&] { return missionSessions.GetUnsynchronizedSessions().empty(); }, "the mission's upload", 40);
-    game.WaitFor("activity/everythingUpdated");
-    EXPECT_THAT(TakeLogged(), testing::Each(Mentions("Connection closed")));
+        backend.Release();
+        auto& missionSessions = game.Service<IMissionSessionRepository>();
+        game.WaitUntil([&] { return missionSessions.GetUnsynchronizedSessions().empty(); }, "the mission's upload", 70);
+        game.WaitFor("activity/everythingUpdated");
+        EXPECT_THAT(TakeLogged(), testing::Each(Mentions(logged)));
+    }
 }
 
 TEST_F(Menus, TheConfigurationTakesThingsAway)

@@ -258,16 +258,27 @@ TEST_F(PlayerAchievements, ARecordThatExistsIsAdoptedAndStaysDirtyUntilPatched)
     EXPECT_TRUE(Remote()["completedAt"].isString());
 }
 
-TEST_F(PlayerAchievements, ALoginWithoutMembershipIsReportedAndStoresNothing)
+TEST_F(PlayerAchievements, ALoginWithoutMembershipIsReportedOnceAndSendsNothing)
 {
     settings.production.synchronizeScore = false;
     settings.production.sendData = false;
     Restart();
     LogIn(backend.AddUser("eve@harbour.test", "secret", "Eve"));
     Settle();
+    for (const int progress : {1, 2, 3})
+        Reach(progress);
 
+    // Once for the login: the progress that follows is not sent, and not reported again.
     EXPECT_THAT(TakeLogged(), ElementsAre(Mentions("No organisation membership found.")));
-    EXPECT_THAT(Tables().achievementProgress.All(), IsEmpty());
+    EXPECT_EQ(backend.Requests("/organisation-memberships").size(), 1u);
+    EXPECT_EQ(Sent("POST"), 0u);
+    EXPECT_THAT(Tables().achievementProgress.All(), testing::Not(IsEmpty()));
+
+    // A new login asks again.
+    LogOutAndSettle();
+    LogInAndSettle();
+    Reach(4);
+    EXPECT_EQ(Sent("POST"), 1u);
 }
 
 } // namespace

@@ -78,6 +78,7 @@ TEST_F(Transport, EveryKindOfAnswerSettlesOnceWithItsOutcome)
         {answer({200, QByteArray(Platform::HttpExchange::LargestAnswer + 1, ' ')}),
             "ServerErrorException: The answer is too large."},
         {fault(Fault::Drop), "ServerErrorException"},
+        {fault(Fault::CutOff), "ServerErrorException"},
         {fault(Fault::Hang), "TimeOutException: The request has timed out."},
         {[this] { backend.Close(); }, "ServerErrorException: Connection refused"},
         {[this] { network.isOnline = false; }, "NoConnectivityException: The internet is not reachable."},

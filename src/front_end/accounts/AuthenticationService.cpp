@@ -61,10 +61,10 @@ PlayerPromise AuthenticationService::Login(const QString& emailAddress, const QS
 {
     return LoginWithAnswer(tokenAPI.WithEmailAndPassword(emailAddress, password), emailAddress, password)
         .Catch([this, emailAddress, password](const std::exception& failure) {
-            // A backend that gives no answer may only be down, so the password of the last login will do. One that
-            // refuses the password proves its hash wrong.
-            const bool isUnanswered = IsUnanswered(failure);
+            // Only the backend's refusal of the password proves its hash wrong. Any other failure of a call may be
+            // a backend that is down, or a gateway's page in its place, so the password of the last login will do.
             const bool isRefused = IsRefusedWith(failure, {"auth-invalid-credentials", "auth-unknown-user"});
+            const bool isUnanswered = !isRefused && dynamic_cast<const ApiException*>(&failure);
             const auto user = isUnanswered || isRefused ? FromLocalDatabase(emailAddress, password) : std::nullopt;
             if (!user)
                 throw;
@@ -74,7 +74,7 @@ PlayerPromise AuthenticationService::Login(const QString& emailAddress, const QS
                 userRepository.Update(refused);
                 throw;
             }
-            return LogIn(playerFactory, *user, user->Token(), AuthenticationType::Cached);
+            return LogIn(playerFactory, *user, user->TokenOpenedWith(password), AuthenticationType::Cached);
         });
 }
 
@@ -122,9 +122,9 @@ PlayerPromise AuthenticationService::WithJsonWebtoken(const API::SunburstJwtData
     // the name that its own logins gave it.
     const auto stored = userRepository.Exists(userId) ? std::optional(userRepository.Get(userId)) : std::nullopt;
     const bool hasCredentials = stored && stored->EmailAddress();
-    User user = userRepository.InsertOrUpdate(userId, hasCredentials ? stored->EmailAddress() : std::nullopt,
-        std::nullopt, hasCredentials ? stored->DisplayName() : data.user->displayName,
-        hasCredentials ? stored->Token() : data.token);
+    User user = hasCredentials
+        ? *stored
+        : userRepository.InsertOrUpdate(userId, std::nullopt, std::nullopt, data.user->displayName, data.token);
     user.SetGroupId(groupId);
     userRepository.Update(user);
     userGroupSubscriptionService.SubscribeToGroup(Guid::createUuid(), userId, groupId);
@@ -135,15 +135,14 @@ PlayerPromise AuthenticationService::WithJsonWebtoken(const API::SunburstJwtData
 PlayerPromise AuthenticationService::LoginWithAnswer(
     const Promise<LoginAnswer>& request, const QString& emailAddress, const std::optional<QString>& password)
 {
-    return request.For(lifetime)
-        .Then([this, emailAddress, password](const LoginAnswer& login) {
-            const QString token = TokenOf(login);
-            const User user =
-                userRepository.InsertOrUpdate(login->IdAsGuid(), emailAddress, password, login->displayName, token);
-            return UpdateUserSubscriptions(user, login, token);
-        })
-        .Then(
-            [this](const User& user) { return LogIn(playerFactory, user, user.Token(), AuthenticationType::Remote); });
+    return request.For(lifetime).Then([this, emailAddress, password](const LoginAnswer& login) {
+        const QString token = TokenOf(login);
+        const User user =
+            userRepository.InsertOrUpdate(login->IdAsGuid(), emailAddress, password, login->displayName, token);
+        return UpdateUserSubscriptions(user, login, token).For(lifetime).Then([this, token](const User& user) {
+            return LogIn(playerFactory, user, token, AuthenticationType::Remote);
+        });
+    });
 }
 
 Promise<User> AuthenticationService::UpdateUserSubscriptions(

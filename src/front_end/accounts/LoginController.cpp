@@ -27,10 +27,18 @@ Error CommonError(const std::exception& failure)
         return Error::UnknownServerError;
     if (Is<ApiFormatException>(failure))
         return Error::ResponseParseError;
+    if (Is<ServerErrorException>(failure))
+        return Error::ServerUnreachable;
     if (Is<HttpClientErrorException>(failure))
         return Error::UnknownError;
     Platform::Log::Exception(failure);
     return FirstError(failure) ? Error::UnknownServerError : Error::UnknownError;
+}
+
+/// Whether a call that the backend may have carried out got no whole answer.
+bool IsCutShort(const std::exception& failure)
+{
+    return Is<TimeOutException>(failure) || Is<ServerErrorException>(failure);
 }
 
 } // namespace
@@ -107,8 +115,9 @@ void LoginController::LoginWithPassPhrase(Verify verify)
     const QString address = EmailwithDefaultDomain();
     const Promise<> login = Remember((authenticationService.*verify)(address, model.PassPhrase()))
                                 .For(lifetime)
-                                .Catch<TimeOutException>([this, address](const TimeOutException&) {
-                                    model.Registration().SetUnansweredAddress(address);
+                                .Catch([this, address](const std::exception& failure) {
+                                    if (IsCutShort(failure))
+                                        model.Registration().SetUnansweredAddress(address);
                                     throw;
                                 });
     Report(login, LoginSuccess);

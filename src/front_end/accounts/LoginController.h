@@ -18,6 +18,8 @@ enum class LoginError {
     InvalidPassphrase,
     InvalidDomainOrUserExists,
     UserNotFoundInLocalDatabase,
+    /// The exchange broke down before an answer came, as it does while the backend is down.
+    ServerUnreachable,
 };
 
 enum class RegistrationError {
@@ -27,6 +29,7 @@ enum class RegistrationError {
     ResponseParseError,
     UnknownError,
     InvalidDomainOrUserExists,
+    ServerUnreachable,
 };
 
 /// The ways to log in. Each raises its start event, and later exactly one event of success or failure.

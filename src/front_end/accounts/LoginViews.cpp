@@ -39,6 +39,8 @@ QString LoginPages::CommonErrorKey(LoginError error) const
         return "Error.Server.Unknown";
     case LoginError::ResponseParseError:
         return "Error.Server.ResponseParseError";
+    case LoginError::ServerUnreachable:
+        return "Error.Server.Unreachable";
     default:
         return "Error.Unknown";
     }
@@ -163,6 +165,8 @@ SignUpView::SignUpView(RegistrationController& registration, const LoginModel& m
     subscriptions += pages.Opened.Subscribe([this] { SetError({}); });
     subscriptions += registration.RegistrationStart.Subscribe([this] { SetError({}); });
     subscriptions += registration.RegistrationFail.Subscribe([this, &model, &pages](RegistrationError failure) {
+        if (failure == RegistrationError::ServerUnreachable)
+            return SetError(pages.CommonErrorKey(LoginError::ServerUnreachable));
         if (failure != RegistrationError::InvalidDomainOrUserExists)
             return SetError(pages.CommonErrorKey(static_cast<LoginError>(failure))); // The others are a login's.
         // Most likely the account that the last code made without telling.
@@ -199,7 +203,7 @@ VerifyPassphraseController::VerifyPassphraseController(
     subscriptions += login.LoginFail.Subscribe([this, &pages, registers](LoginError failure) {
         if (failure == LoginError::InvalidPassphrase)
             Reset(wrongCode);
-        else if (registers && failure == LoginError::ServerTimeout)
+        else if (registers && (failure == LoginError::ServerTimeout || failure == LoginError::ServerUnreachable))
             Reset(mayExistKey); // The code may have been spent on making the account.
         else
             Reset(pages.CommonErrorKey(failure));

@@ -204,10 +204,10 @@ void EndpointWatcherView::Update()
 
     time = 0;
     noConnectivityIcon = watcher.HasNoConnectivity();
-    sendingIcon = watcher.IsSending() && !noConnectivityIcon;
+    // Until a send gets through, what failed waits for its next try, also while that is under way.
+    notSentIcon = watcher.HasFailedSending() && !noConnectivityIcon;
+    sendingIcon = watcher.IsSending() && !noConnectivityIcon && !notSentIcon;
     fetchingIcon = watcher.IsFetching() && !noConnectivityIcon;
-    // Until a send gets through, what failed waits for its next try.
-    notSentIcon = watcher.HasFailedSending() && !noConnectivityIcon && !sendingIcon;
     Q_EMIT changed();
 }
 

@@ -72,7 +72,10 @@ void HttpExchange::Receive()
 void HttpExchange::Finish()
 {
     status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (status == 0)
+    // An answer that breaks off has a status all the same, and only the part of its body that came.
+    const bool brokeOff =
+        reply->error() > QNetworkReply::NoError && reply->error() < QNetworkReply::ProxyConnectionRefusedError;
+    if (status == 0 || brokeOff)
         return Fail(reply->errorString());
 
     const std::optional<QUrl> target = RedirectToFollow();

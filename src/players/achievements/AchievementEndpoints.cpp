@@ -88,8 +88,9 @@ RecordPromise<Progress::Response> Progress::PostOne(
     record.achievement = std::make_shared<JsonApiObject>(achievementProgress.achievementId, AchievementResource.type);
     record.organisationMembership =
         std::make_shared<JsonApiObject>(organisationMembershipId, OrganisationMembershipResource.type);
-    return Send<Response>(
-        NewRequest(HttpMethod::POST, AchievementProgressResource, bearer).WithPayload(Body(record, false)));
+    return Send<Response>(NewRequest(HttpMethod::POST, AchievementProgressResource, bearer)
+                              .WithPayload(Body(record, false))
+                              .TimeOut(BackgroundSendTimeOut));
 }
 
 RecordPromise<Progress::Response> Progress::PatchOne(
@@ -99,7 +100,8 @@ RecordPromise<Progress::Response> Progress::PatchOne(
     record.id = Platform::ToString(achievementProgress.portalId);
     return Send<Response>(NewRequest(HttpMethod::PATCH, AchievementProgressResource, bearer)
                               .One(achievementProgress.portalId)
-                              .WithPayload(Body(record, true)));
+                              .WithPayload(Body(record, true))
+                              .TimeOut(BackgroundSendTimeOut));
 }
 
 AchievementProgressRequestDTO Progress::RequestFor(const AchievementProgress& achievementProgress)

@@ -14,10 +14,21 @@ using Platform::Required;
 
 namespace {
 
-/// Ends a flow. Being offline is nothing to report.
+/// The backend has said already that the member has no membership, which stays so until a new login or change of
+/// group.
+struct KnownWithoutMembership : Platform::Error {
+    using Error::Error;
+};
+
+/// Ends a flow. Being offline is nothing to report, nor what has been reported once.
 void Finish(const Promise<>& flow)
 {
-    flow.Catch<NoConnectivityException>([](const auto&) {}).Done();
+    flow.Catch<NoConnectivityException>([](const auto&) {}).Catch<KnownWithoutMembership>([](const auto&) {}).Done();
+}
+
+bool IsSame(const Member& one, const Member& other)
+{
+    return one.userId == other.userId && one.organisationId == other.organisationId && one.bearer == other.bearer;
 }
 
 bool MeansAlreadyExists(const std::exception& failure)
@@ -103,6 +114,7 @@ void SynchronisationService::StoreAchievements(const JsonApi::Records<API::Achie
 
 void SynchronisationService::FetchAndStoreServerProgress(const IPlayer& player)
 {
+    withoutMembership.reset();
     if (!player.Organisation().IsSet())
         return;
     const Member member = Member::Of(player);
@@ -207,11 +219,15 @@ Promise<> SynchronisationService::Patch(const ProgressRecord& record, const QStr
 
 Promise<Guid> SynchronisationService::MembershipOf(const Member& member)
 {
+    if (withoutMembership && IsSame(*withoutMembership, member))
+        return Promise<Guid>::Rejected(KnownWithoutMembership("No organisation membership found."));
     return organisationMembershipServer.GetForUserAndOrganisation(member.bearer, member.organisationId, member.userId)
         .For(lifetime)
-        .Then([](const auto& memberships) {
-            if (!memberships || memberships->empty())
+        .Then([this, member](const auto& memberships) {
+            if (!memberships || memberships->empty()) {
+                withoutMembership = member;
                 throw Platform::Error("No organisation membership found.");
+            }
             return memberships->front()->IdAsGuid();
         });
 }

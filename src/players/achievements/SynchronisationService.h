@@ -44,6 +44,8 @@ private:
     API::Achievement& achievementServer;
     Framework::API::OrganisationMembership& organisationMembershipServer;
     const AchievementProgressFactory& achievementProgressFactory;
+    /// Whom the backend gave no membership since the last login or change of group.
+    std::optional<Member> withoutMembership;
     Platform::Lifetime lifetime;
     Platform::EventHandles subscriptions;
 };

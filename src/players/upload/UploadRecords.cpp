@@ -66,8 +66,9 @@ UploadTokens::UploadTokens(const IGame& game, const PlayerSessionFactory& player
 
 std::optional<QString> UploadTokens::GetToken(const PlayerSession& session) const
 {
+    // A login's token is gone after its logout, so the next login of the same user sends what is left.
     QString token = session.AuthenticationToken();
-    if (token.isEmpty() && game.IsPlayerActive())
+    if (token.isEmpty() && game.IsPlayerActive() && game.ActivePlayer()->UserId() == session.PlayerId())
         token = game.ActivePlayer()->AuthToken();
     return token.isEmpty() ? std::nullopt : std::optional(token);
 }

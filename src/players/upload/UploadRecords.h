@@ -14,7 +14,8 @@ API::PlayerSessionDTO ToWire(const PlayerSession& session);
 API::MissionSessionDTO ToWire(const MissionSession& session);
 API::ObjectiveSessionDTO ToWire(const ObjectiveSession& session);
 
-/// Finds the bearer token for an upload: that of the login the session belongs to, else that of the active player.
+/// Finds the bearer token for an upload: that of the login the session belongs to, else that of the active player if
+/// it is the same user.
 class UploadTokens {
 public:
     UploadTokens(const IGame& game, const PlayerSessionFactory& playerSessionFactory);

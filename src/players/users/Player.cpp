@@ -5,15 +5,17 @@
 #include "players/sessions/ISessionRepository.h"
 #include "players/sessions/SessionFactories.h"
 #include "players/users/OrganisationRepository.h"
+#include "players/users/UserRepository.h"
 
 namespace Corvane::Framework {
 
 using namespace AggregateEvents;
 
 Player::Player(IPlayerSessionRepository& repository, IOrganisationRepository& organisationRepository,
-    const PlayerSessionFactory& playerSessionFactory, const IGame& game, User user)
+    IUserRepository& userRepository, const PlayerSessionFactory& playerSessionFactory, const IGame& game, User user)
     : SessionOwner(repository, playerSessionFactory.Create(user))
     , organisationRepository(organisationRepository)
+    , userRepository(userRepository)
     , playerSessionFactory(playerSessionFactory)
     , game(game)
     , user(std::move(user))
@@ -79,6 +81,10 @@ void Player::Logout(SessionEndType logoutReason)
     // A player who leaves must reach the start screen, disk or no disk.
     StoreSessionOfStep();
     EventAggregator::Publish(PlayerLoggedOut(*this));
+    // Once the last uploads of the login have taken their token, which anyone with a copy of the folder could use
+    // otherwise. A run that ends keeps its login, as the remembered one does; the shipped demo user's is no secret.
+    if (logoutReason == SessionEndType::Standard && !user.IsPartOfDemo())
+        Platform::Guarded([this] { userRepository.ForgetOpenTokens(user.Id()); });
 }
 
 const PlayerSession& Player::StartedSession() const
@@ -137,10 +143,11 @@ void Player::StartNextSession()
 }
 
 PlayerFactory::PlayerFactory(IPlayerSessionRepository& playerSessionRepository,
-    IOrganisationRepository& organisationRepository, const PlayerSessionFactory& playerSessionFactory,
-    const IGame& game)
+    IOrganisationRepository& organisationRepository, IUserRepository& userRepository,
+    const PlayerSessionFactory& playerSessionFactory, const IGame& game)
     : playerSessionRepository(playerSessionRepository)
     , organisationRepository(organisationRepository)
+    , userRepository(userRepository)
     , playerSessionFactory(playerSessionFactory)
     , game(game)
 {
@@ -148,7 +155,8 @@ PlayerFactory::PlayerFactory(IPlayerSessionRepository& playerSessionRepository,
 
 std::shared_ptr<IPlayer> PlayerFactory::Create(const User& user) const
 {
-    return std::make_shared<Player>(playerSessionRepository, organisationRepository, playerSessionFactory, game, user);
+    return std::make_shared<Player>(
+        playerSessionRepository, organisationRepository, userRepository, playerSessionFactory, game, user);
 }
 
 } // namespace Corvane::Framework

@@ -10,13 +10,15 @@ namespace Corvane::Framework {
 class IGame;
 class IOrganisationRepository;
 class IPlayerSessionRepository;
+class IUserRepository;
 class PlayerSessionFactory;
 
 /// A stored user with the player session of one login. It follows the user into another group with a new session.
 class Player : public SessionOwner<IPlayer, PlayerSession> {
 public:
     Player(IPlayerSessionRepository& repository, IOrganisationRepository& organisationRepository,
-        const PlayerSessionFactory& playerSessionFactory, const IGame& game, User user);
+        IUserRepository& userRepository, const PlayerSessionFactory& playerSessionFactory, const IGame& game,
+        User user);
 
     bool HasLoggedIn() const override { return session->HasStarted(); }
     bool HasLoggedOut() const override { return session->HasEnded(); }
@@ -49,6 +51,7 @@ private:
     void StartNextSession();
 
     IOrganisationRepository& organisationRepository;
+    IUserRepository& userRepository;
     const PlayerSessionFactory& playerSessionFactory;
     const IGame& game;
     User user;
@@ -59,7 +62,7 @@ private:
 class PlayerFactory {
 public:
     PlayerFactory(IPlayerSessionRepository& playerSessionRepository, IOrganisationRepository& organisationRepository,
-        const PlayerSessionFactory& playerSessionFactory, const IGame& game);
+        IUserRepository& userRepository, const PlayerSessionFactory& playerSessionFactory, const IGame& game);
 
     /// A player that has yet to log in. The game must be running.
     std::shared_ptr<IPlayer> Create(const User& user) const;
@@ -67,6 +70,7 @@ public:
 private:
     IPlayerSessionRepository& playerSessionRepository;
     IOrganisationRepository& organisationRepository;
+    IUserRepository& userRepository;
     const PlayerSessionFactory& playerSessionFactory;
     const IGame& game;
 };

@@ -27,8 +27,9 @@ std::optional<User> UserRepository::FindDemoUser()
 User UserRepository::InsertOrUpdate(const Guid& id, const std::optional<QString>& emailAddress,
     const std::optional<QString>& password, const QString& displayName, const QString& token)
 {
-    // These two can fail, so they come before the record changes.
-    const QString sealedToken = sealer.Seal(token);
+    // These two can fail, so they come before the record changes. Only the password opens the token of a login by
+    // password, so that it outlasts a logout for logging in offline.
+    const QString sealedToken = password ? sealer.SealWithPassword(token, *password) : sealer.Seal(token);
     std::optional<QString> passwordHash;
     if (password)
         passwordHash = BCryptExtensions::BCryptHash(*password, passwordHashFactor);
@@ -47,6 +48,23 @@ User UserRepository::InsertOrUpdate(const Guid& id, const std::optional<QString>
     const User user = Wrap(record);
     InsertOrUpdate(user);
     return user;
+}
+
+void UserRepository::ForgetOpenTokens(const Guid& userId)
+{
+    context.SaveAtOnce([&] {
+        if (const SharedRecord record = set.Find(userId); record && !record->token.isEmpty()) {
+            Wrap(record).ForgetOpenToken();
+            if (record->token.isEmpty())
+                set.Update(record);
+        }
+        for (const auto& login : context.playerSessions.SelectWhere("where PlayerId == ?", {userId})) {
+            if (login->authenticationToken.isEmpty())
+                continue;
+            login->authenticationToken.clear();
+            context.playerSessions.Update(login);
+        }
+    });
 }
 
 void UserRepository::Clear()

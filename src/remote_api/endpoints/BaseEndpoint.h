@@ -53,6 +53,10 @@ public:
         "custom-mission-promotion", "custom-missions/promotions"};
     static constexpr ResourceName HighScoreResource{"mission-highscore", "highscores"};
 
+    /// Of a record that the game sends by itself, in the background. One that has no answer by then counts as not
+    /// sent and is tried again, as on a network that swallows what it is given.
+    static constexpr float BackgroundSendTimeOut = 30;
+
     BaseEndpoint(const ApiConfig& config, IApiService& apiService, EndpointWatcher& connectionWatcher);
 
 protected:

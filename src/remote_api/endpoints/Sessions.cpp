@@ -48,12 +48,14 @@ DocumentPromise ApplicationSessions::PutOne(ApplicationSessionDTO session) const
     session.systemInfo.emplace(gamePreferenceService, device);
     session.applicationVersion = bundle.version;
     RequestBuilder request = NewRequest(HttpMethod::PUT, ApplicationSessionResource);
-    return SendDocument(request.One(session.IdAsGuid()).WithPayload(Body(session, true)));
+    return SendDocument(
+        request.One(session.IdAsGuid()).WithPayload(Body(session, true)).TimeOut(BackgroundSendTimeOut));
 }
 
 JsonApi::RequestBuilder AuthorisedSessions::NewPut(ResourceName resource, const QString& bearer) const
 {
-    return NewRequest(HttpMethod::PUT, resource, bearer, "bearer "); // In lower case, on these resources only.
+    // In lower case, on these resources only.
+    return NewRequest(HttpMethod::PUT, resource, bearer, "bearer ").TimeOut(BackgroundSendTimeOut);
 }
 
 template <class Session>

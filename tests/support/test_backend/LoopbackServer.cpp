@@ -29,12 +29,13 @@ std::optional<RawRequest> TakeRequest(QTcpSocket& socket)
     return request;
 }
 
-void Reply(QTcpSocket& socket, const RawAnswer& answer)
+/// Sends no more than `sent` bytes of the body, and then closes all the same.
+void Reply(QTcpSocket& socket, const RawAnswer& answer, qsizetype sent = -1)
 {
     QStringList head{QString("HTTP/1.1 %1 Answer").arg(answer.status), "Connection: close",
         QString("Content-Length: %1").arg(answer.body.size())};
     head += answer.headers;
-    socket.write(head.join("\r\n").toUtf8() + "\r\n\r\n" + answer.body);
+    socket.write(head.join("\r\n").toUtf8() + "\r\n\r\n" + answer.body.first(sent < 0 ? answer.body.size() : sent));
     socket.disconnectFromHost();
 }
 
@@ -156,6 +157,10 @@ void LoopbackServer::Apply(Fault fault, QTcpSocket& socket, const RawRequest& re
             QByteArray(70'000, '{')};
         const QByteArray& body = Bodies[garbageServed++ % std::size(Bodies)];
         return Reply(socket, {200, body, {"Content-Type: application/vnd.api+json"}});
+    }
+    case Fault::CutOff: {
+        const RawAnswer answer = Serve(request);
+        return Reply(socket, answer, answer.body.size() / 2);
     }
     }
 }

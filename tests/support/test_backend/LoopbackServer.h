@@ -38,6 +38,7 @@ enum class Fault {
     Error500,
     Slow, ///< Served, but only after `SlowAnswer`, longer than a client waits for most calls.
     Garbage, ///< A 200 whose body is no JSON:API document, or no JSON at all.
+    CutOff, ///< Served, but the connection closes halfway through the answer's body.
 };
 
 /// A small HTTP server on 127.0.0.1 that records what it is asked and can be told to misbehave. It runs on the event
@@ -54,7 +55,8 @@ public:
     /// "http://127.0.0.1:port/"
     QString Url() const;
 
-    /// The next requests whose "METHOD /target" contains `pattern` meet the fault and, but for `Late`, change nothing.
+    /// The next requests whose "METHOD /target" contains `pattern` meet the fault and, but for `Late` and `CutOff`,
+    /// change nothing.
     /// The newest rule that fits counts.
     void Misbehave(const QString& pattern, Fault fault, int times = Always);
     /// The same, with an answer of the caller's making.
