@@ -270,9 +270,13 @@ TEST_F(Factories, AFailureAtAnyStepLeavesTheOldFileAndVersion)
 TEST_F(Factories, ADamagedWorkingCopyIsPutAsideAndRebuiltFromWhatCanBeRead)
 {
     Install();
-    const QByteArray installed = IO::ReadAllBytes(WorkingPath());
+    const QString preferred = TableOf(MergePreferOld);
     sqlite3* reader = nullptr;
-    sqlite3_open_v2(qUtf8Printable(WorkingPath()), &reader, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_open_v2(qUtf8Printable(WorkingPath()), &reader, SQLITE_OPEN_READWRITE, nullptr);
+    const QString indexing =
+        QString(R"(CREATE INDEX "index %1.Text" ON "%1" ("Text"); PRAGMA wal_checkpoint(TRUNCATE))").arg(preferred);
+    ASSERT_EQ(sqlite3_exec(reader, qUtf8Printable(indexing), nullptr, nullptr, nullptr), SQLITE_OK);
+    const QByteArray installed = IO::ReadAllBytes(WorkingPath());
     sqlite3_stmt* page = nullptr;
     sqlite3_prepare_v2(reader, "SELECT rootpage FROM sqlite_schema WHERE name = ?", -1, &page, nullptr);
     sqlite3_bind_text(page, 1, qUtf8Printable(TableOf(MigrateOld)), -1, SQLITE_TRANSIENT);
@@ -283,8 +287,25 @@ TEST_F(Factories, ADamagedWorkingCopyIsPutAsideAndRebuiltFromWhatCanBeRead)
     sqlite3_finalize(page);
     sqlite3_close(reader);
 
+    // Where the schema does not parse, the player's tables are read by the definitions of the shipped file.
+    const auto garbled = [&](const QString& definition) {
+        QByteArray bytes = installed;
+        const QByteArray text = definition.toUtf8();
+        EXPECT_TRUE(bytes.contains(text));
+        return bytes.replace(text, QByteArray(text).replace(8, 1, "#"));
+    };
+    const QByteArray index = garbled(QString(R"(CREATE INDEX "index %1.Text")").arg(preferred));
+    QByteArray indexAndTable = index;
+    indexAndTable.replace(oneTableLost.indexOf(QByteArray(PageSize, 'x')), PageSize, QByteArray(PageSize, 'x'));
+
     const std::tuple<const char*, QByteArray, QStringList, QStringList> damages[] = {
         {"one table", oneTableLost, {"own", "edited", "new"}, {TableOf(MigrateOld)}},
+        {"the definition of a table", garbled(QString(R"(CREATE TABLE "%1")").arg(preferred)), {"own", "edited", "new"},
+            {}},
+        {"the definition of a shipped table", garbled(QString(R"(CREATE TABLE "%1")").arg(TableOf(MigrateNew))),
+            {"own", "edited", "new"}, {}},
+        {"the definition of an index", index, {"own", "edited", "new"}, {}},
+        {"the definition of an index, and a table", indexAndTable, {"own", "edited", "new"}, {TableOf(MigrateOld)}},
         {"garbage", QByteArray(8192, 'x'), {"shipped", "new"}, {}},
         {"empty", {}, {"shipped", "new"}, {}},
     };
@@ -296,7 +317,7 @@ TEST_F(Factories, ADamagedWorkingCopyIsPutAsideAndRebuiltFromWhatCanBeRead)
             DefaultConnectionFactory factory(folders, types);
             Start(factory, Version("1.0.0", build));
             EXPECT_EQ(Stored(MergePreferOld), preferringOld);
-            if (!lost.isEmpty()) {
+            if (!factory.Repair().readTables.isEmpty()) {
                 EXPECT_EQ(factory.Repair().lostTables, lost);
             }
             EXPECT_EQ(IO::ReadAllBytes(factory.Repair().keptCopy), bytes);

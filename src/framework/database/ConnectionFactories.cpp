@@ -2,6 +2,7 @@
 
 #include "framework/database/Connection.h"
 #include "framework/database/MigrationManager.h"
+#include "framework/mapper/DbSetMetaData.h"
 #include "framework/util/IO.h"
 #include "platform/Environment.h"
 #include "platform/Log.h"
@@ -76,7 +77,7 @@ void WorkingCopyFactory::RepairAndLoad()
     const QByteArray shipped = ReadShipped();
     MigrationManager::Salvage salvage;
     QByteArray image = shipped;
-    if (const auto current = OpenDamaged()) {
+    if (const auto current = OpenDamaged(shipped)) {
         const MigrationManager migration(versionService, recordTypes, &salvage);
         image = migration.MigrateUp(*current, *Database::FromImage(shipped))->Image();
     }
@@ -129,17 +130,36 @@ QString WorkingCopyFactory::RebuiltPath() const
     return persistentPath + ".rebuilt";
 }
 
-/// Null when not even its list of tables can be read.
-std::shared_ptr<Database> WorkingCopyFactory::OpenDamaged() const
+/// Null when not even its list of tables can be read. Where its schema does not parse, the player's tables may still
+/// be whole: they are read one by one, as the shipped file defines them.
+std::shared_ptr<Database> WorkingCopyFactory::OpenDamaged(const QByteArray& shipped) const
 {
-    const auto damaged = Database::ReadOnly(persistentPath);
     try {
+        const auto damaged = Database::ReadOnly(persistentPath);
         damaged->Open();
         return damaged;
     } catch (const Platform::Sqlite::DamageError& failure) {
+        Platform::Log::Message(
+            QString("The schema of \"%1\" cannot be read: %2").arg(persistentPath, failure.Message()));
+    }
+    try {
+        return Database::Salvaged(persistentPath, *ShippedAsDeclared(shipped));
+    } catch (const Platform::DatabaseError& failure) {
         Platform::Log::Message(QString("Nothing of \"%1\" can be read: %2").arg(persistentPath, failure.Message()));
         return nullptr;
     }
+}
+
+/// The shipped file with the tables that this build adds to every working copy, such as the settings.
+std::shared_ptr<Database> WorkingCopyFactory::ShippedAsDeclared(const QByteArray& shipped) const
+{
+    const auto model = Database::FromImage(shipped);
+    Connection connection(model);
+    ModelFactory declaring(connection);
+    for (const RecordType* type : recordTypes)
+        declaring.CreateModel(DbSetMetaData(*type));
+    model->Open();
+    return model;
 }
 
 /// An empty file counts: nothing writes one, so something has emptied it.

@@ -57,7 +57,8 @@ private:
     void Load();
 
     bool IsDamaged() const;
-    std::shared_ptr<Platform::Database> OpenDamaged() const;
+    std::shared_ptr<Platform::Database> OpenDamaged(const QByteArray& shipped) const;
+    std::shared_ptr<Platform::Database> ShippedAsDeclared(const QByteArray& shipped) const;
     QString KeepAside() const;
     void FinishRepair() const;
     void PutRebuiltInPlace() const;
