@@ -2,6 +2,7 @@
 #include "framework/database/ConnectionFactories.h"
 #include "framework/database/MigrationManager.h"
 #include "framework/util/IO.h"
+#include "platform/Log.h"
 #include "platform/json/JsonForm.h"
 #include "support/FullDisk.h"
 #include "support/TestFolders.h"
@@ -222,6 +223,41 @@ TEST_F(Factories, TablesThatAreNewInThisVersionAreNoFailure)
     EXPECT_THAT(Stored(MigrateOld), IsEmpty());
     EXPECT_THAT(Stored(MergePreferOld), ElementsAre("shipped", "new"));
     EXPECT_THAT(Stored(Manual), testing::Contains("new 0.9.0>1.0.0"));
+}
+
+/// A table that only one of the two files has is carried over from that one, and the log says so.
+TEST_F(Factories, TheLogSaysWhichFileLacksATableAndWhatIsCarriedOver)
+{
+    const QString table = TableOf(MergePreferOld);
+    const auto drop = [&](const QString& folder) {
+        sqlite3* database = nullptr;
+        sqlite3_open_v2(qUtf8Printable(Database::PathIn(folder)), &database, SQLITE_OPEN_READWRITE, nullptr);
+        const QString sql = QString(R"(DROP TABLE "%1"; PRAGMA wal_checkpoint(TRUNCATE))").arg(table);
+        EXPECT_EQ(sqlite3_exec(database, qUtf8Printable(sql), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(database);
+    };
+    const QByteArray shipped = IO::ReadAllBytes(ShippedPath());
+    const std::tuple<QString, QStringList, QString> cases[] = {
+        {folders.shippedAssets, {"own", "edited"},
+            "The shipped data has no table \"Notes3\"; the player's is carried over."},
+        {folders.persistentData, {"shipped", "new"},
+            "The player's data has no table \"Notes3\"; the shipped one is carried over."},
+    };
+    for (const auto& [lacking, kept, said] : cases) {
+        SCOPED_TRACE(said.toStdString());
+        QFile::remove(VersionPath());
+        QFile::remove(WorkingPath());
+        Install();
+        drop(lacking);
+        QStringList log;
+        const auto listening =
+            Platform::Log::MessageReceived().Subscribe([&](auto, const QString& line) { log.append(line); });
+        Update();
+        EXPECT_EQ(Stored(MergePreferOld), kept);
+        EXPECT_THAT(log, ElementsAre(said));
+        connection.reset();
+        IO::WriteAllBytes(ShippedPath(), shipped);
+    }
 }
 
 TEST_F(Factories, AFailureAtAnyStepLeavesTheOldFileAndVersion)
