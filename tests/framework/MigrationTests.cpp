@@ -359,8 +359,17 @@ TEST_F(Factories, ADamagedWorkingCopyIsPutAsideAndRebuiltFromWhatCanBeRead)
             EXPECT_EQ(IO::ReadAllBytes(factory.Repair().keptCopy), bytes);
             EXPECT_EQ(IO::ReadAllBytes(VersionPath()), "1.0.0/" + QByteArray::number(build));
             EXPECT_THAT(TakeLogged(), ElementsAre(Mentions("The database was damaged")));
+
+            // Until the player has seen it, every start tells of it.
+            const DatabaseRepair& told = factory.Repair();
+            DefaultConnectionFactory next(folders, types);
+            Start(next, Version("1.0.0", build));
+            EXPECT_EQ(std::tie(next.Repair().keptCopy, next.Repair().readTables, next.Repair().lostTables),
+                std::tie(told.keptCopy, told.readTables, told.lostTables));
+            next.Repair().Seen();
+            EXPECT_TRUE(next.Repair().IsEmpty());
             connection.reset();
-            QFile::remove(factory.Repair().keptCopy);
+            QFile::remove(told.keptCopy);
             EXPECT_THAT(QDir(folders.persistentData).entryList(QDir::Files),
                 ElementsAre("com_corvane_test_version.txt", "db1.box"));
         }

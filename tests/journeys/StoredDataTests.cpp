@@ -119,6 +119,34 @@ TEST(StoredData, ADamagedDatabaseIsKeptAsideAndRebuiltFromWhatCanBeRead)
     EXPECT_FALSE(game.IsShown("dataRepair")) << "A sound file is no news.";
 }
 
+/// A run that ends before the player has read what a repair kept and lost leaves that to the next start.
+TEST(StoredData, TheNoticeOfARepairComesBackUntilThePlayerHasReadIt)
+{
+    GameDriver game;
+    PlayOnce(game);
+    const QString database = game.folders.Path("db1.box");
+    IO::WriteAllBytes(database, WithPageOf(database, "PlayerSessions"));
+    game.Start();
+    game.WaitForScreen("Introduction");
+    EXPECT_THAT(TakeLogged(), ElementsAre(Mentions("The database was damaged")));
+    const QString told = game.AllText("dataRepair");
+    EXPECT_THAT(told, testing::AllOf(Mentions("This is lost"), Mentions("record of your play")));
+
+    for (const bool isRead : {false, true}) {
+        SCOPED_TRACE(isRead ? "read" : "cut short");
+        if (isRead)
+            game.Press("dataRepair/dismiss");
+        game.Start();
+        game.WaitForScreen("Introduction");
+        EXPECT_EQ(game.IsShown("dataRepair"), !isRead);
+        if (!isRead) {
+            EXPECT_EQ(game.AllText("dataRepair"), told);
+        }
+    }
+    EXPECT_THAT(
+        QDir(game.folders.persistentData).entryList(QDir::Files), testing::Each(testing::Not(Mentions("repair"))));
+}
+
 /// The file with a few bytes changed in the text that defines a table or an index, wherever it stands.
 QByteArray WithDefinitionGarbled(QByteArray bytes, const QByteArray& definition)
 {

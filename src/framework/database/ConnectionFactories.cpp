@@ -4,6 +4,7 @@
 #include "framework/database/MigrationManager.h"
 #include "framework/mapper/DbSetMetaData.h"
 #include "framework/util/IO.h"
+#include "framework/util/JsonSerializeExtensions.h"
 #include "platform/Environment.h"
 #include "platform/Log.h"
 #include "platform/database/Sqlite.h"
@@ -20,6 +21,31 @@ namespace Corvane::Framework {
 
 namespace IO = Utilities::IO;
 using Platform::Database;
+
+namespace {
+
+/// A repair's outcome as its note holds it. The kept copy is named within the data folder, which may move.
+struct RepairNote {
+    QString keptCopy;
+    std::vector<QString> readTables;
+    std::vector<QString> lostTables;
+
+    static void Describe(Platform::Record<RepairNote>& record)
+    {
+        record.Field("keptCopy", &RepairNote::keptCopy)
+            .Field("readTables", &RepairNote::readTables)
+            .Field("lostTables", &RepairNote::lostTables);
+    }
+};
+
+} // namespace
+
+void DatabaseRepair::Seen()
+{
+    if (QFile file(note); file.exists() && !file.remove())
+        Platform::Log::Message(QString("The note \"%1\" cannot be removed: %2").arg(note, file.errorString()));
+    *this = {};
+}
 
 WorkingCopyFactory::WorkingCopyFactory(QString workingFolder, const Platform::Folders& folders, RecordTypes recordTypes)
     : workingFolder(std::move(workingFolder))
@@ -44,6 +70,7 @@ void WorkingCopyFactory::Create(VersionService& service, ConnectionFactoryCallba
         throw NewerDataError(workingFolder);
     if (IO::FileExists(RebuiltPath()))
         FinishRepair();
+    repair = ReadNote();
     if (!IO::FileExists(persistentPath))
         Run(&WorkingCopyFactory::CopyAndLoad);
     else if (IsDamaged())
@@ -81,19 +108,23 @@ void WorkingCopyFactory::RepairAndLoad()
         const MigrationManager migration(versionService, recordTypes, &salvage);
         image = migration.MigrateUp(*current, *Database::FromImage(shipped))->Image();
     }
-    // The damaged file stays in its place until the rebuilt one is complete beside it, and its copy is kept before
-    // that: whatever ends the run, the next start finds the one or the other in place.
+    // The damaged file stays in its place until the rebuilt one is complete beside it, and its copy and the note of
+    // what was kept are made before that: whatever ends the run, the next start finds the one or the other in place,
+    // and the player is told of a rebuilt one until they have seen it.
     const QString keptCopy = KeepAside();
+    const DatabaseRepair outcome{keptCopy, salvage.readTables, salvage.lostTables, NotePath()};
     try {
+        WriteNote(outcome);
         IO::WriteAllBytes(RebuiltPath(), salvage.readTables.isEmpty() ? shipped : image);
     } catch (const std::exception&) {
         QFile::remove(keptCopy);
         QFile::remove(keptCopy + "-wal");
+        QFile::remove(NotePath());
         throw;
     }
     PutRebuiltInPlace();
     versionService->MigrationDone();
-    repair = {keptCopy, salvage.readTables, salvage.lostTables};
+    repair = outcome;
     Platform::Log::Warning(
         QString("The database was damaged. It has been rebuilt, and the damaged file kept as \"%1\".").arg(keptCopy));
     Load();
@@ -128,6 +159,33 @@ void WorkingCopyFactory::PutRebuiltInPlace() const
 QString WorkingCopyFactory::RebuiltPath() const
 {
     return persistentPath + ".rebuilt";
+}
+
+QString WorkingCopyFactory::NotePath() const
+{
+    return QDir(workingFolder).filePath("db1 repair.json");
+}
+
+void WorkingCopyFactory::WriteNote(const DatabaseRepair& outcome) const
+{
+    const RepairNote note{QFileInfo(outcome.keptCopy).fileName(),
+        {outcome.readTables.begin(), outcome.readTables.end()}, {outcome.lostTables.begin(), outcome.lostTables.end()}};
+    IO::WriteAllText(NotePath(), JsonSerializeExtensions::JsonSerialize(note, true));
+}
+
+/// Empty when there is no note, or when it cannot be read.
+DatabaseRepair WorkingCopyFactory::ReadNote() const
+{
+    if (!IO::FileExists(NotePath()))
+        return {};
+    const auto note =
+        JsonSerializeExtensions::TryJsonDeserialize<RepairNote>(QString::fromUtf8(IO::ReadAllBytes(NotePath())));
+    if (!note || note->keptCopy.isEmpty()) {
+        Platform::Log::Message(QString("The note \"%1\" of an earlier repair cannot be read.").arg(NotePath()));
+        return {};
+    }
+    return {QDir(workingFolder).filePath(note->keptCopy), {note->readTables.begin(), note->readTables.end()},
+        {note->lostTables.begin(), note->lostTables.end()}, NotePath()};
 }
 
 /// Null when not even its list of tables can be read. Where its schema does not parse, the player's tables may still
