@@ -321,6 +321,20 @@ TEST_F(Factories, ADamagedWorkingCopyIsPutAsideAndRebuiltFromWhatCanBeRead)
     QByteArray oneTableLost = installed;
     oneTableLost.replace((sqlite3_column_int(page, 0) - 1) * PageSize, PageSize, QByteArray(PageSize, 'x'));
     sqlite3_finalize(page);
+    // Tables of no record fill the later pages of the schema, and the last of them is lost.
+    QString padding;
+    for (int table = 0; table < 100; ++table)
+        padding += QString(R"(CREATE TABLE "Padding%1" ("Text" TEXT); )").arg(table);
+    padding += "PRAGMA wal_checkpoint(TRUNCATE)";
+    ASSERT_EQ(sqlite3_exec(reader, qUtf8Printable(padding), nullptr, nullptr, nullptr), SQLITE_OK);
+    const char* const lastOfSchema =
+        "SELECT max(pageno) FROM dbstat WHERE name = 'sqlite_schema' AND pagetype = 'leaf'";
+    sqlite3_prepare_v2(reader, lastOfSchema, -1, &page, nullptr);
+    ASSERT_EQ(sqlite3_step(page), SQLITE_ROW);
+    ASSERT_GT(sqlite3_column_int(page, 0), 1);
+    QByteArray schemaPageLost = IO::ReadAllBytes(WorkingPath());
+    schemaPageLost.replace((sqlite3_column_int(page, 0) - 1) * PageSize, PageSize, QByteArray(PageSize, 'x'));
+    sqlite3_finalize(page);
     sqlite3_close(reader);
 
     // Where the schema does not parse, the player's tables are read by the definitions of the shipped file.
@@ -342,6 +356,7 @@ TEST_F(Factories, ADamagedWorkingCopyIsPutAsideAndRebuiltFromWhatCanBeRead)
             {"own", "edited", "new"}, {}},
         {"the definition of an index", index, {"own", "edited", "new"}, {}},
         {"the definition of an index, and a table", indexAndTable, {"own", "edited", "new"}, {TableOf(MigrateOld)}},
+        {"the last page of the schema", schemaPageLost, {"own", "edited", "new"}, {}},
         {"garbage", QByteArray(8192, 'x'), {"shipped", "new"}, {}},
         {"empty", {}, {"shipped", "new"}, {}},
     };

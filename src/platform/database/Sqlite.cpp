@@ -225,7 +225,7 @@ Handle Handle::Salvaged(const QString& path, const std::map<QString, QString>& d
 std::vector<Row> Handle::SchemaEntries() const
 {
     // Where not even the last entry can be read, more entries than a schema of this game has ever had.
-    std::int64_t last = 1 << 16;
+    std::int64_t last = 1 << 12;
     try {
         const Scalar found = Run("SELECT max(rowid) FROM sqlite_schema").at(0).at(0);
         last = std::min(found.As<std::optional<std::int64_t>>().value_or(0), last);
