@@ -68,7 +68,7 @@ QString DataRepairNotice::KeptCopy() const
 
 void DataRepairNotice::Dismiss()
 {
-    repair = {};
+    repair.Seen();
     Q_EMIT changed();
 }
 

@@ -2,6 +2,7 @@
 #include "framework/database/ConnectionFactories.h"
 #include "framework/database/MigrationManager.h"
 #include "framework/util/IO.h"
+#include "platform/Log.h"
 #include "platform/json/JsonForm.h"
 #include "support/FullDisk.h"
 #include "support/TestFolders.h"
@@ -224,6 +225,41 @@ TEST_F(Factories, TablesThatAreNewInThisVersionAreNoFailure)
     EXPECT_THAT(Stored(Manual), testing::Contains("new 0.9.0>1.0.0"));
 }
 
+/// A table that only one of the two files has is carried over from that one, and the log says so.
+TEST_F(Factories, TheLogSaysWhichFileLacksATableAndWhatIsCarriedOver)
+{
+    const QString table = TableOf(MergePreferOld);
+    const auto drop = [&](const QString& folder) {
+        sqlite3* database = nullptr;
+        sqlite3_open_v2(qUtf8Printable(Database::PathIn(folder)), &database, SQLITE_OPEN_READWRITE, nullptr);
+        const QString sql = QString(R"(DROP TABLE "%1"; PRAGMA wal_checkpoint(TRUNCATE))").arg(table);
+        EXPECT_EQ(sqlite3_exec(database, qUtf8Printable(sql), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(database);
+    };
+    const QByteArray shipped = IO::ReadAllBytes(ShippedPath());
+    const std::tuple<QString, QStringList, QString> cases[] = {
+        {folders.shippedAssets, {"own", "edited"},
+            "The shipped data has no table \"Notes3\"; the player's is carried over."},
+        {folders.persistentData, {"shipped", "new"},
+            "The player's data has no table \"Notes3\"; the shipped one is carried over."},
+    };
+    for (const auto& [lacking, kept, said] : cases) {
+        SCOPED_TRACE(said.toStdString());
+        QFile::remove(VersionPath());
+        QFile::remove(WorkingPath());
+        Install();
+        drop(lacking);
+        QStringList log;
+        const auto listening =
+            Platform::Log::MessageReceived().Subscribe([&](auto, const QString& line) { log.append(line); });
+        Update();
+        EXPECT_EQ(Stored(MergePreferOld), kept);
+        EXPECT_THAT(log, ElementsAre(said));
+        connection.reset();
+        IO::WriteAllBytes(ShippedPath(), shipped);
+    }
+}
+
 TEST_F(Factories, AFailureAtAnyStepLeavesTheOldFileAndVersion)
 {
     Install();
@@ -270,9 +306,13 @@ TEST_F(Factories, AFailureAtAnyStepLeavesTheOldFileAndVersion)
 TEST_F(Factories, ADamagedWorkingCopyIsPutAsideAndRebuiltFromWhatCanBeRead)
 {
     Install();
-    const QByteArray installed = IO::ReadAllBytes(WorkingPath());
+    const QString preferred = TableOf(MergePreferOld);
     sqlite3* reader = nullptr;
-    sqlite3_open_v2(qUtf8Printable(WorkingPath()), &reader, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_open_v2(qUtf8Printable(WorkingPath()), &reader, SQLITE_OPEN_READWRITE, nullptr);
+    const QString indexing =
+        QString(R"(CREATE INDEX "index %1.Text" ON "%1" ("Text"); PRAGMA wal_checkpoint(TRUNCATE))").arg(preferred);
+    ASSERT_EQ(sqlite3_exec(reader, qUtf8Printable(indexing), nullptr, nullptr, nullptr), SQLITE_OK);
+    const QByteArray installed = IO::ReadAllBytes(WorkingPath());
     sqlite3_stmt* page = nullptr;
     sqlite3_prepare_v2(reader, "SELECT rootpage FROM sqlite_schema WHERE name = ?", -1, &page, nullptr);
     sqlite3_bind_text(page, 1, qUtf8Printable(TableOf(MigrateOld)), -1, SQLITE_TRANSIENT);
@@ -281,10 +321,42 @@ TEST_F(Factories, ADamagedWorkingCopyIsPutAsideAndRebuiltFromWhatCanBeRead)
     QByteArray oneTableLost = installed;
     oneTableLost.replace((sqlite3_column_int(page, 0) - 1) * PageSize, PageSize, QByteArray(PageSize, 'x'));
     sqlite3_finalize(page);
+    // Tables of no record fill the later pages of the schema, and the last of them is lost.
+    QString padding;
+    for (int table = 0; table < 100; ++table)
+        padding += QString(R"(CREATE TABLE "Padding%1" ("Text" TEXT); )").arg(table);
+    padding += "PRAGMA wal_checkpoint(TRUNCATE)";
+    ASSERT_EQ(sqlite3_exec(reader, qUtf8Printable(padding), nullptr, nullptr, nullptr), SQLITE_OK);
+    const char* const lastOfSchema =
+        "SELECT max(pageno) FROM dbstat WHERE name = 'sqlite_schema' AND pagetype = 'leaf'";
+    sqlite3_prepare_v2(reader, lastOfSchema, -1, &page, nullptr);
+    ASSERT_EQ(sqlite3_step(page), SQLITE_ROW);
+    ASSERT_GT(sqlite3_column_int(page, 0), 1);
+    QByteArray schemaPageLost = IO::ReadAllBytes(WorkingPath());
+    schemaPageLost.replace((sqlite3_column_int(page, 0) - 1) * PageSize, PageSize, QByteArray(PageSize, 'x'));
+    sqlite3_finalize(page);
     sqlite3_close(reader);
+
+    // Where the schema does not parse, the player's tables are read by the definitions of the shipped file.
+    const auto garbled = [&](const QString& definition) {
+        QByteArray bytes = installed;
+        const QByteArray text = definition.toUtf8();
+        EXPECT_TRUE(bytes.contains(text));
+        return bytes.replace(text, QByteArray(text).replace(8, 1, "#"));
+    };
+    const QByteArray index = garbled(QString(R"(CREATE INDEX "index %1.Text")").arg(preferred));
+    QByteArray indexAndTable = index;
+    indexAndTable.replace(oneTableLost.indexOf(QByteArray(PageSize, 'x')), PageSize, QByteArray(PageSize, 'x'));
 
     const std::tuple<const char*, QByteArray, QStringList, QStringList> damages[] = {
         {"one table", oneTableLost, {"own", "edited", "new"}, {TableOf(MigrateOld)}},
+        {"the definition of a table", garbled(QString(R"(CREATE TABLE "%1")").arg(preferred)), {"own", "edited", "new"},
+            {}},
+        {"the definition of a shipped table", garbled(QString(R"(CREATE TABLE "%1")").arg(TableOf(MigrateNew))),
+            {"own", "edited", "new"}, {}},
+        {"the definition of an index", index, {"own", "edited", "new"}, {}},
+        {"the definition of an index, and a table", indexAndTable, {"own", "edited", "new"}, {TableOf(MigrateOld)}},
+        {"the last page of the schema", schemaPageLost, {"own", "edited", "new"}, {}},
         {"garbage", QByteArray(8192, 'x'), {"shipped", "new"}, {}},
         {"empty", {}, {"shipped", "new"}, {}},
     };
@@ -296,14 +368,23 @@ TEST_F(Factories, ADamagedWorkingCopyIsPutAsideAndRebuiltFromWhatCanBeRead)
             DefaultConnectionFactory factory(folders, types);
             Start(factory, Version("1.0.0", build));
             EXPECT_EQ(Stored(MergePreferOld), preferringOld);
-            if (!lost.isEmpty()) {
+            if (!factory.Repair().readTables.isEmpty()) {
                 EXPECT_EQ(factory.Repair().lostTables, lost);
             }
             EXPECT_EQ(IO::ReadAllBytes(factory.Repair().keptCopy), bytes);
             EXPECT_EQ(IO::ReadAllBytes(VersionPath()), "1.0.0/" + QByteArray::number(build));
             EXPECT_THAT(TakeLogged(), ElementsAre(Mentions("The database was damaged")));
+
+            // Until the player has seen it, every start tells of it.
+            const DatabaseRepair& told = factory.Repair();
+            DefaultConnectionFactory next(folders, types);
+            Start(next, Version("1.0.0", build));
+            EXPECT_EQ(std::tie(next.Repair().keptCopy, next.Repair().readTables, next.Repair().lostTables),
+                std::tie(told.keptCopy, told.readTables, told.lostTables));
+            next.Repair().Seen();
+            EXPECT_TRUE(next.Repair().IsEmpty());
             connection.reset();
-            QFile::remove(factory.Repair().keptCopy);
+            QFile::remove(told.keptCopy);
             EXPECT_THAT(QDir(folders.persistentData).entryList(QDir::Files),
                 ElementsAre("com_corvane_test_version.txt", "db1.box"));
         }

@@ -1,4 +1,9 @@
 #include "framework/util/IO.h"
+#include "platform/quick/Audio.h"
+#include "players/IGame.h"
+#include "players/custom_missions/ICustomMissionRepository.h"
+#include "players/missions/MissionRepository.h"
+#include "players/scores/ScoreRepository.h"
 #include "support/FullDisk.h"
 #include "support/GameDriver.h"
 #include "support/ReadOnlyFolder.h"
@@ -11,6 +16,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+using namespace Corvane::Framework;
 using namespace Testing;
 namespace IO = Corvane::Framework::Utilities::IO;
 
@@ -111,6 +117,95 @@ TEST(StoredData, ADamagedDatabaseIsKeptAsideAndRebuiltFromWhatCanBeRead)
     game.Start();
     game.WaitForScreen("Introduction");
     EXPECT_FALSE(game.IsShown("dataRepair")) << "A sound file is no news.";
+}
+
+/// A run that ends before the player has read what a repair kept and lost leaves that to the next start.
+TEST(StoredData, TheNoticeOfARepairComesBackUntilThePlayerHasReadIt)
+{
+    GameDriver game;
+    PlayOnce(game);
+    const QString database = game.folders.Path("db1.box");
+    IO::WriteAllBytes(database, WithPageOf(database, "PlayerSessions"));
+    game.Start();
+    game.WaitForScreen("Introduction");
+    EXPECT_THAT(TakeLogged(), ElementsAre(Mentions("The database was damaged")));
+    const QString told = game.AllText("dataRepair");
+    EXPECT_THAT(told, testing::AllOf(Mentions("This is lost"), Mentions("record of your play")));
+
+    for (const bool isRead : {false, true}) {
+        SCOPED_TRACE(isRead ? "read" : "cut short");
+        if (isRead)
+            game.Press("dataRepair/dismiss");
+        game.Start();
+        game.WaitForScreen("Introduction");
+        EXPECT_EQ(game.IsShown("dataRepair"), !isRead);
+        if (!isRead) {
+            EXPECT_EQ(game.AllText("dataRepair"), told);
+        }
+    }
+    EXPECT_THAT(
+        QDir(game.folders.persistentData).entryList(QDir::Files), testing::Each(testing::Not(Mentions("repair"))));
+}
+
+/// The file with a few bytes changed in the text that defines a table or an index, wherever it stands.
+QByteArray WithDefinitionGarbled(QByteArray bytes, const QByteArray& definition)
+{
+    EXPECT_TRUE(bytes.contains(definition));
+    return bytes.replace(definition, QByteArray(definition).replace(8, 1, "#"));
+}
+
+/// Where only the schema's text is damaged, the player's tables are still whole, and they are read.
+TEST(StoredData, ARepairReadsEachOfThePlayersTablesWhereTheSchemaDoesNotParse)
+{
+    GameDriver game;
+    game.Start();
+    game.EnterAsGuest();
+    const int score = 10'800;
+    const Guid firstMission = game.Service<IMissionRepository>().All().front().Id();
+    game.Service<IScoreRepository>().Insert(Score(*game.Service<IGame>().ActivePlayer(), firstMission, score));
+    CustomMission draft(std::make_shared<CustomMissionState>());
+    draft.State()->id = Guid::createUuid();
+    draft.SetName("Quay draft");
+    game.Service<ICustomMissionRepository>().Insert(draft);
+    game.OpenMenu("settings");
+    game.Press("music");
+    game.Quit();
+    const QString database = game.folders.Path("db1.box");
+    const QByteArray played = IO::ReadAllBytes(database);
+    const QByteArray index = R"(CREATE INDEX "index Users.EmailAddress")";
+
+    const std::tuple<const char*, QByteArray, QString, QString> damages[] = {
+        {"an index", WithDefinitionGarbled(played, index), "All of it could still be read", ""},
+        {"a shipped table", WithDefinitionGarbled(played, R"(CREATE TABLE "Localisations")"),
+            "All of it could still be read", ""},
+        {"the scores", WithDefinitionGarbled(played, R"(CREATE TABLE "Scores")"), "All of it could still be read", ""},
+        {"the settings", WithDefinitionGarbled(played, R"(CREATE TABLE "GamePreferences")"),
+            "All of it could still be read", ""},
+        {"an index, and a page of the drafts", WithDefinitionGarbled(WithPageOf(database, "CustomMissions"), index),
+            "This is lost", "your custom missions and drafts"},
+    };
+    for (const auto& [damage, bytes, outcome, lost] : damages) {
+        SCOPED_TRACE(damage);
+        IO::WriteAllBytes(database, bytes);
+        game.Start();
+        game.WaitForScreen("Introduction");
+        EXPECT_THAT(TakeLogged(), ElementsAre(Mentions("The database was damaged")));
+        EXPECT_THAT(game.AllText("dataRepair/outcome"), Mentions(outcome));
+        EXPECT_THAT(game.AllText("dataRepair"), Mentions(lost));
+
+        game.Press("dataRepair/dismiss");
+        game.EnterAsGuest();
+        game.OpenMenu("missions");
+        if (!game.IsShown("standardTab"))
+            game.Press("customTab/otherTab");
+        EXPECT_EQ(game.TextOf("standardTab/mission1/highScore"), QLocale(QLocale::German).toString(score));
+        const auto drafts = game.Service<ICustomMissionRepository>().All();
+        EXPECT_EQ(std::ranges::count(drafts, "Quay draft", &CustomMission::Name), lost.isEmpty() ? 1 : 0);
+        EXPECT_FALSE(game.Service<Platform::Audio>().IsMusicPlaying());
+        for (const QString& kept : QDir(game.folders.persistentData).entryList({"db1 damaged *.box"}))
+            QFile::remove(game.folders.Path(kept));
+        game.Quit();
+    }
 }
 
 /// Once the game is past a screen, the database file alone holds the progress, and its log does not pile up.

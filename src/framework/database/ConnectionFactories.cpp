@@ -2,7 +2,9 @@
 
 #include "framework/database/Connection.h"
 #include "framework/database/MigrationManager.h"
+#include "framework/mapper/DbSetMetaData.h"
 #include "framework/util/IO.h"
+#include "framework/util/JsonSerializeExtensions.h"
 #include "platform/Environment.h"
 #include "platform/Log.h"
 #include "platform/database/Sqlite.h"
@@ -19,6 +21,31 @@ namespace Corvane::Framework {
 
 namespace IO = Utilities::IO;
 using Platform::Database;
+
+namespace {
+
+/// A repair's outcome as its note holds it. The kept copy is named within the data folder, which may move.
+struct RepairNote {
+    QString keptCopy;
+    std::vector<QString> readTables;
+    std::vector<QString> lostTables;
+
+    static void Describe(Platform::Record<RepairNote>& record)
+    {
+        record.Field("keptCopy", &RepairNote::keptCopy)
+            .Field("readTables", &RepairNote::readTables)
+            .Field("lostTables", &RepairNote::lostTables);
+    }
+};
+
+} // namespace
+
+void DatabaseRepair::Seen()
+{
+    if (QFile file(note); file.exists() && !file.remove())
+        Platform::Log::Message(QString("The note \"%1\" cannot be removed: %2").arg(note, file.errorString()));
+    *this = {};
+}
 
 WorkingCopyFactory::WorkingCopyFactory(QString workingFolder, const Platform::Folders& folders, RecordTypes recordTypes)
     : workingFolder(std::move(workingFolder))
@@ -43,6 +70,7 @@ void WorkingCopyFactory::Create(VersionService& service, ConnectionFactoryCallba
         throw NewerDataError(workingFolder);
     if (IO::FileExists(RebuiltPath()))
         FinishRepair();
+    repair = ReadNote();
     if (!IO::FileExists(persistentPath))
         Run(&WorkingCopyFactory::CopyAndLoad);
     else if (IsDamaged())
@@ -76,23 +104,27 @@ void WorkingCopyFactory::RepairAndLoad()
     const QByteArray shipped = ReadShipped();
     MigrationManager::Salvage salvage;
     QByteArray image = shipped;
-    if (const auto current = OpenDamaged()) {
+    if (const auto current = OpenDamaged(shipped)) {
         const MigrationManager migration(versionService, recordTypes, &salvage);
         image = migration.MigrateUp(*current, *Database::FromImage(shipped))->Image();
     }
-    // The damaged file stays in its place until the rebuilt one is complete beside it, and its copy is kept before
-    // that: whatever ends the run, the next start finds the one or the other in place.
+    // The damaged file stays in its place until the rebuilt one is complete beside it, and its copy and the note of
+    // what was kept are made before that: whatever ends the run, the next start finds the one or the other in place,
+    // and the player is told of a rebuilt one until they have seen it.
     const QString keptCopy = KeepAside();
+    const DatabaseRepair outcome{keptCopy, salvage.readTables, salvage.lostTables, NotePath()};
     try {
+        WriteNote(outcome);
         IO::WriteAllBytes(RebuiltPath(), salvage.readTables.isEmpty() ? shipped : image);
     } catch (const std::exception&) {
         QFile::remove(keptCopy);
         QFile::remove(keptCopy + "-wal");
+        QFile::remove(NotePath());
         throw;
     }
     PutRebuiltInPlace();
     versionService->MigrationDone();
-    repair = {keptCopy, salvage.readTables, salvage.lostTables};
+    repair = outcome;
     Platform::Log::Warning(
         QString("The database was damaged. It has been rebuilt, and the damaged file kept as \"%1\".").arg(keptCopy));
     Load();
@@ -129,17 +161,63 @@ QString WorkingCopyFactory::RebuiltPath() const
     return persistentPath + ".rebuilt";
 }
 
-/// Null when not even its list of tables can be read.
-std::shared_ptr<Database> WorkingCopyFactory::OpenDamaged() const
+QString WorkingCopyFactory::NotePath() const
 {
-    const auto damaged = Database::ReadOnly(persistentPath);
+    return QDir(workingFolder).filePath("db1 repair.json");
+}
+
+void WorkingCopyFactory::WriteNote(const DatabaseRepair& outcome) const
+{
+    const RepairNote note{QFileInfo(outcome.keptCopy).fileName(),
+        {outcome.readTables.begin(), outcome.readTables.end()}, {outcome.lostTables.begin(), outcome.lostTables.end()}};
+    IO::WriteAllText(NotePath(), JsonSerializeExtensions::JsonSerialize(note, true));
+}
+
+/// Empty when there is no note, or when it cannot be read.
+DatabaseRepair WorkingCopyFactory::ReadNote() const
+{
+    if (!IO::FileExists(NotePath()))
+        return {};
+    const auto note =
+        JsonSerializeExtensions::TryJsonDeserialize<RepairNote>(QString::fromUtf8(IO::ReadAllBytes(NotePath())));
+    if (!note || note->keptCopy.isEmpty()) {
+        Platform::Log::Message(QString("The note \"%1\" of an earlier repair cannot be read.").arg(NotePath()));
+        return {};
+    }
+    return {QDir(workingFolder).filePath(note->keptCopy), {note->readTables.begin(), note->readTables.end()},
+        {note->lostTables.begin(), note->lostTables.end()}, NotePath()};
+}
+
+/// Null when not even its list of tables can be read. Where its schema does not parse, the player's tables may still
+/// be whole: they are read one by one, as the shipped file defines them.
+std::shared_ptr<Database> WorkingCopyFactory::OpenDamaged(const QByteArray& shipped) const
+{
     try {
+        const auto damaged = Database::ReadOnly(persistentPath);
         damaged->Open();
         return damaged;
     } catch (const Platform::Sqlite::DamageError& failure) {
+        Platform::Log::Message(
+            QString("The schema of \"%1\" cannot be read: %2").arg(persistentPath, failure.Message()));
+    }
+    try {
+        return Database::Salvaged(persistentPath, *ShippedAsDeclared(shipped));
+    } catch (const Platform::DatabaseError& failure) {
         Platform::Log::Message(QString("Nothing of \"%1\" can be read: %2").arg(persistentPath, failure.Message()));
         return nullptr;
     }
+}
+
+/// The shipped file with the tables that this build adds to every working copy, such as the settings.
+std::shared_ptr<Database> WorkingCopyFactory::ShippedAsDeclared(const QByteArray& shipped) const
+{
+    const auto model = Database::FromImage(shipped);
+    Connection connection(model);
+    ModelFactory declaring(connection);
+    for (const RecordType* type : recordTypes)
+        declaring.CreateModel(DbSetMetaData(*type));
+    model->Open();
+    return model;
 }
 
 /// An empty file counts: nothing writes one, so something has emptied it.

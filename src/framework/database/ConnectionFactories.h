@@ -16,13 +16,16 @@ public:
     explicit NewerDataError(const QString& folder);
 };
 
-/// What a start did with a database file that it found damaged. Empty when it found none.
+/// What the last repair of a damaged database file did, until the player has seen it. Empty when there is none.
 struct DatabaseRepair {
     QString keptCopy; ///< Where the damaged file lies now, as it was found.
     QStringList readTables; ///< The player's tables that were carried over.
     QStringList lostTables; ///< The player's tables that could not be read.
+    QString note; ///< The file that keeps this for a later start, in case the run ends before the player has seen it.
 
     bool IsEmpty() const { return keptCopy.isEmpty(); }
+    /// Forgets it, also on the disk.
+    void Seen();
 };
 
 class IConnectionFactory {
@@ -57,11 +60,15 @@ private:
     void Load();
 
     bool IsDamaged() const;
-    std::shared_ptr<Platform::Database> OpenDamaged() const;
+    std::shared_ptr<Platform::Database> OpenDamaged(const QByteArray& shipped) const;
+    std::shared_ptr<Platform::Database> ShippedAsDeclared(const QByteArray& shipped) const;
     QString KeepAside() const;
     void FinishRepair() const;
     void PutRebuiltInPlace() const;
     QString RebuiltPath() const;
+    QString NotePath() const;
+    void WriteNote(const DatabaseRepair& outcome) const;
+    DatabaseRepair ReadNote() const;
     QByteArray ReadShipped() const;
     void ReplaceWorkingCopy(const QByteArray& image) const;
 

@@ -12,12 +12,11 @@ using Platform::Database;
 
 namespace {
 
+/// A table that the file lacks has no records.
 AnyRecords ReadTable(const DbSetMetaData& table, const AutoBox& source)
 {
-    if (!source.Schema().contains(table.TableName())) {
-        Platform::Log::Message(QString("There is no table \"%1\" to carry over.").arg(table.TableName()));
+    if (!source.Schema().contains(table.TableName()))
         return {};
-    }
     return source.SelectRecords(&table.EntityType(), "from " + table.TableName());
 }
 
@@ -39,6 +38,26 @@ QHash<Guid, AnyRecord> ByKey(const DbSetMetaData& table, const AnyRecords& recor
 bool ReadsCurrent(MigrationType type)
 {
     return type != MigrationType::NoMigrate && type != MigrationType::MigrateNew;
+}
+
+bool ReadsShipped(MigrationType type)
+{
+    return type != MigrationType::NoMigrate && type != MigrationType::MigrateOld;
+}
+
+/// Where a file that the table is read from lacks it, says what is carried over instead.
+void NoteMissing(const QString& table, bool isInCurrent, bool isInShipped, MigrationType type)
+{
+    const bool lacksCurrent = ReadsCurrent(type) && !isInCurrent;
+    const bool lacksShipped = ReadsShipped(type) && !isInShipped;
+    if (lacksCurrent && ReadsShipped(type) && isInShipped)
+        Platform::Log::Message(
+            QString("The player's data has no table \"%1\"; the shipped one is carried over.").arg(table));
+    else if (lacksShipped && ReadsCurrent(type) && isInCurrent)
+        Platform::Log::Message(
+            QString("The shipped data has no table \"%1\"; the player's is carried over.").arg(table));
+    else if (lacksCurrent || lacksShipped)
+        Platform::Log::Message(QString("There is no table \"%1\" to carry over.").arg(table));
 }
 
 } // namespace
@@ -131,7 +150,10 @@ void MigrationManager::SalvageTable(
 void MigrationManager::MigrateTable(
     Table metaData, Box currentDb, Box newDb, Box memoryDb, MigrationType migrationType) const
 {
-    switch (versionService ? migrationType : MigrationType::MigrateOld) {
+    const MigrationType type = versionService ? migrationType : MigrationType::MigrateOld;
+    NoteMissing(metaData.TableName(), currentDb.Schema().contains(metaData.TableName()),
+        newDb.Schema().contains(metaData.TableName()), type);
+    switch (type) {
     case MigrationType::NoMigrate:
         return Truncate(metaData);
     case MigrationType::MigrateOld:

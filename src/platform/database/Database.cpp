@@ -161,6 +161,15 @@ std::shared_ptr<Database> Database::ReadOnly(const QString& path)
     return std::shared_ptr<Database>(new Database(path, {}, true));
 }
 
+std::shared_ptr<Database> Database::Salvaged(const QString& path, const Database& model)
+{
+    const auto salvaged = std::shared_ptr<Database>(new Database({}, {}, true));
+    salvaged->session =
+        std::make_unique<Session>(Sqlite::Handle::Salvaged(path, model.Opened().handle.TableDefinitions()));
+    salvaged->config.isOpen = true;
+    return salvaged;
+}
+
 void Database::RemoveJournals(const QString& path)
 {
     if (QFile::exists(path) && QFileInfo(path + "-wal").size() > 0)

@@ -119,6 +119,10 @@ public:
     static bool IsFileIntact(const QString& path);
     /// A file that is only read: neither it nor its log change.
     static std::shared_ptr<Database> ReadOnly(const QString& path);
+    /// What can still be read of a file whose schema does not parse, as a copy in memory that is only read: each of its
+    /// tables that `model`, an open database, has is read as `model` defines it, and no index is read but those of
+    /// their keys. It is open from the start. Neither the file nor its log change.
+    static std::shared_ptr<Database> Salvaged(const QString& path, const Database& model);
 
     /// To be called before another file takes the place of a closed database, which would be ruined by a journal that
     /// is not its own. Fails if an existing database still needs its journal.

@@ -100,6 +100,32 @@ void ClearLogMark(unsigned char* image, qsizetype size)
         image[WriteVersion] = image[ReadVersion] = 1;
 }
 
+/// Turns the first page of an image into an empty schema, and drops the list of free pages, which the damage may have
+/// reached. The pages of the old schema and the free ones are then used by nothing. Only a file without pointer maps
+/// has nothing else to mend.
+void EmptySchema(QByteArray& image)
+{
+    const auto byteAt = [&](int at) { return static_cast<unsigned char>(image[at]); };
+    const auto numberAt = [&](int at) {
+        return std::uint32_t(byteAt(at)) << 24 | byteAt(at + 1) << 16 | byteAt(at + 2) << 8 | byteAt(at + 3);
+    };
+    constexpr int HeaderSize = 100;
+    if (image.size() < HeaderSize)
+        throw DamageError("The database has no header.");
+    const int pageSize = byteAt(16) == 0 && byteAt(17) == 1 ? 65536 : byteAt(16) << 8 | byteAt(17);
+    const int usable = pageSize - byteAt(20);
+    if (image.size() < pageSize || pageSize < 512 || usable < 480 || numberAt(52) != 0)
+        throw DamageError("The database's header is damaged, or it has pointer maps.");
+    constexpr int FreeList = 32; // The first page of the list, and how many pages it holds.
+    std::fill(image.begin() + FreeList, image.begin() + FreeList + 8, '\0');
+    std::fill(image.begin() + HeaderSize, image.begin() + pageSize, '\0');
+    constexpr char LeafOfTable = 0x0d;
+    image[HeaderSize] = LeafOfTable;
+    // Where the content of the cells starts: at the end of the usable part, with 0 for 65536.
+    image[HeaderSize + 5] = static_cast<char>(usable >> 8 & 0xff);
+    image[HeaderSize + 6] = static_cast<char>(usable & 0xff);
+}
+
 } // namespace
 
 QString Quoted(QString name)
@@ -152,6 +178,73 @@ Handle::Handle(const QByteArray& image)
 {
     if (image.isEmpty())
         return;
+    Load(image);
+    if (!IsIntact())
+        throw DamageError("The database is damaged.");
+}
+
+Handle Handle::Salvaged(const QString& path, const std::map<QString, QString>& definitions)
+{
+    QByteArray image;
+    std::vector<Row> entries;
+    {
+        const Handle damaged(path, Access::ReadOnly);
+        damaged.TolerateSchema();
+        image = damaged.Image();
+        entries = damaged.SchemaEntries();
+    }
+    // Writing to the damaged schema would read more of it. A new one, on the first page and on pages beyond the last,
+    // names only the tables and where they start; no damaged page is written.
+    EmptySchema(image);
+    Handle copy(":memory:", Access::MayCreate);
+    copy.Load(image);
+    copy.TolerateSchema();
+    const char* const insert =
+        "INSERT INTO sqlite_schema (type, name, tbl_name, rootpage, sql) VALUES (?1, ?2, ?3, ?4, ?5)";
+    for (Row& entry : entries) {
+        const auto* table = std::get_if<QString>(&entry[2].Value());
+        const auto definition = table ? definitions.find(*table) : definitions.end();
+        if (definition == definitions.end() || !std::holds_alternative<std::int64_t>(entry[3].Value()))
+            continue;
+        // The indexes are made again where the rows are written, so only those that the table's key needs come along.
+        if (entry[0] == Scalar(QString("table")) && entry[1] == entry[2])
+            entry[4] = definition->second;
+        else if (entry[0] != Scalar(QString("index")) || !entry[4].IsNull())
+            continue;
+        copy.Run(insert, entry);
+    }
+    // A connection reads the schema once, so a new one reads the new schema.
+    Handle salvaged(":memory:", Access::MayCreate);
+    salvaged.Load(copy.Image());
+    salvaged.TolerateSchema();
+    return salvaged;
+}
+
+/// Each entry of the schema that can be read: its type, name, table, first page and definition. Each is sought by its
+/// number, so that a damaged page of the schema costs only the entries on it.
+std::vector<Row> Handle::SchemaEntries() const
+{
+    // Where not even the last entry can be read, more entries than a schema of this game has ever had.
+    std::int64_t last = 1 << 12;
+    try {
+        const Scalar found = Run("SELECT max(rowid) FROM sqlite_schema").at(0).at(0);
+        last = std::min(found.As<std::optional<std::int64_t>>().value_or(0), last);
+    } catch (const DamageError&) {
+    }
+    Statement entry = Prepare("SELECT type, name, tbl_name, rootpage, sql FROM sqlite_schema WHERE rowid = ?1");
+    std::vector<Row> entries;
+    for (std::int64_t number = 1; number <= last; ++number) {
+        try {
+            for (Row& found : entry.Run({number}))
+                entries.push_back(std::move(found));
+        } catch (const DamageError&) {
+        }
+    }
+    return entries;
+}
+
+void Handle::Load(const QByteArray& image)
+{
     auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(image.size()));
     if (!copy)
         throw std::bad_alloc();
@@ -159,8 +252,11 @@ Handle::Handle(const QByteArray& image)
     ClearLogMark(copy, image.size());
     const int flags = SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE;
     Check(sqlite3_deserialize(database.get(), "main", copy, image.size(), image.size(), flags), database.get());
-    if (!IsIntact())
-        throw DamageError("The database is damaged.");
+}
+
+void Handle::TolerateSchema() const
+{
+    Run("PRAGMA writable_schema = ON");
 }
 
 Statement Handle::Prepare(const QString& sql) const
@@ -187,6 +283,14 @@ bool Handle::IsIntact() const
     } catch (const DamageError&) {
         return false;
     }
+}
+
+std::map<QString, QString> Handle::TableDefinitions() const
+{
+    std::map<QString, QString> definitions;
+    for (const Row& row : Run("SELECT name, sql FROM sqlite_schema WHERE type = 'table' AND sql IS NOT NULL"))
+        definitions.emplace(row[0].As<QString>(), row[1].As<QString>());
+    return definitions;
 }
 
 QByteArray Handle::Image() const

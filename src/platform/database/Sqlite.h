@@ -44,6 +44,9 @@ public:
     Handle(const QString& path, Access access);
     /// A database in memory that starts as a copy of the image.
     explicit Handle(const QByteArray& image);
+    /// A copy in memory of a file whose schema does not parse, made to be read as far as it can be: it has the tables
+    /// that `definitions` names, each defined by that text, and no indexes but those of their keys.
+    static Handle Salvaged(const QString& path, const std::map<QString, QString>& definitions);
 
     Statement Prepare(const QString& sql) const;
     std::vector<Row> Run(const QString& sql, const Row& arguments = {}) const { return Prepare(sql).Run(arguments); }
@@ -54,8 +57,16 @@ public:
     /// Whether SQLite's own check finds the file sound. A damage that keeps it from being read at all counts as
     /// unsound; a fault of the disk is thrown.
     bool IsIntact() const;
+    /// The text that defines each table, by its name.
+    std::map<QString, QString> TableDefinitions() const;
 
 private:
+    /// Makes the database in memory a copy of the image.
+    void Load(const QByteArray& image);
+    /// From now on, a schema that does not parse is read as far as it does.
+    void TolerateSchema() const;
+    std::vector<Row> SchemaEntries() const;
+
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
 };
 
