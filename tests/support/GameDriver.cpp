@@ -59,8 +59,11 @@ void GameDriver::Quit()
         return;
     Service<Platform::Stage>().Window().close();
     Step();
-    if (!application->Loop().HasStopped())
-        Press("confirmChoice/confirm");
+    for (const QString question : {"confirmChoice", "quitQuestion"}) {
+        if (!application->Loop().HasStopped() && IsShown(question))
+            Press(question + "/confirm");
+        Step();
+    }
     WaitUntil([this] { return application->Loop().HasStopped(); }, "the game to quit");
     application.reset();
 }
