@@ -73,6 +73,28 @@ TEST_F(FullDiskInPlay, EveryLostSaveIsNamedAgainAndTheGuestsButtonComesBack)
     EXPECT_FALSE(audio.IsMusicPlaying());
 }
 
+/// The notice lies over every screen, but leaves the way back of the login pages free, at the smallest window too.
+TEST_F(FullDiskInPlay, TheNoticeLeavesTheLoginPagesTheirWayBack)
+{
+    game.Use(backend);
+    game.Start();
+    game.WaitForScreen("Introduction");
+    EXPECT_TRUE(IsNamedAgain("introduction/guest"));
+    game.Press("introduction/login");
+    game.WaitForScreen("Login");
+    for (const QSize size : {QSize(1280, 720), QSize(960, 540)}) {
+        game.Resize(size.width(), size.height());
+        game.Step();
+        game.Screenshot(QString("login-save-failure-%1").arg(size.width()));
+        EXPECT_EQ(game.Obstacle("emailPage/back"), "") << size.width();
+        game.Type("emailPage/email", "ada@harbour.test");
+        game.Press("emailPage/continue");
+        EXPECT_EQ(game.Obstacle("signInPage/back"), "") << size.width();
+        game.Press("signInPage/back");
+        EXPECT_TRUE(game.IsShown("saveFailure"));
+    }
+}
+
 /// The start of the mission is saved with the first step that the disk takes, and sent once it is saved.
 TEST_F(FullDiskInPlay, AMissionThatStartsOnAFullDiskIsPlayedAndCanBeLeft)
 {
