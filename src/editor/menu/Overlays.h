@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mission_data/file/MissionLimits.h"
+#include "platform/database/Database.h"
 #include "widgets/controls/ConfirmChoice.h"
 
 namespace Corvane::Framework::Examples {
@@ -17,7 +18,7 @@ public:
     void ShowErrorPopup(const QString& message) { Show(message); }
 
     /// Runs the action. What it throws is logged, and answered with the message, and with the reason why a mission
-    /// does not fit.
+    /// does not fit or why the disk refused it.
     bool Try(const std::function<void()>& action, const QString& message)
     {
         QString reason;
@@ -26,6 +27,10 @@ public:
                 action();
             } catch (const Game::Model::UnfitMission& unfit) {
                 reason = unfit.Message();
+                throw;
+            } catch (const Platform::DatabaseError& failure) {
+                if (failure.Fault())
+                    reason = QString("The disk reports: %1.").arg(failure.Fault()->reason);
                 throw;
             }
         });

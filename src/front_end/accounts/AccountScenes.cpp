@@ -23,7 +23,7 @@ using Platform::SceneContext;
 void TopLayerInstaller(SceneContext& scene)
 {
     scene.BindView<Achievements::AchievementPopupSpawner>("spawner");
-    scene.BindView<SaveFailureNotice>("saveFailure");
+    scene.Expose<SaveFailureNotice>("saveFailure");
     scene.Expose<LinkNotice>("linkNotice");
     scene.Expose<QuitQuestion>("quitQuestion");
     scene.BindView<DataRepairNotice>("dataRepair");

@@ -5,6 +5,7 @@
 #include "framework/preferences/IGamePreferenceService.h"
 #include "framework/time/ITimeService.h"
 #include "front_end/QuitQuestion.h"
+#include "front_end/SaveFailureNotice.h"
 #include "front_end/accounts/LoginController.h"
 #include "front_end/achievements/AchievementViews.h"
 #include "front_end/app_router/ApplicationRouter.h"
@@ -270,6 +271,7 @@ void InstallNavigation(Platform::Container& container)
     container.Bind<MissionTabChoice>();
     container.Bind<LinkNotice>();
     container.Bind<QuitQuestion>();
+    container.Bind<SaveFailureNotice>();
     // Before the router, so that it hears the router save the default preferences.
     container.Bind<SoundPreferences>().Eager();
     container.Bind<Controllers::ApplicationRouter>();
