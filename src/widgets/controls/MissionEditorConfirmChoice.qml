@@ -14,14 +14,14 @@ Dialog {
 
     objectName: "confirmChoice"
     open: view.shown
-    title: titleKey ? Translations.text(titleKey) : "Please confirm"
+    title: titleKey === "" ? "Please confirm" : Translations.text(titleKey)
     onDismissed: view.Cancel()
     onOpenChanged: confirm.focus = true
 
     Label {
         objectName: "message"
         Layout.fillWidth: true
-        text: dialog.translatesText ? Translations.text(dialog.view.text) : dialog.view.text
+        text: !dialog.translatesText ? dialog.view.text : Translations.text(dialog.view.text)
     }
     RowLayout {
         Layout.alignment: Qt.AlignRight
@@ -30,7 +30,7 @@ Dialog {
 
         SecondaryButton {
             objectName: "cancel"
-            text: dialog.cancelKey ? Translations.text(dialog.cancelKey) : "Cancel"
+            text: dialog.cancelKey === "" ? "Cancel" : Translations.text(dialog.cancelKey)
             onClicked: dialog.view.Cancel()
         }
         PrimaryButton {
@@ -38,7 +38,7 @@ Dialog {
 
             objectName: "confirm"
             glyph: Icons.check
-            text: dialog.confirmKey ? Translations.text(dialog.confirmKey) : "Confirm"
+            text: dialog.confirmKey === "" ? "Confirm" : Translations.text(dialog.confirmKey)
             onClicked: dialog.view.Confirm()
         }
     }
