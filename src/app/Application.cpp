@@ -5,6 +5,7 @@
 #include "editor/scene/MapEditorScene.h"
 #include "framework/util/UnsavedWork.h"
 #include "front_end/FrontEndScenes.h"
+#include "front_end/QuitQuestion.h"
 #include "front_end/menus/MenuScenes.h"
 #include "game/scene/GameScene.h"
 #include "platform/Log.h"
@@ -13,7 +14,9 @@
 #include "platform/quick/Audio.h"
 #include "platform/quick/QualitySettings.h"
 
+#include <QGuiApplication>
 #include <QQuickWindow>
+#include <QSessionManager>
 
 using namespace Platform;
 
@@ -24,13 +27,14 @@ Application::Application(Surroundings surroundings)
     RegisterScenes();
     scenes.LoadScene(GameInstaller::KickoffScene);
 
-    QObject::connect(&stage, &Stage::closeRequested, [this] {
-        // A question that fails must not keep the player from closing the window.
-        const auto ask = [this] {
-            services->Resolve<Corvane::Framework::UnsavedWork>().ConfirmLoss([this] { loop.Quit(); });
-        };
-        if (!Guarded(ask))
-            loop.Quit();
+    QObject::connect(&stage, &Stage::closeRequested, [this] { AskBeforeQuit(); });
+    // A logout of the desktop that asks the game first may be called off, so that the player can stay.
+    QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, &stage, [this](QSessionManager& manager) {
+        const auto* question = services->TryResolve<Corvane::Framework::QuitQuestion>();
+        if (manager.allowsInteraction() && question && question->IsAtStake()) {
+            manager.cancel();
+            AskBeforeQuit();
+        }
     });
     stage.Window().setTitle(this->surroundings.device.productName);
     if (this->surroundings.fitsWindowToScreen)
@@ -50,6 +54,19 @@ Application::~Application()
     // Scenes use the services, and the services use the stage.
     scenes.UnloadAll();
     services.reset();
+}
+
+/// A question that fails must not keep the player from quitting.
+void Application::AskBeforeQuit()
+{
+    const auto ask = [this] {
+        if (auto* question = services->TryResolve<Corvane::Framework::QuitQuestion>())
+            question->Ask();
+        else
+            services->Resolve<Corvane::Framework::UnsavedWork>().ConfirmLoss([this] { loop.Quit(); });
+    };
+    if (!Guarded(ask))
+        loop.Quit();
 }
 
 bool Application::HasFailedToStart()

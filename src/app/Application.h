@@ -41,6 +41,7 @@ private:
     void BindEngine();
     void RegisterScenes();
     void StartUp();
+    void AskBeforeQuit();
     void RequireKnownScenes(const Corvane::Framework::Settings& settings) const;
 
     Surroundings surroundings;

@@ -1,5 +1,8 @@
 #include "app/LifeTimeManagers.h"
 
+#include "framework/database/AutoBox.h"
+#include "framework/database/IConnection.h"
+#include "framework/mapper/DocumentContext.h"
 #include "front_end/app_router/ScreenNames.h"
 #include "front_end/routing/ScreenRouter.h"
 #include "players/IGame.h"
@@ -10,19 +13,34 @@ namespace Corvane::Framework {
 
 StandardLifeTimeManager::StandardLifeTimeManager(Platform::FrameLoop& loop,
     IApplicationSessionRepository& applicationSessionRepository, CustomMissionService& customMissionService,
-    Time::ITimeService& timeService, IGame& game)
+    Time::ITimeService& timeService, IGame& game, IConnection& connection)
     : Component(loop)
     , timeService(timeService)
     , game(game)
     , applicationSessionRepository(applicationSessionRepository)
     , customMissionService(customMissionService)
+    , connection(connection)
 {
 }
 
 void StandardLifeTimeManager::OnApplicationQuit()
 {
-    EndActiveSessionsOnQuit();
+    Platform::Guarded([this] { EndActiveSessionsOnQuit(); });
+    SaveWhatWaits();
     Platform::Log::Message("Quiting application");
+}
+
+/// Also for a quit that the system forces, which asks nobody.
+void StandardLifeTimeManager::SaveWhatWaits()
+{
+    const QStringList lost = DocumentContext::SaveKeptChangesOn(connection);
+    if (lost.isEmpty())
+        return;
+    const AutoBox* box = connection.Box();
+    const QString reason =
+        box && box->GetDatabase().LastWriteFault() ? box->GetDatabase().LastWriteFault()->reason : "";
+    Platform::Log::Warning(
+        QString("The run ends without the changes that the disk refused (%1): %2").arg(reason, lost.join(", ")));
 }
 
 void StandardLifeTimeManager::Update()
@@ -78,8 +96,8 @@ void StandardLifeTimeManager::EndActiveSessionsOnQuit()
 
 MobileLifeTimeManager::MobileLifeTimeManager(Platform::FrameLoop& loop,
     IApplicationSessionRepository& applicationSessionRepository, CustomMissionService& customMissionService,
-    Time::ITimeService& timeService, IGame& game, const ScreenRouter& router)
-    : StandardLifeTimeManager(loop, applicationSessionRepository, customMissionService, timeService, game)
+    Time::ITimeService& timeService, IGame& game, IConnection& connection, const ScreenRouter& router)
+    : StandardLifeTimeManager(loop, applicationSessionRepository, customMissionService, timeService, game, connection)
     , router(router)
 {
 }

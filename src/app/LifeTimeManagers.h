@@ -8,6 +8,7 @@
 namespace Corvane::Framework {
 
 class CustomMissionService;
+class IConnection;
 class IApplicationSessionRepository;
 class IGame;
 class ScreenRouter;
@@ -17,11 +18,13 @@ class ITimeService;
 }
 
 /// Finishes start-up on its second frame, and ends the game when the process quits. A start that fails, say on a full
-/// disk, is tried again every few seconds, so that the player can go on once there is room.
+/// disk, is tried again every few seconds, so that the player can go on once there is room. At the quit, what the disk
+/// refused earlier is tried once more, and what it still refuses is named in the log.
 class StandardLifeTimeManager : public Platform::Component {
 public:
     StandardLifeTimeManager(Platform::FrameLoop& loop, IApplicationSessionRepository& applicationSessionRepository,
-        CustomMissionService& customMissionService, Time::ITimeService& timeService, IGame& game);
+        CustomMissionService& customMissionService, Time::ITimeService& timeService, IGame& game,
+        IConnection& connection);
 
 protected:
     void Update() override;
@@ -38,9 +41,11 @@ private:
     void CleanUp();
     void TryStartApplicationSession();
     void EndActiveSessionsOnQuit();
+    void SaveWhatWaits();
 
     IApplicationSessionRepository& applicationSessionRepository;
     CustomMissionService& customMissionService;
+    IConnection& connection;
     bool intialized = false;
     bool secondFrame = false;
     std::optional<double> nextStartAttempt;
@@ -53,7 +58,7 @@ class MobileLifeTimeManager : public StandardLifeTimeManager {
 public:
     MobileLifeTimeManager(Platform::FrameLoop& loop, IApplicationSessionRepository& applicationSessionRepository,
         CustomMissionService& customMissionService, Time::ITimeService& timeService, IGame& game,
-        const ScreenRouter& router);
+        IConnection& connection, const ScreenRouter& router);
 
 private:
     void Start() override;

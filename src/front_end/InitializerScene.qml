@@ -10,6 +10,7 @@ Item {
     required property SaveFailureNotice saveFailure
     required property LinkNotice linkNotice
     required property DataRepairNotice dataRepair
+    required property QuitQuestion quitQuestion
     property ConsoleController consoleController // Null while the settings have the console off.
 
     objectName: "initializer"
@@ -40,6 +41,15 @@ Item {
 
     DataRepairDialog {
         notice: scene.dataRepair
+    }
+
+    MissionEditorConfirmChoice {
+        objectName: "quitQuestion"
+        view: scene.quitQuestion.panel
+        titleKey: "Quit.Title"
+        translatesText: true
+        cancelKey: "Quit.Stay"
+        confirmKey: "Quit.Anyway"
     }
 
     Loader {

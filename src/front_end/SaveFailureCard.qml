@@ -3,16 +3,18 @@ import QtQuick.Layouts
 import Hexharbour.FrontEnd
 import Hexharbour.Widgets
 
-// Says that the latest progress was not saved, without holding up play.
+// Says that the latest progress was not saved, without holding up play. Beside a card in the middle of the screen, it
+// takes the room that the card leaves.
 Card {
     id: card
 
     required property SaveFailureNotice notice
+    readonly property int asideWidth: 240
 
     objectName: "saveFailure"
-    anchors.horizontalCenter: parent.horizontalCenter
-    y: Theme.topBarHeight + Theme.gap
-    width: Math.min(520, parent.width - 2 * Theme.padding)
+    x: notice.standsAside ? Theme.gap : (parent.width - width) / 2
+    y: notice.standsAside ? Theme.gap : Theme.topBarHeight + Theme.gap
+    width: notice.standsAside ? asideWidth : Math.min(520, parent.width - 2 * Theme.padding)
     height: column.implicitHeight + 2 * Theme.padding
     visible: notice.isShown
     border.color: Theme.danger

@@ -1,18 +1,38 @@
 #include "front_end/SaveFailureNotice.h"
 
+#include "framework/bootstrap/Settings.h"
 #include "framework/database/AutoBox.h"
 #include "framework/database/IConnection.h"
+#include "front_end/routing/ScreenRouter.h"
 
 namespace Corvane::Framework {
 
 using Platform::WriteFault;
 
-SaveFailureNotice::SaveFailureNotice(IConnection& connection)
+SaveFailureNotice::SaveFailureNotice(
+    IConnection& connection, const ScreenRouter& router, const SceneConfiguration& sceneNames)
     : database(connection.OpenedBox().GetDatabase())
+    , sceneNames(sceneNames)
+    , standsAside(ShowsCard(router.CurrentScreen()))
 {
     subscription = database.WriteFaultChanged.Subscribe([this] {
         isDismissed = false;
         Q_EMIT changed();
+    });
+    routeDone = router.OnRouteDone.Subscribe([this](const Screen*, const Screen& screen) {
+        standsAside = ShowsCard(&screen);
+        Q_EMIT changed();
+    });
+}
+
+/// The introduction, the log-in and the profile each lay one card in the middle of the screen.
+bool SaveFailureNotice::ShowsCard(const Screen* screen) const
+{
+    if (!screen)
+        return false;
+    return std::ranges::any_of(screen->Scenes(), [this](const Scene& scene) {
+        return scene.Name() == sceneNames.introductionScene || scene.Name() == sceneNames.loginScene
+            || scene.Name() == sceneNames.profileScene;
     });
 }
 

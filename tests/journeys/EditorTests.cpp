@@ -304,6 +304,26 @@ TEST_F(Editor, ClosingTheWindowOverUnsavedWorkAsksFirst)
     EXPECT_TRUE(HasQuit()) << "Nothing has changed since it was opened.";
 }
 
+/// A refused save is named once, by the editor's own dialog with the disk's reason, and Escape closes it.
+TEST_F(Editor, ARefusedSaveIsNamedByOneDialog)
+{
+    Open(SmallPort());
+    for (const QString& press : {QString("topBar/save"), QString("topBar/playTest")}) {
+        Press(press);
+        {
+            const FullDisk fullDisk(1);
+            Press("confirmChoice/confirm");
+        }
+        EXPECT_FALSE(TakeLogged().empty());
+        WaitFor("processing/error");
+        EXPECT_THAT(TextOf("processing/error"), Mentions("The disk reports: disk I/O error.")) << press.toStdString();
+        EXPECT_FALSE(IsShown("saveFailure")) << press.toStdString();
+        Screenshots("editor-refused-save");
+        Key(Qt::Key_Escape);
+        WaitUntil([&] { return !IsShown("processing/error"); }, "the dialog to close");
+    }
+}
+
 TEST_F(Editor, AFailedSaveOrLoadLeavesTheEditorUsable)
 {
     Open(SmallPort());
@@ -319,14 +339,12 @@ TEST_F(Editor, AFailedSaveOrLoadLeavesTheEditorUsable)
     }
     EXPECT_THAT(TakeError(), Mentions("could not be saved"));
     EXPECT_FALSE(TakeLogged().empty());
-    Press("saveFailure/dismiss");
     {
         const FullDisk fullDisk(1);
         Confirm("topBar/save");
     }
     EXPECT_THAT(TakeError(), Mentions("could not be saved"));
     EXPECT_FALSE(TakeLogged().empty());
-    EXPECT_TRUE(IsShown("saveFailure")) << "Every save that fails is named, also after the first was let go.";
     EXPECT_EQ(Stored().at(0).Name(), "New Mission");
     EXPECT_EQ(Stored().at(0).Objectives().size(), 3u);
 

@@ -3,6 +3,8 @@
 #include "players/sessions/ISessionRepository.h"
 #include "support/FullDisk.h"
 
+#include <QQuickWindow>
+
 using namespace Testing;
 
 namespace {
@@ -71,6 +73,28 @@ TEST_F(FullDiskInPlay, EveryLostSaveIsNamedAgainAndTheGuestsButtonComesBack)
     EXPECT_FALSE(audio.IsMusicPlaying());
 }
 
+/// The notice lies over every screen, but leaves the way back of the login pages free, at the smallest window too.
+TEST_F(FullDiskInPlay, TheNoticeLeavesTheLoginPagesTheirWayBack)
+{
+    game.Use(backend);
+    game.Start();
+    game.WaitForScreen("Introduction");
+    EXPECT_TRUE(IsNamedAgain("introduction/guest"));
+    game.Press("introduction/login");
+    game.WaitForScreen("Login");
+    for (const QSize size : {QSize(1280, 720), QSize(960, 540)}) {
+        game.Resize(size.width(), size.height());
+        game.Step();
+        game.Screenshot(QString("login-save-failure-%1").arg(size.width()));
+        EXPECT_EQ(game.Obstacle("emailPage/back"), "") << size.width();
+        game.Type("emailPage/email", "ada@harbour.test");
+        game.Press("emailPage/continue");
+        EXPECT_EQ(game.Obstacle("signInPage/back"), "") << size.width();
+        game.Press("signInPage/back");
+        EXPECT_TRUE(game.IsShown("saveFailure"));
+    }
+}
+
 /// The start of the mission is saved with the first step that the disk takes, and sent once it is saved.
 TEST_F(FullDiskInPlay, AMissionThatStartsOnAFullDiskIsPlayedAndCanBeLeft)
 {
@@ -127,6 +151,49 @@ TEST_F(FullDiskInPlay, AMissionThatEndsOnAFullDiskLeadsOutAndKeepsItsScoreForThe
     game.EnterAsGuest();
     game.OpenMenu("missions");
     EXPECT_EQ(game.TextOf(Tile(1) + "/highScore"), QLocale(QLocale::German).toString(score));
+}
+
+/// The score of a mission that ends on a full disk waits in memory. While it does, every quit that the player asks for
+/// says so and lets the player stay; the quit that the player insists on, or that the system forces, tries it once more
+/// and names in the log what is lost.
+TEST_F(FullDiskInPlay, AQuitWhileTheScoreWaitsForTheDiskAsksFirstAndNamesWhatIsLost)
+{
+    const std::function<void()> closeTheWindow = [&] { game.Service<Platform::Stage>().Window().close(); };
+    const std::function<void()> pressEscape = [&] { game.Key(Qt::Key_Escape); };
+    for (const bool isForced : {false, true}) {
+        StartWithMissions({ForGuests});
+        game.EnterAsGuest();
+        game.OpenMission(1);
+        PlayToTheLastRound();
+        const FullDisk fullDisk(1);
+        game.Press("nextRound");
+        game.Press("debriefing/continue");
+        game.WaitForScreen("SelectMission");
+        EXPECT_NE(game.TextOf(Tile(1) + "/highScore"), "0");
+        EXPECT_TRUE(IsNamed());
+        game.Key(Qt::Key_Escape);
+        game.WaitForScreen("StartGame");
+
+        for (const auto& quit : {closeTheWindow, pressEscape}) {
+            quit();
+            game.Step();
+            game.WaitFor("quitQuestion");
+            EXPECT_THAT(game.TextOf("quitQuestion/message"), Mentions("not saved yet"));
+            game.Press("quitQuestion/cancel");
+            game.WaitUntil([&] { return !game.IsShown("quitQuestion"); }, "the question to go");
+            EXPECT_FALSE(game.HasQuit());
+        }
+        if (isForced) {
+            game.Service<Platform::FrameLoop>().Quit();
+        } else {
+            closeTheWindow();
+            game.Step();
+            game.Press("quitQuestion/confirm");
+        }
+        game.Step();
+        EXPECT_TRUE(game.HasQuit());
+        EXPECT_THAT(TakeLogged(), testing::Contains(testing::AllOf(Mentions("disk refused"), Mentions("Scores (1)"))));
+    }
 }
 
 /// A player who leaves, by the menu or from the profile, reaches the start screen whatever the disk does; the end of

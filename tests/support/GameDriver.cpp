@@ -59,8 +59,13 @@ void GameDriver::Quit()
         return;
     Service<Platform::Stage>().Window().close();
     Step();
-    if (!application->Loop().HasStopped())
-        Press("confirmChoice/confirm");
+    // The editor asks first, and then the question of the progress that waits.
+    for (int question = 0; question < 2 && !application->Loop().HasStopped(); ++question) {
+        const auto isAsked = [this] { return IsShown("quitQuestion") || IsShown("confirmChoice"); };
+        WaitUntil([&] { return application->Loop().HasStopped() || isAsked(); }, "the game to quit or ask");
+        if (!application->Loop().HasStopped())
+            Press(IsShown("quitQuestion") ? "quitQuestion/confirm" : "confirmChoice/confirm");
+    }
     WaitUntil([this] { return application->Loop().HasStopped(); }, "the game to quit");
     application.reset();
 }

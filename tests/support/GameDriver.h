@@ -19,7 +19,8 @@ public:
 
     /// Quits a run that is under way, and starts a new one on the same data.
     void Start();
-    /// Closes the window, as the player would, and agrees to lose what the editor has not saved.
+    /// Closes the window, as the player would, and agrees to lose what the editor has not saved and the progress that
+    /// the disk refused.
     void Quit();
     bool IsRunning() const { return application != nullptr; }
     /// Whether the run has ended by itself, as the quit button or Escape at the start screen end it.

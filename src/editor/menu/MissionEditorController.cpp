@@ -2,6 +2,7 @@
 
 #include "editor/scene/MapEditorMissionController.h"
 #include "framework/bootstrap/CurrentBundleVersion.h"
+#include "front_end/SaveFailureNotice.h"
 #include "front_end/app_router/ApplicationRouter.h"
 #include "mission_data/MissionDataService.h"
 #include "players/missions/PlayerMission.h"
@@ -25,7 +26,7 @@ MissionEditorController::MissionEditorController(Platform::FrameLoop& loop, IGam
     const PlayerMissionFactory& playerMissionFactory, MapEditorMissionController& mapEditorMissionController,
     MapEditorController& mapEditorController, ::Game::Model::MissionDataService& missionDataService,
     MissionEditorMenu& menu, MissionEditorConfirmChoice& confirmChoice, const CurrentBundleVersion& bundle,
-    UnsavedWork& unsavedWork)
+    UnsavedWork& unsavedWork, SaveFailureNotice& saveFailure)
     : Component(loop)
     , game(game)
     , drafts(drafts)
@@ -38,6 +39,7 @@ MissionEditorController::MissionEditorController(Platform::FrameLoop& loop, IGam
     , menu(menu)
     , confirmChoice(confirmChoice)
     , bundle(bundle)
+    , saveFailure(saveFailure)
     , holding(unsavedWork.Hold([this](std::function<void()> proceed) { AskBeforeLoss(std::move(proceed)); },
           [this] { return HasUnsavedChanges(); }))
 {
@@ -135,7 +137,9 @@ std::optional<QString> MissionEditorController::Snapshot() const
         .join(u'\n');
 }
 
-/// Returns the stored draft, or none after telling the player of the failure.
+/// Returns the stored draft, or none after telling the player of the failure. The editor's own dialog names a refusal
+/// of the disk, with its reason: the notice over every screen would say the same beside it, and speaks of progress that
+/// the game saves again by itself, which a draft is not.
 std::optional<CustomMission> MissionEditorController::Save()
 {
     std::optional<CustomMission> stored;
@@ -143,6 +147,8 @@ std::optional<CustomMission> MissionEditorController::Save()
         "Your work could not be saved. It is still open, so you can try again.");
     if (stored)
         TakeSnapshot();
+    else if (saveFailure.IsShown())
+        saveFailure.Dismiss();
     return stored;
 }
 

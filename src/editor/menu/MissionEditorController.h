@@ -15,6 +15,7 @@ class MapEditorMissionController;
 }
 namespace Corvane::Framework {
 class PlayerMissionFactory;
+class SaveFailureNotice;
 class ScreenRouter;
 } // namespace Corvane::Framework
 namespace Corvane::Framework::Controllers {
@@ -39,7 +40,7 @@ public:
         ::Game::MapEditor::MapEditorMissionController& mapEditorMissionController,
         MapEditorController& mapEditorController, ::Game::Model::MissionDataService& missionDataService,
         MissionEditorMenu& menu, MissionEditorConfirmChoice& confirmChoice, const CurrentBundleVersion& bundle,
-        UnsavedWork& unsavedWork);
+        UnsavedWork& unsavedWork, SaveFailureNotice& saveFailure);
 
     /// For whoever has changed the draft's name or stars behind the settings panel's back.
     Platform::Event<> SetBasicData;
@@ -94,6 +95,7 @@ private:
     MissionEditorMenu& menu;
     MissionEditorConfirmChoice& confirmChoice;
     const CurrentBundleVersion& bundle;
+    SaveFailureNotice& saveFailure;
 
     std::optional<CustomMission> currentEditMission;
     std::optional<QString> savedSnapshot;

@@ -9,6 +9,7 @@
 #include "framework/bootstrap/CurrentBundleVersion.h"
 #include "framework/bootstrap/Settings.h"
 #include "framework/console/Command.h"
+#include "front_end/SaveFailureNotice.h"
 #include "front_end/app_router/ApplicationRouter.h"
 #include "game/scene/Installers.h"
 #include "mission_data/MissionDataService.h"

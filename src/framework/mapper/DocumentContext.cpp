@@ -5,6 +5,8 @@
 #include "framework/mapper/TransactionManager.h"
 #include "platform/Log.h"
 
+#include <map>
+
 namespace Corvane::Framework {
 namespace {
 
@@ -25,9 +27,43 @@ DocumentContext::DocumentContext(IConnection& connection)
     , entityStateManager(std::make_unique<EntityStateManager>(*this))
     , transactionManager(std::make_unique<TransactionManager>(connection, *entityStateManager))
 {
+    living.push_back(this);
 }
 
-DocumentContext::~DocumentContext() = default;
+DocumentContext::~DocumentContext()
+{
+    std::erase(living, this);
+}
+
+bool DocumentContext::AreChangesKeptOn(const IConnection& connection)
+{
+    return std::ranges::any_of(living, [&](const DocumentContext* context) {
+        return &context->connection == &connection && context->HasKeptChanges();
+    });
+}
+
+QStringList DocumentContext::SaveKeptChangesOn(const IConnection& connection)
+{
+    QStringList unwritten;
+    for (DocumentContext* context : std::vector(living)) {
+        if (&context->connection != &connection)
+            continue;
+        context->SaveKeptChanges();
+        std::map<QString, int> kept;
+        for (const auto& entry : PendingIn(*context->entityStateManager)) {
+            if (entry->IsKept())
+                ++kept[entry->DbSet().MetaData().TableName()];
+        }
+        for (const auto& [table, count] : kept)
+            unwritten << QString("%1 (%2)").arg(table).arg(count);
+    }
+    return unwritten;
+}
+
+bool DocumentContext::HasKeptChanges() const
+{
+    return std::ranges::any_of(PendingIn(*entityStateManager), &EntityStateEntry::IsKept);
+}
 
 void DocumentContext::FinishConstruction()
 {
@@ -140,7 +176,7 @@ void DocumentContext::SaveKeptChanges()
 {
     if (transactionManager->IsActive()) // It is this context's own save, which writes them.
         return;
-    if (std::ranges::any_of(PendingIn(*entityStateManager), &EntityStateEntry::IsKept)) {
+    if (HasKeptChanges()) {
         const KeepRefusedChanges keep;
         Platform::Guarded([this] { SaveAtOnce([] {}); });
     }

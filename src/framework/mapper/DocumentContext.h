@@ -51,6 +51,12 @@ public:
 
     Platform::Event<DocumentContext&> SavingChanges;
 
+    /// Whether changes that the disk refused wait in memory in a context over the connection, for a later save.
+    static bool AreChangesKeptOn(const IConnection& connection);
+    /// Tries the kept changes of each context over the connection once more, and names the tables of those that are
+    /// still not written, with how many records of each.
+    static QStringList SaveKeptChangesOn(const IConnection& connection);
+
 protected:
     explicit DocumentContext(IConnection& connection);
 
@@ -71,6 +77,10 @@ private:
     void KeepChanges();
     void SaveKeptChanges();
     void StopKeeping();
+    bool HasKeptChanges() const;
+
+    /// Those that exist, for the questions about all the contexts over a connection.
+    static inline std::vector<DocumentContext*> living;
 
     IConnection& connection;
     DbSetManager dbSetManager;

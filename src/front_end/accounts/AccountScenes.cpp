@@ -2,6 +2,7 @@
 
 #include "framework/bootstrap/Settings.h"
 #include "front_end/DataRepairNotice.h"
+#include "front_end/QuitQuestion.h"
 #include "front_end/SaveFailureNotice.h"
 #include "front_end/accounts/LoginViews.h"
 #include "front_end/accounts/ProfileController.h"
@@ -22,8 +23,9 @@ using Platform::SceneContext;
 void TopLayerInstaller(SceneContext& scene)
 {
     scene.BindView<Achievements::AchievementPopupSpawner>("spawner");
-    scene.BindView<SaveFailureNotice>("saveFailure");
+    scene.Expose<SaveFailureNotice>("saveFailure");
     scene.Expose<LinkNotice>("linkNotice");
+    scene.Expose<QuitQuestion>("quitQuestion");
     scene.BindView<DataRepairNotice>("dataRepair");
     if (scene.container.TryResolve<Console::CommandService>())
         scene.BindView<Console::ConsoleController>("consoleController");

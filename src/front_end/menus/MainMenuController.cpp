@@ -1,6 +1,7 @@
 #include "front_end/menus/MainMenuController.h"
 
 #include "framework/bootstrap/Settings.h"
+#include "front_end/QuitQuestion.h"
 #include "front_end/accounts/CredentialsService.h"
 #include "front_end/app_router/ScreenNames.h"
 #include "front_end/menus/EscapeKey.h"
@@ -20,12 +21,14 @@ const QString* const screensOpenedByName[] = {&ScreenNames::StartGame};
 } // namespace
 
 MainMenuController::MainMenuController(Platform::FrameLoop& loop, const MenuConfiguration& configuration,
-    ScreenRouter& router, IGame& game, ICredentialsService& credentialsService, EscapeKey& escapeKey)
+    ScreenRouter& router, IGame& game, ICredentialsService& credentialsService, EscapeKey& escapeKey,
+    QuitQuestion& quitQuestion)
     : Component(loop)
     , router(router)
     , game(game)
     , credentialsService(credentialsService)
     , escapeKey(escapeKey)
+    , quitQuestion(quitQuestion)
     , current(CurrentMenuScreen())
     , showsLogout(CanLogout())
 {
@@ -114,7 +117,7 @@ void MainMenuController::Update()
     if (!escapeKey.WasReleased())
         return;
     if (IsOn(ScreenNames::StartGame))
-        Loop().Quit();
+        Guarded([this] { quitQuestion.Ask(); });
     else
         Open(ScreenNames::StartGame);
 }
@@ -212,10 +215,10 @@ void EndpointWatcherView::Update()
 }
 
 StartGameView::StartGameView(
-    const IGame& game, Platform::SceneManager& scenes, const SceneConfiguration& sceneNames, Platform::FrameLoop& loop)
+    const IGame& game, Platform::SceneManager& scenes, const SceneConfiguration& sceneNames, QuitQuestion& quitQuestion)
     : scenes(scenes)
     , sceneNames(sceneNames)
-    , loop(loop)
+    , quitQuestion(quitQuestion)
     , versionText(QString("v%1 (%2)").arg(game.Version().ToString()).arg(game.Build()))
 {
 }
@@ -230,7 +233,7 @@ void StartGameView::OnClickStartGame()
 
 void StartGameView::OnClickExitGame()
 {
-    Guarded([this] { loop.Quit(); });
+    Guarded([this] { quitQuestion.Ask(); });
 }
 
 } // namespace Corvane::Framework

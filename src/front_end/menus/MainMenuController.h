@@ -12,6 +12,7 @@ class EndpointWatcher;
 class EscapeKey;
 class ICredentialsService;
 class IGame;
+class QuitQuestion;
 struct MenuButton;
 struct MenuConfiguration;
 struct MenuScreen;
@@ -45,7 +46,7 @@ class MainMenuController : public QObject, public Platform::Component {
 
 public:
     MainMenuController(Platform::FrameLoop& loop, const MenuConfiguration& configuration, ScreenRouter& router,
-        IGame& game, ICredentialsService& credentialsService, EscapeKey& escapeKey);
+        IGame& game, ICredentialsService& credentialsService, EscapeKey& escapeKey, QuitQuestion& quitQuestion);
 
     /// Those that it opens by name rather than by their buttons, each a menu screen.
     static std::span<const QString* const> ScreensOpenedByName();
@@ -89,6 +90,7 @@ private:
     IGame& game;
     ICredentialsService& credentialsService;
     EscapeKey& escapeKey;
+    QuitQuestion& quitQuestion;
     std::vector<Entry> entries;
     const MenuScreen* current;
     bool showsLogout;
@@ -161,7 +163,7 @@ class StartGameView : public QObject {
 
 public:
     StartGameView(const IGame& game, Platform::SceneManager& scenes, const SceneConfiguration& sceneNames,
-        Platform::FrameLoop& loop);
+        QuitQuestion& quitQuestion);
 
     Q_INVOKABLE void OnClickStartGame();
     Q_INVOKABLE void OnClickExitGame();
@@ -169,7 +171,7 @@ public:
 private:
     Platform::SceneManager& scenes;
     const SceneConfiguration& sceneNames;
-    Platform::FrameLoop& loop;
+    QuitQuestion& quitQuestion;
     QString versionText;
 };
 

@@ -4,6 +4,8 @@
 #include "framework/localisation/ILocalisationService.h"
 #include "framework/preferences/IGamePreferenceService.h"
 #include "framework/time/ITimeService.h"
+#include "front_end/QuitQuestion.h"
+#include "front_end/SaveFailureNotice.h"
 #include "front_end/accounts/LoginController.h"
 #include "front_end/achievements/AchievementViews.h"
 #include "front_end/app_router/ApplicationRouter.h"
@@ -268,6 +270,8 @@ void InstallNavigation(Platform::Container& container)
     container.Bind<Controllers::AddressableContent>();
     container.Bind<MissionTabChoice>();
     container.Bind<LinkNotice>();
+    container.Bind<QuitQuestion>();
+    container.Bind<SaveFailureNotice>();
     // Before the router, so that it hears the router save the default preferences.
     container.Bind<SoundPreferences>().Eager();
     container.Bind<Controllers::ApplicationRouter>();

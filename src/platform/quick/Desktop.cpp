@@ -89,6 +89,11 @@ void RunInRealTime(FrameLoop& loop, QQuickWindow& window)
     frames.setTimerType(Qt::PreciseTimer);
     frames.start(FrameInterval);
     QGuiApplication::exec();
+    // Qt ends the run by itself at the end of the desktop's session; the game then ends as at any other quit.
+    if (!loop.HasStopped()) {
+        loop.Quit();
+        loop.Step(0);
+    }
 }
 
 } // namespace Platform

@@ -1,23 +1,27 @@
 import QtQuick
 import QtQuick.Layouts
-import Hexharbour.Editor
 import Hexharbour.Widgets
 
+// The one way to ask before anything is changed or lost. Its texts are English unless it is given the keys of translations.
 Dialog {
     id: dialog
 
     required property MissionEditorConfirmChoiceModel view
+    property string titleKey
+    property bool translatesText: false // The view's text is then the key of a translation.
+    property string cancelKey
+    property string confirmKey
 
     objectName: "confirmChoice"
     open: view.shown
-    title: "Please confirm"
+    title: titleKey === "" ? "Please confirm" : Translations.text(titleKey)
     onDismissed: view.Cancel()
     onOpenChanged: confirm.focus = true
 
     Label {
         objectName: "message"
         Layout.fillWidth: true
-        text: dialog.view.text
+        text: !dialog.translatesText ? dialog.view.text : Translations.text(dialog.view.text)
     }
     RowLayout {
         Layout.alignment: Qt.AlignRight
@@ -26,7 +30,7 @@ Dialog {
 
         SecondaryButton {
             objectName: "cancel"
-            text: "Cancel"
+            text: dialog.cancelKey === "" ? "Cancel" : Translations.text(dialog.cancelKey)
             onClicked: dialog.view.Cancel()
         }
         PrimaryButton {
@@ -34,7 +38,7 @@ Dialog {
 
             objectName: "confirm"
             glyph: Icons.check
-            text: "Confirm"
+            text: dialog.confirmKey === "" ? "Confirm" : Translations.text(dialog.confirmKey)
             onClicked: dialog.view.Confirm()
         }
     }
