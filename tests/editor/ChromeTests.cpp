@@ -6,6 +6,7 @@
 #include "game/board/Board.h"
 
 #include <QQuickItem>
+#include <QRegularExpression>
 
 namespace Testing {
 namespace {
@@ -115,6 +116,42 @@ TEST_F(Editor, AContractIsPlacedChangedAndDeleted)
     Press("building/delete");
     EXPECT_FALSE(IsBuilt({0, 0}));
     EXPECT_EQ(Chips("contracts"), 2);
+}
+
+TEST_F(Editor, TheContractListsMakeOnlyTheChipsInView)
+{
+    MissionBuilder mission({.size = 5, .amountDays = 3, .startBudget = 1000, .revenueTarget = 1000});
+    const auto group = mission.AddGroup({.name = "Port"});
+    const auto terminal = mission.AddFunction(
+        {.name = "Terminal", .tileSize = 1, .group = group, .contractType = ContractTypes::Multiple});
+    mission.AddFunction({.name = "Canal", .tileSize = 1, .group = group});
+    constexpr int Contracts = 2000;
+    for (int contract = 0; contract < Contracts; ++contract)
+        mission.AddContract(terminal);
+    Open(mission);
+    const auto chipsMade = [&] {
+        static const QRegularExpression chip("^chip\\d+$");
+        int chips = 0;
+        std::function<void(const QQuickItem&)> count = [&](const QQuickItem& item) {
+            chips += chip.match(item.objectName()).hasMatch();
+            for (const QQuickItem* child : item.childItems())
+                count(*child);
+        };
+        count(Find("contracts"));
+        return chips;
+    };
+    EXPECT_LE(chipsMade(), 20);
+    EXPECT_TRUE(IsShown("nonContracts/chip0")) << "The short list keeps its room beside the long one.";
+    Screenshots("editor-contracts-many");
+
+    QMetaObject::invokeMethod(&Find("contracts/chips"), "positionViewAtEnd");
+    Wait(0.2);
+    EXPECT_LE(chipsMade(), 20);
+    Place(QString("contracts/chip%1").arg(Contracts - 1), {{0, 0}});
+    Press("building/accept");
+    Wait(0.2);
+    EXPECT_TRUE(IsBuilt({0, 0}));
+    EXPECT_EQ(TextOf(QString("contracts/chip%1/state").arg(Contracts - 1)), "Placed");
 }
 
 TEST_F(Editor, AFunctionLosesItsContractsAndGetsThemBack)

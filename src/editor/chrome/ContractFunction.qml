@@ -15,7 +15,6 @@ SecondaryButton {
     required property bool isPlaced
 
     objectName: "chip" + index
-    Layout.fillWidth: true
     leftPadding: 4
     rightPadding: Theme.gap
     // A long name takes a second line rather than being cut.

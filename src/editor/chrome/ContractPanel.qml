@@ -36,19 +36,33 @@ EditorSlide {
             implicitHeight: 1
             color: Theme.line
         }
-        ScrollColumn {
+        Item {
+            id: lists
+
+            // Both lists take their chips' height while they fit. Else a shorter one keeps its height, as far as half
+            // the room, and the other takes the rest.
+            readonly property real room: Math.max(0, height - contracts.headHeight - nonContracts.headHeight - Theme.gap)
+
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.rightMargin: -Theme.gap + 2
 
             ContractList {
+                id: contracts
+
                 objectName: "contracts"
+                width: parent.width
+                chipsHeight: Math.min(chipsWanted, Math.max(lists.room / 2, lists.room - nonContracts.chipsWanted))
                 view: panel.contracts
                 title: "Contracts"
                 whenEmpty: "None yet. Add one above, then press it to place its build."
             }
             ContractList {
+                id: nonContracts
+
                 objectName: "nonContracts"
+                y: contracts.height + Theme.gap
+                width: parent.width
+                chipsHeight: Math.min(chipsWanted, Math.max(lists.room / 2, lists.room - contracts.chipsWanted))
                 view: panel.nonContracts
                 title: "Without contract"
                 whenEmpty: "None yet. These are waterways, towns and whatever else is simply there."
