@@ -80,9 +80,10 @@ std::vector<CapacityIssue> Dashboard::TopFiveIssues(std::vector<UnitBalance> bal
         if (!(percentage >= Negligible))
             continue;
         const bool hasCapacityLeft = balance.HasCapacityLeft();
-        issues.push_back({QString("%1. ").arg(position) + balance.unit->Name(),
-            QString("%1 shortage: %2%").arg(hasCapacityLeft ? "Output" : "Input", Texts::Grouped(percentage, 1)),
-            hasCapacityLeft ? "Your port could handle more." : "More than your port can handle."});
+        issues.push_back({.unitNameText = QString("%1. ").arg(position) + balance.unit->Name(),
+            .capacityShortageText =
+                QString("%1 shortage: %2%").arg(hasCapacityLeft ? "Output" : "Input", Texts::Grouped(percentage, 1)),
+            .meaning = hasCapacityLeft ? "Your port could handle more." : "More than your port can handle."});
     }
     return issues;
 }
