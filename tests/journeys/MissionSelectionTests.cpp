@@ -180,6 +180,33 @@ TEST_F(MissionSelection, TheOutlineOfAMissionToPlayPulsesInStripsAlongTheEdges)
     }
 }
 
+/// Software draws a rounded rectangle from pieces that part along a seam where they come to a fraction of a pixel.
+TEST_F(MissionSelection, TheDotsAreDrawnInWholePixelsAtEverySize)
+{
+    StartWithMissions({ForGuests, ForGuests, ForGuests});
+    game.EnterAsGuest();
+    game.OpenMenu("missions");
+    for (const QSize size : {QSize(1360, 765), QSize(1366, 768), QSize(960, 540), QSize(1920, 1080)}) {
+        SCOPED_TRACE(size.width());
+        game.Resize(size.width(), size.height());
+        for (int step = 0; step < 4; ++step) {
+            game.Wait(0.3);
+            for (int number = 1; number <= 3; ++number) {
+                QQuickItem& dot = game.Find(QString("standardTab/dot%1").arg(number));
+                for (const QQuickItem* drawn : dot.findChildren<QQuickItem*>() << &dot) {
+                    if (!(drawn->flags() & QQuickItem::ItemHasContents))
+                        continue;
+                    const QRectF shown = drawn->mapRectToScene(drawn->boundingRect());
+                    const qreal scale = shown.width() / drawn->width();
+                    for (const qreal pixels :
+                        {shown.width(), shown.height(), drawn->property("radius").toReal() * scale})
+                        EXPECT_NEAR(pixels, std::round(pixels), 1e-6) << number;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(MissionSelection, ScoresFromTheBackendAndThePreferenceUnlockToo)
 {
     game.Use(backend);
