@@ -5,6 +5,7 @@
 #include "support/MissionBuilder.h"
 
 #include <QQuickItem>
+#include <QRegion>
 
 using namespace Testing;
 
@@ -145,6 +146,65 @@ TEST_F(MissionSelection, FinishingAMissionUnlocksTheNextWithItsAnimation)
     game.OpenMenu("missions");
     EXPECT_EQ(Tiles(), "200---");
     EXPECT_FALSE(game.IsShown("unlock"));
+}
+
+/// What the item and those within it paint, in the window's logical pixels, each within the clips around it.
+QRegion Painted(const QQuickItem& item, QRectF clip)
+{
+    if (!item.isVisible())
+        return {};
+    const QRectF bounds = item.mapRectToScene(item.boundingRect()) & clip;
+    if (item.clip())
+        clip = bounds;
+    QRegion painted = item.flags() & QQuickItem::ItemHasContents ? QRegion(bounds.toAlignedRect()) : QRegion();
+    for (const QQuickItem* child : item.childItems())
+        painted += Painted(*child, clip);
+    return painted;
+}
+
+/// A step of the pulse paints again all that the pulsing outline covers, and with it the picture below: only the
+/// strips along the tile's edges, where the outline and its rounded corners lie.
+TEST_F(MissionSelection, TheOutlineOfAMissionToPlayPulsesInStripsAlongTheEdges)
+{
+    StartWithMissions({ForGuests, ForGuests});
+    game.EnterAsGuest();
+    game.OpenMenu("missions");
+    for (const QString& tile : {Tile(1), Tile(2)}) {
+        SCOPED_TRACE(tile.toStdString());
+        const QQuickItem& blinker = game.Find(tile + "/blinker");
+        ASSERT_TRUE(blinker.isVisible());
+        const QRectF outline = blinker.mapRectToScene(blinker.boundingRect());
+        const QRegion painted = Painted(blinker, outline);
+        EXPECT_FALSE(painted.isEmpty());
+        EXPECT_FALSE(painted.intersects(outline.adjusted(16, 16, -16, -16).toAlignedRect()));
+    }
+}
+
+/// Software draws a rounded rectangle from pieces that part along a seam where they come to a fraction of a pixel.
+TEST_F(MissionSelection, TheDotsAreDrawnInWholePixelsAtEverySize)
+{
+    StartWithMissions({ForGuests, ForGuests, ForGuests});
+    game.EnterAsGuest();
+    game.OpenMenu("missions");
+    for (const QSize size : {QSize(1360, 765), QSize(1366, 768), QSize(960, 540), QSize(1920, 1080)}) {
+        SCOPED_TRACE(size.width());
+        game.Resize(size.width(), size.height());
+        for (int step = 0; step < 4; ++step) {
+            game.Wait(0.3);
+            for (int number = 1; number <= 3; ++number) {
+                QQuickItem& dot = game.Find(QString("standardTab/dot%1").arg(number));
+                for (const QQuickItem* drawn : dot.findChildren<QQuickItem*>() << &dot) {
+                    if (!(drawn->flags() & QQuickItem::ItemHasContents))
+                        continue;
+                    const QRectF shown = drawn->mapRectToScene(drawn->boundingRect());
+                    const qreal scale = shown.width() / drawn->width();
+                    for (const qreal pixels :
+                        {shown.width(), shown.height(), drawn->property("radius").toReal() * scale})
+                        EXPECT_NEAR(pixels, std::round(pixels), 1e-6) << number;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(MissionSelection, ScoresFromTheBackendAndThePreferenceUnlockToo)

@@ -31,19 +31,55 @@ TileFrame {
                 color: Theme.white
             }
         },
-        // Pulses on a mission that has stars still to give.
-        Rectangle {
+        // Pulses on a mission that has stars still to give. It is drawn in strips along the edges, so that a step of
+        // the pulse paints again only those and not the picture within.
+        Item {
             id: blinker
+
+            readonly property int line: 3
+            // Deep enough for the rounded corners.
+            readonly property int band: Math.max(Theme.radius, line)
 
             objectName: "blinker"
             anchors.fill: parent
             visible: card.isOpen && card.tile.stars === 0
-            radius: Theme.radius
-            color: "transparent"
-            border.color: Theme.accent
-            border.width: 3
             opacity: 0.15 + 0.85 * blinking.value
 
+            component Strip: Item {
+                clip: true
+
+                Rectangle {
+                    x: -parent.x
+                    y: -parent.y
+                    width: blinker.width
+                    height: blinker.height
+                    radius: Theme.radius
+                    color: "transparent"
+                    border.color: Theme.accent
+                    border.width: blinker.line
+                }
+            }
+
+            Strip {
+                width: blinker.width
+                height: blinker.band
+            }
+            Strip {
+                y: blinker.height - height
+                width: blinker.width
+                height: blinker.band
+            }
+            Strip {
+                y: blinker.band
+                width: blinker.line
+                height: blinker.height - 2 * blinker.band
+            }
+            Strip {
+                x: blinker.width - width
+                y: blinker.band
+                width: blinker.line
+                height: blinker.height - 2 * blinker.band
+            }
             Wave {
                 id: blinking
 

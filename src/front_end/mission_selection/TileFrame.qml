@@ -37,20 +37,49 @@ T.Button {
     contentItem: Item {
         opacity: 1 - 0.7 * frame.dimming
 
-        Rectangle {
+        // Software paints a rounded gradient again as a whole shape, and a pulse along the tile's sides would make it
+        // do so at every step: only the bands at the top and the bottom hold the rounded corners, the one between them
+        // is a plain gradient.
+        Item {
             id: water
+
+            readonly property Gradient sea: Gradient {
+                GradientStop { position: 0; color: Theme.foam }
+                GradientStop { position: 1; color: Theme.shallows }
+            }
 
             x: 8
             y: 8
             width: parent.width - 16
             height: Math.round(parent.height * frame.pictureShare)
-            radius: Theme.radius
 
-            gradient: Gradient {
-                GradientStop { position: 0; color: Theme.foam }
-                GradientStop { position: 1; color: Theme.shallows }
+            component Band: Item {
+                property bool rounded: true
+
+                width: water.width
+                clip: true
+
+                Rectangle {
+                    y: -parent.y
+                    width: water.width
+                    height: water.height
+                    radius: parent.rounded ? Theme.radius : 0
+                    gradient: water.sea
+                }
             }
 
+            Band {
+                height: Theme.radius
+            }
+            Band {
+                y: Theme.radius
+                height: water.height - 2 * Theme.radius
+                rounded: false
+            }
+            Band {
+                y: water.height - height
+                height: Theme.radius
+            }
             Picture {
                 anchors.centerIn: parent
                 width: Math.min(parent.width, parent.height) - Theme.padding
