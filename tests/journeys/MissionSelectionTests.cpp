@@ -193,7 +193,9 @@ TEST_F(MissionSelection, TheDotsAreDrawnInWholePixelsAtEverySize)
             game.Wait(0.3);
             for (int number = 1; number <= 3; ++number) {
                 QQuickItem& dot = game.Find(QString("standardTab/dot%1").arg(number));
-                for (const QQuickItem* drawn : dot.findChildren<QQuickItem*>() << &dot) {
+                QList<QQuickItem*> items = dot.findChildren<QQuickItem*>();
+                items << &dot;
+                for (const QQuickItem* drawn : items) {
                     if (!(drawn->flags() & QQuickItem::ItemHasContents))
                         continue;
                     const QRectF shown = drawn->mapRectToScene(drawn->boundingRect());
