@@ -40,7 +40,7 @@ Item {
 
                     required property int index
                     required property string modelData
-                    readonly property color ink: [Theme.people, Theme.profit, Theme.planet][index]
+                    readonly property color ink: Theme.indicatorColor[modelData]
 
                     Layout.fillWidth: true
                     implicitHeight: 64
