@@ -154,8 +154,15 @@ QByteArray WithDefinitionGarbled(QByteArray bytes, const QByteArray& definition)
     return bytes.replace(definition, QByteArray(definition).replace(8, 1, "#"));
 }
 
-/// Where only the schema's text is damaged, the player's tables are still whole, and they are read.
-TEST(StoredData, ARepairReadsEachOfThePlayersTablesWhereTheSchemaDoesNotParse)
+/// The file with `bytes` written over it at `at`.
+QByteArray WithBytesAt(QByteArray file, int at, const QByteArray& bytes)
+{
+    return file.replace(at, bytes.size(), bytes);
+}
+
+/// Where only the schema's text or the header's fixed fields are damaged, the player's tables are still whole, and they
+/// are read.
+TEST(StoredData, ARepairReadsEachOfThePlayersTablesThatIsStillWhole)
 {
     GameDriver game;
     game.Start();
@@ -183,6 +190,9 @@ TEST(StoredData, ARepairReadsEachOfThePlayersTablesWhereTheSchemaDoesNotParse)
             "All of it could still be read", ""},
         {"an index, and a page of the drafts", WithDefinitionGarbled(WithPageOf(database, "CustomMissions"), index),
             "This is lost", "your custom missions and drafts"},
+        {"the header's versions", WithBytesAt(played, 18, "\x03\x03"), "All of it could still be read", ""},
+        {"the header's schema format", WithBytesAt(played, 44, QByteArray("\0\0\0\x05", 4)),
+            "All of it could still be read", ""},
     };
     for (const auto& [damage, bytes, outcome, lost] : damages) {
         SCOPED_TRACE(damage);
