@@ -372,11 +372,14 @@ TEST_F(Factories, ADamagedWorkingCopyIsPutAsideAndRebuiltFromWhatCanBeRead)
     for (const int build : {1, 2}) {
         for (const auto& [damage, bytes, preferringOld, lost] : damages) {
             SCOPED_TRACE(damage);
-            Version("1.0.0", 1);
+            IO::WriteAllText(VersionPath(), "1.0.0/1");
             IO::WriteAllBytes(WorkingPath(), bytes);
             DefaultConnectionFactory factory(folders, types);
             Start(factory, Version("1.0.0", build));
             EXPECT_EQ(Stored(MergePreferOld), preferringOld);
+            // A repair within one version keeps what an update would leave to be fetched again.
+            const QStringList carried = build == 1 ? QStringList{"own", "edited"} : QStringList{};
+            EXPECT_EQ(Stored(NoMigrate), preferringOld.contains("shipped") ? preferringOld : carried);
             if (!factory.Repair().readTables.isEmpty()) {
                 EXPECT_EQ(factory.Repair().lostTables, lost);
             }
