@@ -1,5 +1,6 @@
 #include "Drill.h"
 
+#include "front_end/DataRepairNotice.h"
 #include "front_end/accounts/IAuthenticationService.h"
 #include "front_end/routing/ScreenRouter.h"
 #include "players/IGame.h"
@@ -46,6 +47,11 @@ struct Game : Testing::EditorDriver {
     void Open()
     {
         Start();
+        AwaitFirstScreen();
+    }
+
+    void AwaitFirstScreen()
+    {
         WaitUntil([this] { return IsShown("startUpFailure") || Screen() == "Introduction" || Screen() == "StartGame"; },
             "the first screen");
         if (IsShown("startUpFailure"))
@@ -63,6 +69,17 @@ struct Game : Testing::EditorDriver {
         else
             Press("introduction/guest");
         WaitForScreen("StartGame");
+    }
+
+    /// What the notice of a repair says, its outcome first and then each kind of data that was lost, once it is on the
+    /// screen; empty when there is none.
+    QStringList RepairNotice()
+    {
+        const DataRepairNotice notice(Service<DatabaseRepair>());
+        if (!notice.IsShown())
+            return {};
+        WaitFor("dataRepair");
+        return QStringList{notice.OutcomeKey()} + notice.LostKeys();
     }
 
     std::vector<CustomMission> Stored() { return Service<ICustomMissionRepository>().All(); }
@@ -152,6 +169,26 @@ void Publish(Game& game)
     Report("saved publish " + game.TextOf("published/code"));
 }
 
+/// Starts on the database that the drill has damaged, which the start rebuilds, and presses "Play on" on its notice.
+void Repair(Game& game)
+{
+    Report("begin");
+    game.Start();
+    game.AwaitFirstScreen();
+    const QStringList notice = game.RepairNotice();
+    if (notice.isEmpty())
+        throw std::runtime_error("the start did not tell of the damage");
+    Report("notice " + notice.join(' '));
+    // The notice is gone from the disk once the button is pressed, before the drill can hear of it.
+    Report("pressing");
+    game.Press("dataRepair/dismiss");
+    game.WaitUntil([&] { return !game.IsShown("dataRepair"); }, "the notice to go");
+    Report("seen");
+    if (game.Screen() == "Introduction")
+        game.Press("introduction/guest");
+    game.WaitForScreen("StartGame");
+}
+
 /// The build that last opened the data folder, which an update raises: a start of an older one would be refused.
 int NotedBuild(const QString& folder)
 {
@@ -182,37 +219,113 @@ void IntegrityCheck(const QString& database)
         throw std::runtime_error("the integrity check says: " + verdict.toStdString());
 }
 
-void Find(Game& game, const QStringList& words)
-{
-    if (words[1] == "draft") {
-        const auto atLeast = [&](const CustomMission& draft) {
-            return draft.Name().startsWith(DraftPrefix)
-                && draft.Name().mid(DraftPrefix.size()).toInt() >= words[2].toInt();
-        };
-        if (!std::ranges::any_of(game.Stored(), atLeast))
-            throw std::runtime_error("lost the draft " + words[2].toStdString());
-    } else if (words[1] == "score") {
-        const auto score =
-            game.Service<IScoreService>().HighScoreForPlayer(Guid(words[2]), Guid(words[3]), Guid(words[4]));
-        if (!score || score->Value() < words[5].toInt())
-            throw std::runtime_error("lost the score " + words[5].toStdString());
-    } else if (words[1] == "publish") {
-        const auto published = game.Service<ICustomMissionRepository>().ByCode(words[2]);
-        if (!published || !published->IsPublished())
-            throw std::runtime_error("lost the publication " + words[2].toStdString());
+/// What a check holds the start to, besides what was reported saved: whether the notice of a repair comes, what it said
+/// where the repair's own run showed it, and which tables of the damaged file had a page struck.
+struct Expected {
+    std::vector<QStringList> saved;
+    QString notice = "gone"; ///< "shown", "gone", or "either" where the run ended as "Play on" was pressed.
+    QStringList told;
+    QStringList struck;
+    bool unrepaired = false; ///< The database may still be the damaged file, which this start repairs.
+
+    explicit Expected(const QString& path)
+    {
+        QFile lines(path);
+        lines.open(QIODevice::ReadOnly);
+        for (const QString& line : QString(lines.readAll()).split('\n', Qt::SkipEmptyParts)) {
+            const QStringList words = line.split(' ');
+            if (words[0] == "saved")
+                saved.push_back(words);
+            else if (words[0] == "notice")
+                notice = words.value(1);
+            else if (words[0] == "told")
+                told = words.mid(1);
+            else if (words[0] == "struck")
+                struck << line.section(' ', 1);
+            else if (words[0] == "unrepaired")
+                unrepaired = true;
+        }
     }
+};
+
+/// The highest number of the drill's drafts that are stored, or 0.
+int LastDraft(Game& game)
+{
+    int last = 0;
+    for (const CustomMission& draft : game.Stored()) {
+        if (draft.Name().startsWith(DraftPrefix))
+            last = std::max(last, draft.Name().mid(DraftPrefix.size()).toInt());
+    }
+    return last;
 }
 
-/// The database is sound before and after a start, and holds everything that was reported saved.
-void Check(Game& game, const QString& folder, const QString& expected)
+bool IsFound(Game& game, const QStringList& words)
 {
+    if (words[1] == "draft")
+        return LastDraft(game) >= words[2].toInt();
+    if (words[1] == "score") {
+        const auto score =
+            game.Service<IScoreService>().HighScoreForPlayer(Guid(words[2]), Guid(words[3]), Guid(words[4]));
+        return score && score->Value() >= words[5].toInt();
+    }
+    const auto published = game.Service<ICustomMissionRepository>().ByCode(words[2]);
+    return published && published->IsPublished();
+}
+
+/// After a repair, what was saved may be lost where the notice says so, or where the damage struck its own table: a
+/// record can be changed in a way that no check of the file sees. Either is reported, for the drill to expect no more
+/// from then on; any other loss fails the check.
+void Find(Game& game, const QStringList& words, const Expected& expected, const QStringList& told)
+{
+    if (IsFound(game, words))
+        return;
+    const bool isScore = words[1] == "score";
+    const QString kind = isScore ? "DataRepair.Lost.Progress" : "DataRepair.Lost.Drafts";
+    const QString table = isScore ? "Scores" : "CustomMissions";
+    QString lost = "lost " + words.mid(1).join(' ');
+    if (words[1] == "draft")
+        lost += " " + QString::number(LastDraft(game));
+    if (told.value(0) == "DataRepair.Nothing" || told.contains(kind)) {
+        Report(lost + " told");
+        return;
+    }
+    if (expected.struck.contains(table)) {
+        Report(lost + " changed");
+        return;
+    }
+    const QString what = words[1] == "publish" ? "publication" : words[1];
+    throw std::runtime_error(
+        QString("lost the %1 %2%3")
+            .arg(what, words.last(), told.isEmpty() ? "" : ", which the repair says it kept: " + told.join(' '))
+            .toStdString());
+}
+
+/// The database is sound before and after a start, and holds everything that was reported saved, or else lost what
+/// a repair said. The notice of a repair comes where it is due, says what the repair's own run showed, and is read.
+void Check(Game& game, const QString& folder, const QString& expectedFile)
+{
+    const Expected expected(expectedFile);
     const QString database = QDir(folder).filePath("db1.box");
-    IntegrityCheck(database);
+    if (!expected.unrepaired)
+        IntegrityCheck(database);
     game.Open();
-    QFile lines(expected);
-    lines.open(QIODevice::ReadOnly);
-    for (const QString& line : QString(lines.readAll()).split('\n', Qt::SkipEmptyParts))
-        Find(game, line.split(' '));
+    const QStringList notice = game.RepairNotice();
+    if (notice.isEmpty() && expected.notice == "shown")
+        throw std::runtime_error("the start after a repair that was cut short does not tell what it kept and lost");
+    if (!notice.isEmpty() && expected.notice == "gone")
+        throw std::runtime_error("the notice of a repair came where none was due: " + notice.join(' ').toStdString());
+    if (!notice.isEmpty() && !expected.told.isEmpty() && notice != expected.told)
+        throw std::runtime_error(QString("the notice says %1, where the repair's own run said %2")
+                                     .arg(notice.join(' '), expected.told.join(' '))
+                                     .toStdString());
+    if (!notice.isEmpty())
+        Report("notice " + notice.join(' '));
+    for (const QStringList& words : expected.saved)
+        Find(game, words, expected, notice.isEmpty() ? expected.told : notice);
+    if (!notice.isEmpty()) {
+        game.Press("dataRepair/dismiss");
+        game.WaitUntil([&] { return !game.IsShown("dataRepair"); }, "the notice to go");
+    }
     game.Quit();
     IntegrityCheck(database);
 }
@@ -254,6 +367,8 @@ void Act(const QStringList& arguments)
         FinishMission(game);
     } else if (step == "publish") {
         Publish(game);
+    } else if (step == "repair") {
+        Repair(game);
     } else if (step == "check") {
         Check(game, arguments[1], arguments[3]);
     } else {

@@ -10,8 +10,8 @@ inline const QString DraftPrefix = "Drill ";
 /// Set for a step whose disk fills and empties at random, to the seed of the moments.
 inline const QString FullDiskSeed = "HEXHARBOUR_DRILL_FULL_DISK";
 
-/// One step in a child process: "start", "migrate", "draft", "finish", "publish" or "check", with the data folder,
-/// the settings file and the step's own argument.
+/// One step in a child process: "start", "migrate", "draft", "finish", "publish", "repair" or "check", with the data
+/// folder, the settings file and the step's own argument.
 void Act(const QStringList& arguments);
 
 } // namespace Drill

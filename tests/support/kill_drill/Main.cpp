@@ -2,10 +2,13 @@
 //
 //     kill_drill [--kills N] [--seed N] [--full-disk]
 //
-// The moments are in a first start, a migration, saving a draft, finishing a mission and publishing to a backend of
-// its own. Each step runs in a child process of this program, which prints "begin" where the work that may be killed
-// starts, and a line "saved ..." as soon as the game has reported something saved. After every kill another child
-// runs SQLite's integrity check, starts the game on the same data folder, and finds there all that was reported saved.
+// The moments are in a first start, a migration, saving a draft, finishing a mission, publishing to a backend of its
+// own, and the repair of a database that the drill has damaged. Each step runs in a child process of this program,
+// which prints "begin" where the work that may be killed starts, and a line "saved ..." as soon as the game has
+// reported something saved. After every kill another child runs SQLite's integrity check, starts the game on the same
+// data folder, and finds there all that was reported saved. After a repair, what its notice says was lost may be
+// missing, and so may what the damage changed in its own table; from then on the drill expects what that start found.
+// The notice comes again at each start until "Play on" has been pressed.
 // With --full-disk the disk of each step fills and empties at random; a step that the disk stops counts as a kill, and
 // the check runs with room on the disk.
 
@@ -20,6 +23,8 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <sqlite3.h>
 
 #include <csignal>
 #include <iostream>
@@ -43,7 +48,7 @@ using Seconds = std::chrono::duration<double>;
 /// What a step may take before it counts as hung.
 constexpr std::chrono::seconds Limit(600);
 
-const QStringList Steps{"start", "migrate", "draft", "finish", "publish"};
+const QStringList Steps{"start", "migrate", "draft", "finish", "publish", "repair"};
 
 struct Run {
     QStringList reported;
@@ -54,6 +59,37 @@ struct Run {
     Seconds storing{}; ///< From "begin" to "stored", where a start reports its database ready.
     std::optional<Seconds> replaced; ///< From "begin" to when the database file was put in place, if it was.
 };
+
+/// A damage of the database, and what the check after its repair holds the next start to.
+struct Damage {
+    QByteArray bytes;
+    QStringList struck; ///< The tables and indexes that had a page changed.
+    QString notice; ///< Whether the notice of the repair is due at the next start: "shown", "gone" or "either".
+    QString told; ///< What the notice said, where the repair's own run showed it.
+};
+
+/// The rows that a statement gives on a file that is only read, each column as text; nullopt where it fails.
+std::optional<std::vector<QStringList>> Ask(const QString& database, const char* sql)
+{
+    sqlite3* connection = nullptr;
+    std::optional<std::vector<QStringList>> rows;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_open_v2(qUtf8Printable(database), &connection, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
+        && sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr) == SQLITE_OK) {
+        rows.emplace();
+        int status = SQLITE_OK;
+        while ((status = sqlite3_step(statement)) == SQLITE_ROW) {
+            QStringList& row = rows->emplace_back();
+            for (int column = 0; column < sqlite3_column_count(statement); ++column)
+                row << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)));
+        }
+        if (status != SQLITE_DONE)
+            rows.reset();
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(connection);
+    return rows;
+}
 
 /// The backend that publications go to, for as long as the drill lasts.
 class Backend {
@@ -123,6 +159,10 @@ public:
         }
         std::cout << kills << " kills, " << landed << " of them in the work; every next start worked and found "
                   << found << " things that were reported saved" << std::endl;
+        std::cout << repairs << " repairs, " << cutShort
+                  << " of them cut short before \"Play on\"; the notice came again " << seenAgain << " times, and "
+                  << lostAsTold << " things were lost as it said, " << changed << " in records that the damage changed"
+                  << std::endl;
         return true;
     }
 
@@ -148,6 +188,8 @@ private:
             scores.clear();
             published.clear();
         }
+        if (step == "repair")
+            damage = Damaged();
         Run run;
         QProcess child;
         child.setStandardErrorFile(work.filePath("child.log"));
@@ -201,6 +243,19 @@ private:
         if (!run.killed && !run.succeeded)
             Fail(step, run.reported);
         Take(run.reported);
+        if (step == "repair") {
+            ++repairs;
+            damage->notice = "shown";
+            if (run.reported.contains("seen"))
+                damage->notice = "gone";
+            else if (run.reported.contains("pressing"))
+                damage->notice = "either";
+            cutShort += damage->notice == "shown";
+            for (const QString& line : run.reported) {
+                if (line.startsWith("notice "))
+                    damage->told = line.section(' ', 1);
+            }
+        }
         return run;
     }
 
@@ -209,6 +264,67 @@ private:
     {
         struct stat status {};
         return ::stat(QDir(folder).filePath("db1.box").toLocal8Bit().constData(), &status) == 0 ? status.st_ino : 0;
+    }
+
+    /// Changes the database in place, so that the next start finds it damaged: a run of bytes past the file's header,
+    /// or bytes scattered over the whole file. A damage that SQLite's quick check passes, as the start runs it, is made
+    /// again.
+    Damage Damaged()
+    {
+        const QString database = QDir(folder).filePath("db1.box");
+        QDir probe(work.filePath("probe"));
+        probe.removeRecursively();
+        QDir().mkpath(probe.path());
+        const QString copy = probe.filePath("db1.box");
+        QFile file(database);
+        if (!file.open(QIODevice::ReadWrite) || file.size() < 512 || !QFile::copy(database, copy))
+            throw std::runtime_error("there is no database to damage");
+        if (QFile::exists(database + "-wal"))
+            QFile::copy(database + "-wal", copy + "-wal");
+        const QByteArray sound = file.readAll();
+        // The header holds a page size of 65536 as 1.
+        const int noted = static_cast<uchar>(sound[16]) << 8 | static_cast<uchar>(sound[17]);
+        const int pageSize = noted == 1 ? 1 << 16 : noted;
+        if (pageSize < 512)
+            throw std::runtime_error("the database to damage has no page size");
+        const auto pages = Ask(copy, "SELECT pageno, name FROM dbstat");
+        if (!pages)
+            throw std::runtime_error("the pages of the database to damage cannot be read");
+        std::map<std::int64_t, QString> owners;
+        for (const QStringList& row : *pages)
+            owners[row[0].toLongLong()] = row[1];
+        using Uniform = std::uniform_int_distribution<qsizetype>;
+        for (int attempt = 0; attempt < 1000; ++attempt) {
+            QByteArray bytes = sound;
+            std::set<QString> struck;
+            const auto change = [&](qsizetype at) {
+                bytes[at] = static_cast<char>(sound[at] ^ Uniform(1, 255)(random));
+                if (const auto owner = owners.find(at / pageSize + 1); owner != owners.end())
+                    struck.insert(owner->second);
+            };
+            if (std::bernoulli_distribution()(random)) {
+                const qsizetype length = qsizetype(1) << Uniform(0, 12)(random);
+                const qsizetype from = Uniform(100, std::max<qsizetype>(100, sound.size() - length))(random);
+                for (qsizetype at = from; at < std::min(from + length, sound.size()); ++at)
+                    change(at);
+            } else {
+                for (qsizetype count = Uniform(1, 64)(random); count > 0; --count)
+                    change(Uniform(0, sound.size() - 1)(random));
+            }
+            QFile::remove(copy + "-shm");
+            QFile probed(copy);
+            probed.open(QIODevice::WriteOnly);
+            probed.write(bytes);
+            probed.close();
+            const auto verdict = Ask(copy, "PRAGMA quick_check(1)");
+            if (verdict && verdict->size() == 1 && verdict->front() == QStringList{"ok"})
+                continue;
+            file.seek(0);
+            if (file.write(bytes) != bytes.size() || !file.flush())
+                throw std::runtime_error("the database cannot be damaged");
+            return {bytes, {struck.begin(), struck.end()}, {}, {}};
+        }
+        throw std::runtime_error("no damage was found by the quick check");
     }
 
     /// Notes what a step reported saved, and forgets what it was about to remove.
@@ -236,9 +352,20 @@ private:
             expected << key + " " + QString::number(score);
         for (const QString& code : published)
             expected << "saved publish " + code;
+        QStringList repair;
+        if (damage) {
+            repair << "notice " + damage->notice;
+            if (!damage->told.isEmpty())
+                repair << "told " + damage->told;
+            for (const QString& name : damage->struck)
+                repair << "struck " + name;
+            QFile database(QDir(folder).filePath("db1.box"));
+            if (database.open(QIODevice::ReadOnly) && database.readAll() == damage->bytes)
+                repair << "unrepaired";
+        }
         QFile file(expectedFile);
         file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        file.write(expected.join('\n').toUtf8());
+        file.write((expected + repair).join('\n').toUtf8());
         file.close();
 
         QProcess child;
@@ -250,10 +377,31 @@ private:
         }
         const bool sound = child.state() == QProcess::NotRunning && child.exitStatus() == QProcess::NormalExit
             && child.exitCode() == 0;
+        const QStringList output = QString(child.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
         if (!sound)
-            Fail("check", QString(child.readAllStandardOutput()).split('\n'));
+            Fail("check", output);
         found += expected.size();
+        for (const QString& line : output)
+            Forget(line.split(' '));
+        damage.reset();
         return sound;
+    }
+
+    /// What the check after a repair found lost is not expected any more.
+    void Forget(const QStringList& words)
+    {
+        if (words[0] == "notice") {
+            ++seenAgain;
+        } else if (words[0] == "lost") {
+            --found;
+            (words.back() == "told" ? lostAsTold : changed)++;
+            if (words[1] == "draft")
+                nextDraft = words[3].toInt() + 1;
+            else if (words[1] == "score")
+                scores.erase("saved " + words.mid(1, 4).join(' '));
+            else if (words[1] == "publish")
+                published.erase(words[2]);
+        }
     }
 
     void Fail(const QString& step, const QStringList& output)
@@ -276,6 +424,12 @@ private:
     std::map<QString, int> scores;
     std::set<QString> published;
     int found = 0;
+    std::optional<Damage> damage;
+    int repairs = 0;
+    int cutShort = 0;
+    int seenAgain = 0;
+    int lostAsTold = 0;
+    int changed = 0;
 };
 
 void Print(Platform::LogType type, const QString& text)
