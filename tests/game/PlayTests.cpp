@@ -1,15 +1,20 @@
 #include "framework/util/IO.h"
 #include "game/hud/Communication.h"
+#include "game/hud/Texts.h"
 #include "simulation/economy/Budget.h"
 #include "simulation/rounds/KPIHelper.h"
+#include "simulation/rounds/KeyPerformanceIndicators.h"
 #include "support/GameSceneDriver.h"
 
 #include "support/Testing.h"
 
+#include <QColor>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QRegularExpression>
 
@@ -122,6 +127,16 @@ struct Play : testing::Test, GameSceneDriver {
     {
         static const QRegularExpression notOfTheAmount("<.*?>|[€.]|,-");
         return PropertyOf("money/" + line, "markup").toString().remove(notOfTheAmount).toLongLong();
+    }
+
+    /// The theme's colour of each indicator, by the indicator's name.
+    QJSValue IndicatorColors()
+    {
+        QQmlComponent reader(qmlEngine(&Find("rounds")));
+        reader.setData(
+            "import QtQml\nimport Hexharbour.Widgets\nQtObject { property var colors: Theme.indicatorColor }", {});
+        const std::unique_ptr<QObject> read(reader.create());
+        return Platform::Required(read.get(), "the theme").property("colors").value<QJSValue>();
     }
 
     QRectF PlaceOf(const QString& control)
@@ -248,6 +263,23 @@ TEST_F(Play, AMissionPlayedByClicksEndsAsItsReplayDoes)
     Screenshots("debriefing");
     EXPECT_EQ(TextOf("finalScore").toInt(), expected["finalScore"].toInt());
     EXPECT_EQ(Service<Game::Model::Budget>().GetBudget(3), balanceAfter(3));
+    // Each column of the rounds' table takes its figures, and its title the colour, by its key.
+    const auto& indicators = Service<Game::Model::KeyPerformanceIndicators>();
+    const std::pair<const char*, KPIHelper::KPI> columns[] = {{"peopleKPI", KPIHelper::KPI::People},
+        {"profitKPI", KPIHelper::KPI::Profit}, {"planetKPI", KPIHelper::KPI::Planet}};
+    for (const int round : {1, 2, 3}) {
+        const QString row = QString("rounds/row%1/").arg(round - 1);
+        EXPECT_EQ(TextOf(row + "roundText"), QString("Round %1").arg(round));
+        EXPECT_EQ(TextOf(row + "budgetText"), KPIHelper::FormatMoney(round == 1 ? 6000 : balanceAfter(round - 1)));
+        for (const auto& [column, kpi] : columns)
+            EXPECT_EQ(TextOf(row + column), Game::Texts::Percentage(indicators.GetAmount(kpi, round))) << column;
+    }
+    const QJSValue indicatorColor = IndicatorColors();
+    for (const auto& [column, kpi] : columns) {
+        EXPECT_EQ(PropertyOf(QString("rounds/header/") + column, "color").value<QColor>(),
+            indicatorColor.property(KPIHelper::GetName(kpi)).toVariant().value<QColor>())
+            << column;
+    }
     Press("masterPlanTab");
     Screenshots("debriefing-plan");
     EXPECT_THAT(AllText("realisation"), Mentions("Bulk"));

@@ -7,6 +7,8 @@
 #include <QQuickItem>
 #include <QRegion>
 
+#include <set>
+
 using namespace Testing;
 
 namespace {
@@ -27,6 +29,17 @@ struct MissionSelection : MenuJourney {
     }
 
     static QString Tile(int number) { return QString("standardTab/mission%1").arg(number); }
+
+    /// Whether the control's opacity changes within a period of the pulses.
+    bool Pulses(const QString& control)
+    {
+        std::set<qreal> shown;
+        for (int step = 0; step < 12; ++step) {
+            shown.insert(game.Find(control).opacity());
+            game.Wait(0.2);
+        }
+        return shown.size() > 1;
+    }
 
     bool IsInTheMiddle(const QString& control)
     {
@@ -138,6 +151,11 @@ TEST_F(MissionSelection, FinishingAMissionUnlocksTheNextWithItsAnimation)
     game.Screenshot("missions-unlocking");
     game.Wait(0.7);
     EXPECT_EQ(Tiles(), "20----");
+    // Only a mission that opens at once pulses: the one that opened before the player's eyes keeps its outline.
+    EXPECT_FALSE(game.IsShown(Tile(1) + "/blinker"));
+    EXPECT_FALSE(Pulses(Tile(2) + "/blinker"));
+    EXPECT_EQ(game.Find(Tile(2) + "/blinker").opacity(), 1);
+    EXPECT_TRUE(Pulses("standardTab/dot2"));
 
     game.OpenMission(2);
     Complete(999);
@@ -146,6 +164,11 @@ TEST_F(MissionSelection, FinishingAMissionUnlocksTheNextWithItsAnimation)
     game.OpenMenu("missions");
     EXPECT_EQ(Tiles(), "200---");
     EXPECT_FALSE(game.IsShown("unlock"));
+    for (const int number : {2, 3}) {
+        EXPECT_TRUE(Pulses(Tile(number) + "/blinker")) << number;
+        EXPECT_TRUE(Pulses(QString("standardTab/dot%1").arg(number))) << number;
+    }
+    EXPECT_FALSE(Pulses("standardTab/dot1"));
 }
 
 /// What the item and those within it paint, in the window's logical pixels, each within the clips around it.

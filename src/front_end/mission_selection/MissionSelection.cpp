@@ -132,6 +132,7 @@ void SelectMissionController::SetUnlocked()
 {
     lock = Lock::Open;
     brightness = 1;
+    blinks = Stars() == 0;
     Q_EMIT changed();
 }
 
@@ -160,7 +161,8 @@ Platform::Routine SelectMissionController::FadeTo(float duration)
         brightness = std::min(brightness + frame.unscaledDeltaTime / duration, 1.0f);
         Q_EMIT changed();
     }
-    SetUnlocked();
+    lock = Lock::Open;
+    Q_EMIT changed();
 }
 
 MissionSelectionController::MissionSelectionController(const MenuConfiguration& configuration,

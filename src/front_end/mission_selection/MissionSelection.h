@@ -76,6 +76,7 @@ class SelectMissionController : public QObject, public Platform::Component {
     Q_PROPERTY(Lock lock MEMBER lock NOTIFY changed)
     Q_PROPERTY(Progress progress READ CurrentProgress NOTIFY changed)
     Q_PROPERTY(float brightness MEMBER brightness NOTIFY changed)
+    Q_PROPERTY(bool blinks MEMBER blinks NOTIFY changed)
     Q_PROPERTY(bool interactable READ IsInteractable NOTIFY changed)
 
 public:
@@ -117,6 +118,8 @@ private:
     QUrl icon;
     Lock lock = Lock::Closed;
     float brightness = 0; ///< From locked at 0 to unlocked at 1.
+    /// Whether its outline pulses: it opened at once with no stars. One that opens before the player's eyes does not.
+    bool blinks = false;
 };
 
 /// The standard tab: the shipped missions that the player may see, unlocked as far as they have come.

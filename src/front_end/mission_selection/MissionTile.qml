@@ -31,8 +31,9 @@ TileFrame {
                 color: Theme.white
             }
         },
-        // Pulses on a mission that has stars still to give. It is drawn in strips along the edges, so that a step of
-        // the pulse paints again only those and not the picture within.
+        // Pulses on a mission that opened at once and has stars still to give; on one that opens before the player's
+        // eyes it fades in with the rest and stays. It is drawn in strips along the edges, so that a step of the pulse
+        // paints again only those and not the picture within.
         Item {
             id: blinker
 
@@ -42,8 +43,8 @@ TileFrame {
 
             objectName: "blinker"
             anchors.fill: parent
-            visible: card.isOpen && card.tile.stars === 0
-            opacity: 0.15 + 0.85 * blinking.value
+            visible: card.tile.lock !== SelectMissionController.Closed && card.tile.stars === 0
+            opacity: card.tile.blinks ? 0.15 + 0.85 * blinking.value : card.tile.brightness
 
             component Strip: Item {
                 clip: true
@@ -83,7 +84,7 @@ TileFrame {
             Wave {
                 id: blinking
 
-                running: blinker.visible
+                running: blinker.visible && card.tile.blinks
                 period: 2200
                 eased: true
             }

@@ -23,8 +23,11 @@ GameProgressCollection::GameProgressCollection(Popups::PopupManager& popupManage
         std::vector<GameProgress> played;
         for (int i = 1; i < round.Current(); ++i) {
             const auto text = [&](auto kpi) { return Texts::Percentage(keyPerformanceIndicators.GetAmount(kpi, i)); };
-            played.push_back({Texts::Round(i), KPIHelper::FormatMoney(budget.GetStartOfRoundBudget(i)), text(People),
-                text(Profit), text(Planet)});
+            played.push_back({.roundText = Texts::Round(i),
+                .budgetText = KPIHelper::FormatMoney(budget.GetStartOfRoundBudget(i)),
+                .peopleKPI = text(People),
+                .profitKPI = text(Profit),
+                .planetKPI = text(Planet)});
         }
         rows.Set(std::move(played));
     });

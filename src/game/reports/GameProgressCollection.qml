@@ -12,8 +12,17 @@ ColumnLayout {
     component Line: Rectangle {
         id: line
 
-        property var cells
-        property var colors: []
+        // Each column shows the row's text of its role, and the header its title, in the colour of the indicator of that
+        // name if there is one.
+        readonly property var columns: [
+            { role: "roundText", title: "", share: 0.16 },
+            { role: "budgetText", title: "Start budget", share: 0.36 },
+            { role: "peopleKPI", title: "People", share: 0.16 },
+            { role: "profitKPI", title: "Profit", share: 0.16 },
+            { role: "planetKPI", title: "Planet", share: 0.16 }
+        ]
+        // The row, whose texts the columns take by their roles; none on the header.
+        property var texts: null
         property font font: Theme.bodyFont
 
         implicitHeight: 34
@@ -25,16 +34,17 @@ ColumnLayout {
             anchors.verticalCenter: parent.verticalCenter
 
             Repeater {
-                model: line.cells
+                model: line.columns
 
                 Label {
                     required property int index
-                    required property string modelData
+                    required property var modelData
 
-                    width: (line.width - 2 * Theme.gap) * [0.16, 0.36, 0.16, 0.16, 0.16][index]
-                    text: modelData
+                    objectName: modelData.role
+                    width: (line.width - 2 * Theme.gap) * modelData.share
+                    text: line.texts ? line.texts[modelData.role] : modelData.title
                     font: line.font
-                    color: line.colors[index] ?? Theme.navy
+                    color: line.texts ? Theme.navy : Theme.indicatorColor[modelData.title] ?? Theme.muted
                     horizontalAlignment: index > 0 ? Text.AlignRight : Text.AlignLeft
                     wrapMode: Text.NoWrap
                     elide: Text.ElideRight
@@ -47,10 +57,9 @@ ColumnLayout {
     spacing: 0
 
     Line {
+        objectName: "header"
         Layout.fillWidth: true
         Layout.rightMargin: Theme.gap
-        cells: ["", "Start budget", "People", "Profit", "Planet"]
-        colors: [Theme.muted, Theme.muted, Theme.people, Theme.profit, Theme.planet]
         font: Theme.strongFont
     }
     ScrollList {
@@ -64,15 +73,12 @@ ColumnLayout {
 
         delegate: Line {
             required property int index
-            required property string roundText
-            required property string budgetText
-            required property string peopleKPI
-            required property string profitKPI
-            required property string planetKPI
+            required property var model
             readonly property bool isLast: index === rows.count - 1
 
+            objectName: "row" + index
             width: rows.rowWidth
-            cells: [roundText, budgetText, peopleKPI, profitKPI, planetKPI]
+            texts: model
             color: isLast ? Theme.foam : index % 2 ? "transparent" : Theme.well
             font: isLast ? Theme.strongFont : Theme.bodyFont
         }
