@@ -201,15 +201,20 @@ TEST_F(Accounts, OfflineTheLastPasswordStillWorks)
 
 TEST_F(Accounts, AfterALogoutOnlyThePasswordOpensTheToken)
 {
-    // Every text in the data folder that its own key opens.
+    // Every text in the data folder that its own key opens to the token. In a file a text may run on into its
+    // neighbours, so each stretch of the length of a sealed token is tried.
     const auto openTokens = [this] {
         const TokenSealer sealer(game.surroundings.folders);
+        const qsizetype width = sealer.Seal(ada.token).size(); // The game has made the key by now.
         QStringList opened;
         QDirIterator files(game.surroundings.folders.persistentData, QDir::Files | QDir::Hidden);
         while (files.hasNext()) {
             const QString bytes = QString::fromLatin1(Utilities::IO::ReadAllBytes(files.next()));
-            for (const auto& match : QRegularExpression("[A-Za-z0-9+/]{40,}=*").globalMatch(bytes))
-                opened += sealer.Open(match.captured()).value_or(QString());
+            for (const auto& match : QRegularExpression("[A-Za-z0-9+/=]+").globalMatch(bytes)) {
+                const QString run = match.captured();
+                for (qsizetype start = 0; start + width <= run.size(); ++start)
+                    opened += sealer.Open(run.sliced(start, width)).value_or(QString());
+            }
         }
         return opened;
     };

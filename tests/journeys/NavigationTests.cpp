@@ -155,7 +155,7 @@ TEST_F(Navigation, ALinkThatCannotBeFollowedChangesNothingAndSaysSo)
     GiveUp("leave");
 }
 
-/// Whatever a link lacks, it is found out before the player is logged out.
+/// Whatever a link lacks, it is found out before the player is logged out or a mission ends.
 TEST_F(Navigation, ALinkThatCannotLogInChangesNothingAndSaysSo)
 {
     const std::pair<QString, QJsonValue> players[] = {
@@ -177,6 +177,17 @@ TEST_F(Navigation, ALinkThatCannotLogInChangesNothingAndSaysSo)
         EXPECT_EQ(game.Service<ScreenRouter>().CurrentScreen()->Name(), "StartGame");
         EXPECT_EQ(Language(), language);
     }
+
+    // In a mission, too, it is refused before the pause menu asks about it.
+    game.OpenMission(1);
+    const auto running = Loaded();
+    SendToRunningGame(Link({{"user", QJsonObject{{"id", "visitor"}}}}));
+    EXPECT_EQ(Notice(), "Link.Refused");
+    EXPECT_THAT(TakeLogged(), ElementsAre(Mentions("user")));
+    EXPECT_FALSE(game.IsShown("pauseMenu/followLink"));
+    EXPECT_TRUE(running->IsRunning() && !running->IsPaused());
+    EXPECT_EQ(ActiveUser(), player.id);
+    GiveUp("leave");
 }
 
 /// A link at the start that is refused leaves the game as it would have started without it. One that logs in but
