@@ -208,6 +208,33 @@ TEST(StoredData, ARepairReadsEachOfThePlayersTablesWhereTheSchemaDoesNotParse)
     }
 }
 
+/// A changed byte inside a stored text passes SQLite's checks. Where the text cannot be read, it counts as absent and
+/// the log says so; the way to the missions stays open.
+TEST(StoredData, AStoredTextThatCannotBeReadCountsAsAbsent)
+{
+    GameDriver game;
+    PlayOnce(game);
+    const QString database = game.folders.Path("db1.box");
+    const QByteArray played = IO::ReadAllBytes(database);
+
+    const std::pair<const char*, QString> damages[] = {
+        {"the preferences", R"(UPDATE GamePreferences SET "Values" = replace("Values", '"Music":', '"Music"$'))"},
+        {"a picture's translation",
+            R"(UPDATE LocalisedAssets SET Value = '$' || substr(Value, 2) WHERE Value LIKE '{%')"},
+    };
+    for (const auto& [damage, sql] : damages) {
+        SCOPED_TRACE(damage);
+        IO::WriteAllBytes(database, played);
+        ASSERT_EQ(Ask(database, sql, SQLITE_OPEN_READWRITE), 0);
+        game.Start();
+        game.EnterAsGuest();
+        game.OpenMenu("missions");
+        const QStringList logged = TakeLogged();
+        EXPECT_THAT(logged, testing::AllOf(testing::Not(IsEmpty()), testing::Each(Mentions("could not be read"))));
+        game.Quit();
+    }
+}
+
 /// Once the game is past a screen, the database file alone holds the progress, and its log does not pile up.
 TEST(StoredData, TheLogIsFoldedIntoTheDatabaseWhenTheScreenChanges)
 {
