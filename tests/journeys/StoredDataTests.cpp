@@ -256,6 +256,8 @@ TEST(StoredData, AStoredTextThatCannotBeReadCountsAsAbsent)
 
     const std::pair<const char*, QString> damages[] = {
         {"the preferences", R"(UPDATE GamePreferences SET "Values" = replace("Values", '"Music":', '"Music"$'))"},
+        {"an unfinished play log",
+            R"(UPDATE ApplicationSessions SET CustomData = '$' || substr(CustomData, 2), SessionEndType = 0)"},
         {"a picture's translation",
             R"(UPDATE LocalisedAssets SET Value = '$' || substr(Value, 2) WHERE Value LIKE '{%')"},
     };
