@@ -16,12 +16,26 @@
 #include <QQuickItem>
 #include <QRegularExpression>
 
+#include <sqlite3.h>
+
 using namespace Corvane::Framework;
 using namespace Testing;
 using testing::Contains;
 using testing::Not;
 
 namespace {
+
+/// The number of rows that the statement changed in the database, or -1 when it fails.
+int Change(const QString& database, const QString& sql)
+{
+    sqlite3* handle = nullptr;
+    int changed = -1;
+    if (sqlite3_open(qUtf8Printable(database), &handle) == SQLITE_OK
+        && sqlite3_exec(handle, qUtf8Printable(sql), nullptr, nullptr, nullptr) == SQLITE_OK)
+        changed = sqlite3_changes(handle);
+    sqlite3_close(handle);
+    return changed;
+}
 
 RawAnswer Refusal(int status, const QByteArray& code)
 {
@@ -532,14 +546,64 @@ TEST_F(Accounts, TheGuestGetsTheTokenOfSettingsThatCameAfterTheFirstRun)
     EXPECT_EQ(Player().AuthToken(), TestBackend::DemoToken);
 }
 
-TEST_F(Accounts, UnreadableDemoCredentialsDoNotStopTheStart)
+/// Stored log-in details that cannot be read are forgotten with a line in the log, as if none were stored: the guest
+/// gets them made again, and a remembered account is asked for its log-in.
+TEST_F(Accounts, StoredLoginDetailsThatCannotBeReadAreForgotten)
 {
-    Start();
-    auto& preferences = game.Service<IGamePreferenceService>();
-    preferences.GetGamePreferences().SetString(CredentialsService::demoCredentialsKey, "{");
-    preferences.UpdateGamePreferences();
-    Start();
-    EXPECT_EQ(TakeLogged().size(), 1);
+    const struct {
+        const char* damage;
+        bool remembered;
+        QString sql;
+    } damages[] = {
+        {"the guest's cut short", false, ""},
+        {"one byte of the guest's", false,
+            R"(UPDATE GamePreferences SET "Values" = replace("Values", 'example\",\"token', 'example\"$\"token'))"},
+        {"one byte of the account's", true,
+            R"(UPDATE GamePreferences SET "Values" = replace("Values", 'test\",\"token', 'test\"$\"token'))"},
+    };
+    for (const auto& [damage, remembered, sql] : damages) {
+        SCOPED_TRACE(damage);
+        QFile::remove(game.folders.Path("db1.box"));
+        Start();
+        if (remembered) {
+            LogIn(ada);
+            game.WaitForScreen("StartGame");
+        }
+        if (sql.isEmpty()) {
+            auto& preferences = game.Service<IGamePreferenceService>();
+            preferences.GetGamePreferences().SetString(CredentialsService::demoCredentialsKey, "{");
+            preferences.UpdateGamePreferences();
+        }
+        game.Quit();
+        if (!sql.isEmpty()) {
+            ASSERT_EQ(Change(game.folders.Path("db1.box"), sql), 1);
+        }
+
+        Start();
+        game.Wait(1);
+        EXPECT_TRUE(game.IsShown("introduction/guest"));
+        if (remembered) {
+            OpenLogin();
+            game.Wait(1);
+            EXPECT_EQ(game.TextOf("emailPage/email"), "");
+        }
+        EXPECT_THAT(TakeLogged(), ElementsAre(Mentions("could not be read")));
+        if (remembered) {
+            EnterAddress(ada.emailAddress);
+            EnterPassword(ada.password);
+            game.WaitForScreen("StartGame");
+            EXPECT_EQ(Player().AuthToken(), ada.token);
+            LogOut();
+        }
+        game.Press("introduction/guest");
+        game.WaitForScreen("StartGame");
+        EXPECT_TRUE(Player().IsPartOfDemo());
+        TakeLogged(); // The test backend has no membership for the guest.
+        game.Quit();
+        Start();
+        EXPECT_THAT(TakeLogged(), IsEmpty()) << "What could not be read was forgotten.";
+        game.Quit();
+    }
 }
 
 TEST_F(Accounts, APlayerInSeveralGroupsChoosesAndMayChange)

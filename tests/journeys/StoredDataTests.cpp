@@ -208,6 +208,72 @@ TEST(StoredData, ARepairReadsEachOfThePlayersTablesWhereTheSchemaDoesNotParse)
     }
 }
 
+/// The file with one byte of an index's entry for the key changed: the index's pages stay sound, but the entry no
+/// longer leads to its row.
+QByteArray WithIndexEntryChanged(const QString& database, const QString& index, const Guid& key)
+{
+    const std::int64_t page = Ask(database, QString("SELECT max(pageno) FROM dbstat WHERE name = '%1'").arg(index));
+    QByteArray bytes = IO::ReadAllBytes(database);
+    constexpr int PageSize = 4096;
+    const qsizetype at = bytes.indexOf(key.toRfc4122(), (page - 1) * PageSize);
+    EXPECT_TRUE(at >= 0 && at < page * PageSize);
+    bytes[at + 15] = static_cast<char>(bytes[at + 15] ^ 1);
+    return bytes;
+}
+
+/// SQLite's quick check passes an index whose entries no longer match the table's rows, and a row that its key no
+/// longer finds is hidden: here the guest's group, which the guest would be asked for again. The start repairs it.
+TEST(StoredData, AnIndexThatNoLongerMatchesItsTableIsRebuilt)
+{
+    GameDriver game;
+    game.Start();
+    game.EnterAsGuest();
+    const Guid group = game.Service<IGame>().ActivePlayer()->Group().Id();
+    game.Quit();
+    const QString database = game.folders.Path("db1.box");
+    IO::WriteAllBytes(database, WithIndexEntryChanged(database, "sqlite_autoindex_Groups_1", group));
+    ASSERT_EQ(Ask(database, "SELECT count(*) FROM pragma_quick_check WHERE quick_check = 'ok'"), 1);
+
+    game.Start();
+    game.WaitForScreen("Introduction");
+    EXPECT_THAT(TakeLogged(), ElementsAre(Mentions("The database was damaged")));
+    EXPECT_THAT(game.AllText("dataRepair/outcome"), Mentions("All of it could still be read"));
+    game.Press("dataRepair/dismiss");
+    game.EnterAsGuest();
+    EXPECT_EQ(game.Service<IGame>().ActivePlayer()->Group().Id(), group);
+    game.Quit();
+    EXPECT_EQ(Ask(database, "SELECT count(*) FROM pragma_integrity_check WHERE integrity_check = 'ok'"), 1);
+}
+
+/// A changed byte inside a stored text passes SQLite's checks. Where the text cannot be read, it counts as absent and
+/// the log says so; the way to the missions stays open.
+TEST(StoredData, AStoredTextThatCannotBeReadCountsAsAbsent)
+{
+    GameDriver game;
+    PlayOnce(game);
+    const QString database = game.folders.Path("db1.box");
+    const QByteArray played = IO::ReadAllBytes(database);
+
+    const std::pair<const char*, QString> damages[] = {
+        {"the preferences", R"(UPDATE GamePreferences SET "Values" = replace("Values", '"Music":', '"Music"$'))"},
+        {"an unfinished play log",
+            R"(UPDATE ApplicationSessions SET CustomData = '$' || substr(CustomData, 2), SessionEndType = 0)"},
+        {"a picture's translation",
+            R"(UPDATE LocalisedAssets SET Value = '$' || substr(Value, 2) WHERE Value LIKE '{%')"},
+    };
+    for (const auto& [damage, sql] : damages) {
+        SCOPED_TRACE(damage);
+        IO::WriteAllBytes(database, played);
+        ASSERT_EQ(Ask(database, sql, SQLITE_OPEN_READWRITE), 0);
+        game.Start();
+        game.EnterAsGuest();
+        game.OpenMenu("missions");
+        const QStringList logged = TakeLogged();
+        EXPECT_THAT(logged, testing::AllOf(testing::Not(IsEmpty()), testing::Each(Mentions("could not be read"))));
+        game.Quit();
+    }
+}
+
 /// Once the game is past a screen, the database file alone holds the progress, and its log does not pile up.
 TEST(StoredData, TheLogIsFoldedIntoTheDatabaseWhenTheScreenChanges)
 {

@@ -1,6 +1,7 @@
 #include "framework/database/RowForm.h"
 
 #include "framework/mapper/Attributes.h"
+#include "platform/Log.h"
 #include "platform/json/JsonReader.h"
 #include "platform/json/JsonWriter.h"
 
@@ -11,14 +12,28 @@ using Platform::Scalar;
 
 namespace {
 
-void FromColumn(const Scalar& column, void* value, const Platform::ValueOperations& operations)
+/// A text that no longer parses, which a changed byte can make of it, counts as absent: SQLite's checks do not see
+/// into a record's text, and a failure here would refuse the whole table at every start.
+Platform::JsonValue JsonIn(const Scalar& column, const RecordType& type, const PropertyInfo& property)
 {
-    if (operations.scalar) {
-        operations.scalar->set(value, column);
-    } else {
-        const auto json = column.IsNull() ? Platform::JsonValue() : Platform::ParseJson(column.As<QString>());
-        Platform::JsonReader::Convert(json, value, operations);
+    if (column.IsNull())
+        return {};
+    try {
+        return Platform::ParseJson(column.As<QString>());
+    } catch (const Platform::JsonError&) {
+        Platform::Log::Warning(QString("A stored %1 of a record of %2 could not be read and counts as absent.")
+                                   .arg(property.name, type.Name()));
+        return {};
     }
+}
+
+void FromColumn(const Scalar& column, void* value, const RecordType& type, const PropertyInfo& property)
+{
+    const Platform::ValueOperations& operations = *property.value;
+    if (operations.scalar)
+        operations.scalar->set(value, column);
+    else
+        Platform::JsonReader::Convert(JsonIn(column, type, property), value, operations);
 }
 
 } // namespace
@@ -88,7 +103,7 @@ AnyRecords RowForm::RecordsOf(const Platform::Selection& selection) const
     for (const Platform::Row& row : selection.rows) {
         void* address = type.AddressOf(*records.emplace_back(type.make()));
         for (const auto& [property, column] : columnOfMember)
-            FromColumn(row[column], property->locate(address), *property->value);
+            FromColumn(row[column], property->locate(address), type, *property);
     }
     return records;
 }

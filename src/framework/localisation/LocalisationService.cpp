@@ -11,6 +11,7 @@ namespace Corvane::Framework {
 namespace {
 
 using JsonSerializeExtensions::JsonDeserialize;
+using JsonSerializeExtensions::TryJsonDeserialize;
 using Platform::Error;
 
 constexpr auto NewTranslation = "New Translation";
@@ -200,7 +201,12 @@ std::optional<Sprite> LocalisationService::GetSprite(const Localisation& localis
     if (translation->value.isEmpty() || translation->value == NewTranslation)
         return std::nullopt;
 
-    const QString path = JsonDeserialize<GuidToResourceMap>(translation->value).path;
+    const auto reference = TryJsonDeserialize<GuidToResourceMap>(translation->value);
+    if (!reference) {
+        Platform::Log::Warning(QString("The stored picture of %1 could not be read and counts as absent.").arg(key));
+        return std::nullopt;
+    }
+    const QString& path = reference->path;
     const std::optional<QString> name = ResourceNameIn(path);
     if (!name)
         throw Error("Invalid path name of resource: " + path);

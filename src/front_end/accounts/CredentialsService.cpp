@@ -5,6 +5,7 @@
 #include "framework/time/ITimeService.h"
 #include "framework/util/JsonSerializeExtensions.h"
 #include "framework/util/TokenSealer.h"
+#include "platform/Log.h"
 #include "players/users/UserRepository.h"
 
 namespace Corvane::Framework {
@@ -59,14 +60,21 @@ void CredentialsService::Delete()
     gamePreferenceService.UpdateGamePreferences();
 }
 
-std::optional<Credentials> CredentialsService::Read(const QString& key) const
+std::optional<Credentials> CredentialsService::Read(const QString& key)
 {
-    const GamePreferences& preferences = gamePreferenceService.GetGamePreferences();
+    GamePreferences& preferences = gamePreferenceService.GetGamePreferences();
     if (!preferences.StringExists(key))
         return std::nullopt;
-    auto credentials = JsonSerializeExtensions::JsonDeserialize<Credentials>(*preferences.GetString(key));
-    if (credentials.token)
-        credentials.token = sealer.Open(*credentials.token);
+    auto credentials = JsonSerializeExtensions::TryJsonDeserialize<Credentials>(*preferences.GetString(key));
+    if (!credentials) {
+        // A damaged record would otherwise refuse every later log-in of this kind.
+        Platform::Log::Warning(QString("The stored log-in details (%1) could not be read and are forgotten.").arg(key));
+        preferences.RemoveString(key);
+        gamePreferenceService.UpdateGamePreferences();
+        return std::nullopt;
+    }
+    if (credentials->token)
+        credentials->token = sealer.Open(*credentials->token);
     return credentials;
 }
 

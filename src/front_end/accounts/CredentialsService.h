@@ -49,7 +49,8 @@ public:
     void Delete() override;
 
 private:
-    std::optional<Credentials> Read(const QString& key) const;
+    /// Details that cannot be read are forgotten, as if none were stored.
+    std::optional<Credentials> Read(const QString& key);
     void Write(const QString& key, Credentials credentials);
     DateTime Now() const;
 

@@ -279,7 +279,9 @@ bool Handle::IsInTransaction() const
 bool Handle::IsIntact() const
 {
     try {
-        return Run("PRAGMA quick_check(1)").at(0).at(0) == "ok";
+        // The quick check passes index entries that no longer match their rows, which hide rows from a lookup by
+        // their key; the full check also compares them, at a few milliseconds more on the largest data.
+        return Run("PRAGMA integrity_check(1)").at(0).at(0) == "ok";
     } catch (const DamageError&) {
         return false;
     }
