@@ -6,10 +6,13 @@
 #include <QFile>
 #include <QSysInfo>
 
+#include <optional>
+
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -26,14 +29,30 @@ bool IsHeldOpen(const QString& path)
     return !isFree;
 }
 
+/// The folder's own number on its disk, which a folder shared between machines keeps and a copy does not.
+std::optional<ino_t> Identity(const QString& folder)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(folder).constData(), &status) != 0)
+        return std::nullopt;
+    return status.st_ino;
+}
+
 } // namespace
 
 DataFolderLock::DataFolderLock(const QString& folder)
     : folder(folder)
     , path(folder + "/hexharbour.lock")
+    , folderPath(path + ".folder")
     , file(path)
 {
     file.setStaleLockTime(0); // Age alone does not make it stale: a game may run for days.
+}
+
+DataFolderLock::~DataFolderLock()
+{
+    if (file.isLocked())
+        QFile::remove(folderPath);
 }
 
 bool DataFolderLock::TryAcquire()
@@ -43,6 +62,12 @@ bool DataFolderLock::TryAcquire()
         if (!file.tryLock())
             return false;
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        // Without it a game elsewhere counts as running: the folder may be shared.
+        if (const auto identity = Identity(folder); identity) {
+            QFile named(folderPath);
+            if (named.open(QIODevice::WriteOnly | QIODevice::Truncate, QFile::ReadOwner | QFile::WriteOwner))
+                named.write(QByteArray::number(static_cast<qulonglong>(*identity)));
+        }
         return true;
     };
     if (lock())
@@ -64,8 +89,21 @@ bool DataFolderLock::IsHeldByALiveProcess() const
     QString application;
     if (!file.getLockInfo(&process, &host, &application))
         return true;
+    // Another machine's process cannot be asked for, and its lock on a shared disk may not reach this one.
     if (host != QSysInfo::machineHostName())
-        return true;
+        return IsForThisFolder();
     const bool isAlive = ::kill(static_cast<pid_t>(process), 0) == 0 || errno != ESRCH;
     return isAlive && IsHeldOpen(path);
+}
+
+/// Whether the lock was taken in this folder rather than in the one that it was copied from. Unless it tells, it was.
+bool DataFolderLock::IsForThisFolder() const
+{
+    QFile named(folderPath);
+    const auto identity = Identity(folder);
+    if (!identity || !named.open(QIODevice::ReadOnly))
+        return true;
+    bool isNumber = false;
+    const qulonglong noted = named.read(32).trimmed().toULongLong(&isNumber);
+    return !isNumber || noted == static_cast<qulonglong>(*identity);
 }

@@ -247,7 +247,8 @@ TEST(StartUp, OnlyOneGameRunsOnADataFolder)
     std::optional<DataFolderLock> otherGame(game.folders.persistentData);
     ASSERT_TRUE(otherGame->TryAcquire());
     ExpectRefusal(game, "already running");
-    EXPECT_THAT(QDir(game.folders.persistentData).entryList(QDir::Files), ElementsAre("hexharbour.lock"));
+    EXPECT_THAT(QDir(game.folders.persistentData).entryList(QDir::Files),
+        ElementsAre("hexharbour.lock", "hexharbour.lock.folder"));
 
     otherGame.reset();
     game.Start();
@@ -260,6 +261,23 @@ TEST(StartUp, OnlyOneGameRunsOnADataFolder)
         ASSERT_TRUE(QFile::copy(game.folders.Path(name), copy + u'/' + name)) << name.toStdString();
     ASSERT_TRUE(QFile::exists(copy + "/hexharbour.lock"));
     EXPECT_TRUE(DataFolderLock(copy).TryAcquire());
+    EXPECT_FALSE(DataFolderLock(game.folders.persistentData).TryAcquire());
+
+    // A lock of another machine's game: a copy made there is a folder of its own here, but a folder that both machines
+    // share is that game's.
+    const auto asIfElsewhere = [](const QString& folder) {
+        QList<QByteArray> lines = IO::ReadAllBytes(folder + "/hexharbour.lock").split('\n');
+        ASSERT_GE(lines.size(), 3);
+        lines[2] = "elsewhere";
+        IO::WriteAllBytes(folder + "/hexharbour.lock", lines.join('\n'));
+    };
+    QDir(copy).removeRecursively();
+    QDir().mkpath(copy);
+    for (const QString& name : QDir(game.folders.persistentData).entryList(QDir::Files | QDir::Hidden))
+        ASSERT_TRUE(QFile::copy(game.folders.Path(name), copy + u'/' + name)) << name.toStdString();
+    asIfElsewhere(copy);
+    EXPECT_TRUE(DataFolderLock(copy).TryAcquire());
+    asIfElsewhere(game.folders.persistentData);
     EXPECT_FALSE(DataFolderLock(game.folders.persistentData).TryAcquire());
 }
 
