@@ -22,6 +22,7 @@ QString KindOf(const QString& table)
         {"GroupSubscriptions", "DataRepair.Lost.Accounts"},
         {"CustomMissions", "DataRepair.Lost.Drafts"},
         {"CustomObjectives", "DataRepair.Lost.Drafts"},
+        {"AchievementProgress", "DataRepair.Lost.Achievements"},
         {"GamePreferences", "DataRepair.Lost.Settings"},
         {"Configurations", "DataRepair.Lost.Settings"},
     };

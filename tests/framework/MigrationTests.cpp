@@ -347,6 +347,10 @@ TEST_F(Factories, ADamagedWorkingCopyIsPutAsideAndRebuiltFromWhatCanBeRead)
     const QByteArray index = garbled(QString(R"(CREATE INDEX "index %1.Text")").arg(preferred));
     QByteArray indexAndTable = index;
     indexAndTable.replace(oneTableLost.indexOf(QByteArray(PageSize, 'x')), PageSize, QByteArray(PageSize, 'x'));
+    // SQLite reads nothing of a file whose header's fixed fields are damaged, where a copy with them set back reads.
+    const auto header = [&](int at, const QByteArray& bytes) {
+        return QByteArray(installed).replace(at, bytes.size(), bytes);
+    };
 
     const std::tuple<const char*, QByteArray, QStringList, QStringList> damages[] = {
         {"one table", oneTableLost, {"own", "edited", "new"}, {TableOf(MigrateOld)}},
@@ -357,17 +361,25 @@ TEST_F(Factories, ADamagedWorkingCopyIsPutAsideAndRebuiltFromWhatCanBeRead)
         {"the definition of an index", index, {"own", "edited", "new"}, {}},
         {"the definition of an index, and a table", indexAndTable, {"own", "edited", "new"}, {TableOf(MigrateOld)}},
         {"the last page of the schema", schemaPageLost, {"own", "edited", "new"}, {}},
+        {"the header's magic", header(0, "SQLite format 9"), {"own", "edited", "new"}, {}},
+        {"the header's write version", header(18, "\x7f"), {"own", "edited", "new"}, {}},
+        {"the header's read version", header(19, "\x03"), {"own", "edited", "new"}, {}},
+        {"the header's payload fractions", header(21, QByteArray(3, '\0')), {"own", "edited", "new"}, {}},
+        {"the header's schema format", header(44, QByteArray("\0\0\0\x05", 4)), {"own", "edited", "new"}, {}},
         {"garbage", QByteArray(8192, 'x'), {"shipped", "new"}, {}},
         {"empty", {}, {"shipped", "new"}, {}},
     };
     for (const int build : {1, 2}) {
         for (const auto& [damage, bytes, preferringOld, lost] : damages) {
             SCOPED_TRACE(damage);
-            Version("1.0.0", 1);
+            IO::WriteAllText(VersionPath(), "1.0.0/1");
             IO::WriteAllBytes(WorkingPath(), bytes);
             DefaultConnectionFactory factory(folders, types);
             Start(factory, Version("1.0.0", build));
             EXPECT_EQ(Stored(MergePreferOld), preferringOld);
+            // A repair within one version keeps what an update would leave to be fetched again.
+            const QStringList carried = build == 1 ? QStringList{"own", "edited"} : QStringList{};
+            EXPECT_EQ(Stored(NoMigrate), preferringOld.contains("shipped") ? preferringOld : carried);
             if (!factory.Repair().readTables.isEmpty()) {
                 EXPECT_EQ(factory.Repair().lostTables, lost);
             }
@@ -471,8 +483,17 @@ TEST_F(Factories, TheJournalOfAKilledRunIsMigratedWithItsFileAndDroppedWithoutIt
     Install();
     EXPECT_EXIT(writeAndDie(), testing::KilledBySignal(SIGKILL), "");
     const QByteArray journal = IO::ReadAllBytes(WorkingPath() + "-wal");
+    const QByteArray file = IO::ReadAllBytes(WorkingPath());
     Update();
     EXPECT_THAT(Stored(MigrateOld), ElementsAre("edited", "last"));
+
+    // The copy that mends a damaged header is read with the journal.
+    connection.reset();
+    IO::WriteAllBytes(WorkingPath(), QByteArray(file).replace(19, 1, "\x03"));
+    IO::WriteAllBytes(WorkingPath() + "-wal", journal);
+    Start(DefaultConnectionFactory(folders, types), Version("1.0.0", 2));
+    EXPECT_THAT(Stored(MigrateOld), ElementsAre("edited", "last"));
+    EXPECT_THAT(TakeLogged(), ElementsAre(Mentions("The database was damaged")));
 
     connection.reset();
     QFile::remove(WorkingPath());

@@ -1,10 +1,10 @@
-// Random presses, drags and keys over the whole game, against a backend that fails, hangs, answers slowly or answers
-// garbage at random. After each burst the start screen must still be reachable by a fixed way back, and nothing may
-// have made QML warn. A run is seeded: HEXHARBOUR_MONKEY_SEED and HEXHARBOUR_MONKEY_EVENTS lengthen it
-// (tools/monkey.sh), and HEXHARBOUR_MONKEY_TRACE prints every event and what is logged among them, to follow a finding.
-// With HEXHARBOUR_MONKEY_FULL_DISK the disk fills and empties at random during a burst; the way back is taken with room
-// on it. At the start screen, the best scores of the player add up to no less than they did there before: a score once
-// counted is saved, or waits in memory for room, and only a quit on a full disk may lose it.
+// Random presses, drags and keys over the whole game, against a backend that fails, hangs, answers slowly, cuts its
+// answers off or answers garbage at random. After each burst the start screen must still be reachable by a fixed way
+// back, and nothing may have made QML warn. A run is seeded: HEXHARBOUR_MONKEY_SEED and HEXHARBOUR_MONKEY_EVENTS
+// lengthen it (tools/monkey.sh), and HEXHARBOUR_MONKEY_TRACE prints every event and what is logged among them, to
+// follow a finding. With HEXHARBOUR_MONKEY_FULL_DISK the disk fills and empties at random during a burst; the way back
+// is taken with room on it. At the start screen, the best scores of the player add up to no less than they did there
+// before: a score once counted is saved, or waits in memory for room, and only a quit on a full disk may lose it.
 
 #include "MenuJourney.h"
 #include "front_end/routing/ScreenRouter.h"
@@ -79,7 +79,7 @@ private:
     void Misbehave()
     {
         static const Fault Faults[] = {Fault::Hang, Fault::Drop, Fault::Redirect, Fault::Html502, Fault::Empty204,
-            Fault::Error500, Fault::Slow, Fault::Garbage};
+            Fault::Error500, Fault::Slow, Fault::Garbage, Fault::CutOff};
         static const QString Patterns[] = {"", "token", "session", "custom", "score", "achievement", "time"};
         if (Below(3) == 0)
             return;

@@ -1,6 +1,8 @@
 #include "framework/util/IO.h"
 #include "platform/quick/Audio.h"
 #include "players/IGame.h"
+#include "players/achievements/AchievementContext.h"
+#include "players/achievements/PlayerAchievement.h"
 #include "players/custom_missions/ICustomMissionRepository.h"
 #include "players/missions/MissionRepository.h"
 #include "players/scores/ScoreRepository.h"
@@ -154,12 +156,29 @@ QByteArray WithDefinitionGarbled(QByteArray bytes, const QByteArray& definition)
     return bytes.replace(definition, QByteArray(definition).replace(8, 1, "#"));
 }
 
-/// Where only the schema's text is damaged, the player's tables are still whole, and they are read.
-TEST(StoredData, ARepairReadsEachOfThePlayersTablesWhereTheSchemaDoesNotParse)
+/// The file with `bytes` written over it at `at`.
+QByteArray WithBytesAt(QByteArray file, int at, const QByteArray& bytes)
+{
+    return file.replace(at, bytes.size(), bytes);
+}
+
+/// Where only the schema's text or the header's fixed fields are damaged, the player's tables are still whole, and they
+/// are read.
+TEST(StoredData, ARepairReadsEachOfThePlayersTablesThatIsStillWhole)
 {
     GameDriver game;
     game.Start();
     game.EnterAsGuest();
+    auto& achievements = game.Service<Achievements::AchievementContext>();
+    const auto definition = achievements.achievements.Create();
+    definition->id = Guid::createUuid();
+    definition->identifier = "harbour-master";
+    definition->displayName = "Harbour master";
+    definition->target = 1000;
+    achievements.SaveAtOnce([&] { achievements.achievements.Add(definition); });
+    const auto achievement = game.Service<IGame>().FindAchievement("harbour-master");
+    achievement->SetProgress(456);
+    achievement->Save();
     const int score = 10'800;
     const Guid firstMission = game.Service<IMissionRepository>().All().front().Id();
     game.Service<IScoreRepository>().Insert(Score(*game.Service<IGame>().ActivePlayer(), firstMission, score));
@@ -183,6 +202,11 @@ TEST(StoredData, ARepairReadsEachOfThePlayersTablesWhereTheSchemaDoesNotParse)
             "All of it could still be read", ""},
         {"an index, and a page of the drafts", WithDefinitionGarbled(WithPageOf(database, "CustomMissions"), index),
             "This is lost", "your custom missions and drafts"},
+        {"the header's versions", WithBytesAt(played, 18, "\x03\x03"), "All of it could still be read", ""},
+        {"the header's schema format", WithBytesAt(played, 44, QByteArray("\0\0\0\x05", 4)),
+            "All of it could still be read", ""},
+        {"a page of the achievements' progress", WithPageOf(database, "AchievementProgress"), "This is lost",
+            "your progress on achievements"},
     };
     for (const auto& [damage, bytes, outcome, lost] : damages) {
         SCOPED_TRACE(damage);
@@ -192,6 +216,8 @@ TEST(StoredData, ARepairReadsEachOfThePlayersTablesWhereTheSchemaDoesNotParse)
         EXPECT_THAT(TakeLogged(), ElementsAre(Mentions("The database was damaged")));
         EXPECT_THAT(game.AllText("dataRepair/outcome"), Mentions(outcome));
         EXPECT_THAT(game.AllText("dataRepair"), Mentions(lost));
+        if (lost.contains("achievements"))
+            game.Screenshots("data-repair-achievements");
 
         game.Press("dataRepair/dismiss");
         game.EnterAsGuest();
@@ -200,8 +226,10 @@ TEST(StoredData, ARepairReadsEachOfThePlayersTablesWhereTheSchemaDoesNotParse)
             game.Press("customTab/otherTab");
         EXPECT_EQ(game.TextOf("standardTab/mission1/highScore"), QLocale(QLocale::German).toString(score));
         const auto drafts = game.Service<ICustomMissionRepository>().All();
-        EXPECT_EQ(std::ranges::count(drafts, "Quay draft", &CustomMission::Name), lost.isEmpty() ? 1 : 0);
+        EXPECT_EQ(std::ranges::count(drafts, "Quay draft", &CustomMission::Name), lost.contains("drafts") ? 0 : 1);
         EXPECT_FALSE(game.Service<Platform::Audio>().IsMusicPlaying());
+        game.OpenMenu("achievements");
+        EXPECT_EQ(game.TextOf("entry0/percentage"), lost.contains("achievements") ? "0%" : "45%");
         for (const QString& kept : QDir(game.folders.persistentData).entryList({"db1 damaged *.box"}))
             QFile::remove(game.folders.Path(kept));
         game.Quit();

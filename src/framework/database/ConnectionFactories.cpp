@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <cerrno>
 #include <cstdio>
@@ -104,7 +105,8 @@ void WorkingCopyFactory::RepairAndLoad()
     const QByteArray shipped = ReadShipped();
     MigrationManager::Salvage salvage;
     QByteArray image = shipped;
-    if (const auto current = OpenDamaged(shipped)) {
+    std::optional<QTemporaryDir> mending;
+    if (const auto current = OpenDamaged(Readable(mending), shipped)) {
         const MigrationManager migration(versionService, recordTypes, &salvage);
         image = migration.MigrateUp(*current, *Database::FromImage(shipped))->Image();
     }
@@ -188,12 +190,29 @@ DatabaseRepair WorkingCopyFactory::ReadNote() const
         {note->lostTables.begin(), note->lostTables.end()}, NotePath()};
 }
 
+/// What a repair reads: the damaged file itself, or where the fields of its header that SQLite always writes alike are
+/// damaged, which keeps anything of it from being read, a copy in `folder` with those set back.
+QString WorkingCopyFactory::Readable(std::optional<QTemporaryDir>& folder) const
+{
+    if (Database::HasSoundHeader(persistentPath))
+        return persistentPath;
+    try {
+        if (!folder.emplace().isValid())
+            throw Platform::Error(folder->errorString());
+        return Database::CopyWithHeaderMended(persistentPath, folder->path());
+    } catch (const std::exception& failure) {
+        Platform::Log::Message(
+            QString("The header of \"%1\" cannot be mended in a copy: %2").arg(persistentPath, failure.what()));
+        return persistentPath;
+    }
+}
+
 /// Null when not even its list of tables can be read. Where its schema does not parse, the player's tables may still
 /// be whole: they are read one by one, as the shipped file defines them.
-std::shared_ptr<Database> WorkingCopyFactory::OpenDamaged(const QByteArray& shipped) const
+std::shared_ptr<Database> WorkingCopyFactory::OpenDamaged(const QString& path, const QByteArray& shipped) const
 {
     try {
-        const auto damaged = Database::ReadOnly(persistentPath);
+        const auto damaged = Database::ReadOnly(path);
         damaged->Open();
         return damaged;
     } catch (const Platform::Sqlite::DamageError& failure) {
@@ -201,7 +220,7 @@ std::shared_ptr<Database> WorkingCopyFactory::OpenDamaged(const QByteArray& ship
             QString("The schema of \"%1\" cannot be read: %2").arg(persistentPath, failure.Message()));
     }
     try {
-        return Database::Salvaged(persistentPath, *ShippedAsDeclared(shipped));
+        return Database::Salvaged(path, *ShippedAsDeclared(shipped));
     } catch (const Platform::DatabaseError& failure) {
         Platform::Log::Message(QString("Nothing of \"%1\" can be read: %2").arg(persistentPath, failure.Message()));
         return nullptr;

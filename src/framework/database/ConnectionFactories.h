@@ -6,6 +6,8 @@
 #include "platform/Component.h"
 #include "platform/database/Database.h"
 
+class QTemporaryDir;
+
 namespace Corvane::Framework {
 
 using ConnectionFactoryCallback = std::function<void(std::shared_ptr<IConnection>)>;
@@ -60,7 +62,8 @@ private:
     void Load();
 
     bool IsDamaged() const;
-    std::shared_ptr<Platform::Database> OpenDamaged(const QByteArray& shipped) const;
+    QString Readable(std::optional<QTemporaryDir>& folder) const;
+    std::shared_ptr<Platform::Database> OpenDamaged(const QString& path, const QByteArray& shipped) const;
     std::shared_ptr<Platform::Database> ShippedAsDeclared(const QByteArray& shipped) const;
     QString KeepAside() const;
     void FinishRepair() const;

@@ -119,12 +119,20 @@ std::vector<DbSetMetaData> MigrationManager::MigrateModel(ModelFactory& modelMan
 void MigrationManager::MigrateTables(
     const std::vector<DbSetMetaData>& tables, Box currentDb, Box newDb, Box memoryDb) const
 {
+    // A repair within one version is no update: what an update leaves to be fetched again, such as the progress of
+    // achievements, is carried over as the damaged file holds it.
+    const bool isSameVersion = salvage && versionService && !NeedMigrate(*versionService);
     for (Table table : tables) {
         const auto* migrate = table.EntityType().info.marks.Find<MigrateAttribute>();
-        if (migrate && salvage && ReadsCurrent(migrate->migrationType))
-            SalvageTable(table, currentDb, newDb, memoryDb, migrate->migrationType);
-        else if (migrate)
-            MigrateTable(table, currentDb, newDb, memoryDb, migrate->migrationType);
+        if (!migrate)
+            continue;
+        const MigrationType type = isSameVersion && migrate->migrationType == MigrationType::NoMigrate
+            ? MigrationType::MigrateOld
+            : migrate->migrationType;
+        if (salvage && ReadsCurrent(type))
+            SalvageTable(table, currentDb, newDb, memoryDb, type);
+        else
+            MigrateTable(table, currentDb, newDb, memoryDb, type);
     }
 }
 

@@ -18,7 +18,8 @@ public:
     };
 
     /// Without a version service, every table that has a migration type is taken from the player's database. With a
-    /// salvage, a table of the player's that is missing or cannot be read is noted there and taken as empty.
+    /// salvage, a table of the player's that is missing or cannot be read is noted there and taken as empty; where the
+    /// version has not changed, the tables that an update empties count among the player's.
     explicit MigrationManager(const VersionService* versionService, RecordTypes recordTypes = RecordRegistry::All(),
         Salvage* salvage = nullptr);
 

@@ -142,6 +142,8 @@ bool Database::IsIntact(const QByteArray& image)
 
 bool Database::IsFileIntact(const QString& path)
 {
+    if (!HasSoundHeader(path))
+        return false;
     // A reader of a file with a write-ahead log makes the log and its index, and leaves them.
     QStringList made;
     for (const char* ending : {"-wal", "-shm"}) {
@@ -154,6 +156,31 @@ bool Database::IsFileIntact(const QString& path)
             QFile::remove(file);
     }
     return isIntact;
+}
+
+bool Database::HasSoundHeader(const QString& path)
+{
+    QFile file(path);
+    constexpr int HeaderSize = 100;
+    // What cannot be opened is for SQLite to name.
+    return !file.open(QIODevice::ReadOnly) || Sqlite::HasSoundHeader(file.read(HeaderSize));
+}
+
+QString Database::CopyWithHeaderMended(const QString& path, const QString& folder)
+{
+    const QString copy = QDir(folder).filePath(QFileInfo(path).fileName());
+    QFile original(path);
+    QFile mended(copy);
+    if (!original.open(QIODevice::ReadOnly) || !mended.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw DatabaseError(QString("The file \"%1\" cannot be copied to mend its header.").arg(path));
+    QByteArray bytes = original.readAll();
+    Sqlite::MendHeader(bytes);
+    const QString log = path + "-wal";
+    if (mended.write(bytes) != bytes.size() || !mended.flush()
+        || (QFileInfo(log).size() > 0 && !QFile::copy(log, copy + "-wal")))
+        throw DatabaseError(
+            QString("The file \"%1\" cannot be copied to mend its header. %2").arg(path, WriteRefusalIn(folder)));
+    return copy;
 }
 
 std::shared_ptr<Database> Database::ReadOnly(const QString& path)

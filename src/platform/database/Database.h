@@ -115,8 +115,14 @@ public:
     /// A database in memory. An empty image gives an empty one; a damaged image fails to open.
     static std::shared_ptr<Database> FromImage(QByteArray image);
     static bool IsIntact(const QByteArray& image);
-    /// Whether the file, with its write-ahead log, passes SQLite's own check. A fault of the disk is thrown.
+    /// Whether the file, with its write-ahead log, passes SQLite's own check, and the fields of its header that SQLite
+    /// always writes alike are whole. A fault of the disk is thrown.
     static bool IsFileIntact(const QString& path);
+    /// Whether those fields are whole. Where they are not, SQLite reads nothing of the file.
+    static bool HasSoundHeader(const QString& path);
+    /// Copies the file, and its write-ahead log if it has one, into `folder` with those fields set back, and returns
+    /// the copy's path. Nothing else of the file changes.
+    static QString CopyWithHeaderMended(const QString& path, const QString& folder);
     /// A file that is only read: neither it nor its log change.
     static std::shared_ptr<Database> ReadOnly(const QString& path);
     /// What can still be read of a file whose schema does not parse, as a copy in memory that is only read: each of its

@@ -91,13 +91,28 @@ Scalar ReadColumn(sqlite3_stmt* statement, int column)
     return Guid::fromRfc4122(bytes);
 }
 
+constexpr int WriteVersion = 18;
+constexpr int ReadVersion = 19;
+
 /// The header of a file says whether it has a write-ahead log, which a database in memory cannot have.
 void ClearLogMark(unsigned char* image, qsizetype size)
 {
-    constexpr int WriteVersion = 18;
-    constexpr int ReadVersion = 19;
     if (size > ReadVersion)
         image[WriteVersion] = image[ReadVersion] = 1;
+}
+
+constexpr QByteArrayView Magic("SQLite format 3\0", 16);
+constexpr int PayloadFractions = 21;
+constexpr QByteArrayView FixedFractions("\x40\x20\x20", 3);
+/// SQLite reads only the last byte of the four.
+constexpr int SchemaFormat = 47;
+constexpr unsigned char LatestSchemaFormat = 4;
+/// A higher one is of a format that SQLite does not write: such a file is not read, or not written to.
+constexpr unsigned char LatestVersion = 2;
+
+unsigned char ByteAt(const QByteArray& bytes, int at)
+{
+    return static_cast<unsigned char>(bytes[at]);
 }
 
 /// Turns the first page of an image into an empty schema, and drops the list of free pages, which the damage may have
@@ -131,6 +146,31 @@ void EmptySchema(QByteArray& image)
 QString Quoted(QString name)
 {
     return '"' + name.replace('"', "\"\"") + '"';
+}
+
+bool HasSoundHeader(const QByteArray& header)
+{
+    if (header.size() <= SchemaFormat)
+        return true; // Too short to be read as a database at all, which SQLite says itself.
+    return header.startsWith(Magic) && ByteAt(header, WriteVersion) <= LatestVersion
+        && ByteAt(header, ReadVersion) <= LatestVersion
+        && QByteArrayView(header).sliced(PayloadFractions, FixedFractions.size()) == FixedFractions
+        && ByteAt(header, SchemaFormat) <= LatestSchemaFormat;
+}
+
+void MendHeader(QByteArray& header)
+{
+    if (header.size() <= SchemaFormat)
+        return;
+    header.replace(0, Magic.size(), Magic.toByteArray());
+    // A working file always has a write-ahead log, and a file is read with its log when it has one.
+    for (const int version : {WriteVersion, ReadVersion}) {
+        if (ByteAt(header, version) > LatestVersion)
+            header[version] = static_cast<char>(LatestVersion);
+    }
+    header.replace(PayloadFractions, FixedFractions.size(), FixedFractions.toByteArray());
+    if (ByteAt(header, SchemaFormat) > LatestSchemaFormat)
+        header[SchemaFormat] = static_cast<char>(LatestSchemaFormat);
 }
 
 Statement::Statement(sqlite3_stmt* prepared)

@@ -23,6 +23,12 @@ public:
 /// The name of a table, column or index as it stands in SQL.
 QString Quoted(QString name);
 
+/// Whether the fields of a file's header that SQLite always writes alike hold what it writes: without them it reads
+/// nothing of the file, and says that it is no database or of an unsupported format. `header` is the file's start.
+bool HasSoundHeader(const QByteArray& header);
+/// Sets those fields back where they are damaged; the rest of the header stays.
+void MendHeader(QByteArray& header);
+
 class Statement {
 public:
     /// Runs it to its end. The arguments fill ?1, ?2 and so on.
