@@ -207,6 +207,9 @@ TEST(StoredData, ARepairReadsEachOfThePlayersTablesThatIsStillWhole)
             "All of it could still be read", ""},
         {"a page of the achievements' progress", WithPageOf(database, "AchievementProgress"), "This is lost",
             "your progress on achievements"},
+        // Still a definition that parses, but of an index on a function that nothing has.
+        {"a function's name in an index", QByteArray(played).replace("(substr(\"Key\"", "(subsWr(\"Key\""),
+            "All of it could still be read", ""},
     };
     for (const auto& [damage, bytes, outcome, lost] : damages) {
         SCOPED_TRACE(damage);

@@ -324,6 +324,12 @@ bool Handle::IsIntact() const
         return Run("PRAGMA integrity_check(1)").at(0).at(0) == "ok";
     } catch (const DamageError&) {
         return false;
+    } catch (const DatabaseError&) {
+        // A schema that still parses but that the check cannot follow, such as an index on a function whose name a
+        // changed byte made unknown, is damaged too; a disk that fails is not.
+        if ((sqlite3_errcode(database.get()) & 0xff) == SQLITE_ERROR)
+            return false;
+        throw;
     }
 }
 
