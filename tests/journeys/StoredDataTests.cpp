@@ -287,6 +287,8 @@ TEST(StoredData, AStoredTextThatCannotBeReadCountsAsAbsent)
 
     const std::pair<const char*, QString> damages[] = {
         {"the preferences", R"(UPDATE GamePreferences SET "Values" = replace("Values", '"Music":', '"Music"$'))"},
+        {"a preference's kind of value",
+            R"(UPDATE GamePreferences SET "Values" = replace("Values", '{"Int32":0}', '{"Int32":"0"}'))"},
         {"an unfinished play log",
             R"(UPDATE ApplicationSessions SET CustomData = '$' || substr(CustomData, 2), SessionEndType = 0)"},
         {"a picture's translation",

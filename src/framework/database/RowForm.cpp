@@ -12,28 +12,26 @@ using Platform::Scalar;
 
 namespace {
 
-/// A text that no longer parses, which a changed byte can make of it, counts as absent: SQLite's checks do not see
-/// into a record's text, and a failure here would refuse the whole table at every start.
-Platform::JsonValue JsonIn(const Scalar& column, const RecordType& type, const PropertyInfo& property)
-{
-    if (column.IsNull())
-        return {};
-    try {
-        return Platform::ParseJson(column.As<QString>());
-    } catch (const Platform::JsonError&) {
-        Platform::Log::Warning(QString("A stored %1 of a record of %2 could not be read and counts as absent.")
-                                   .arg(property.name, type.Name()));
-        return {};
-    }
-}
-
+/// A text that no longer parses, or that parses but no longer fits its type, both of which a changed byte can make of
+/// it, counts as absent: SQLite's checks do not see into a record's text, and a failure here would refuse the whole
+/// table at every start.
 void FromColumn(const Scalar& column, void* value, const RecordType& type, const PropertyInfo& property)
 {
     const Platform::ValueOperations& operations = *property.value;
-    if (operations.scalar)
+    if (operations.scalar) {
         operations.scalar->set(value, column);
-    else
-        Platform::JsonReader::Convert(JsonIn(column, type, property), value, operations);
+        return;
+    }
+    try {
+        Platform::JsonReader::Convert(
+            column.IsNull() ? Platform::JsonValue() : Platform::ParseJson(column.As<QString>()), value, operations);
+    } catch (const Platform::JsonError&) {
+        Platform::Log::Warning(QString("A stored %1 of a record of %2 could not be read and counts as absent.")
+                                   .arg(property.name, type.Name()));
+        // What the reader filled before it failed goes too.
+        operations.clear(value);
+        Platform::JsonReader::Convert({}, value, operations);
+    }
 }
 
 } // namespace
