@@ -89,9 +89,10 @@ bool DataFolderLock::IsHeldByALiveProcess() const
     QString application;
     if (!file.getLockInfo(&process, &host, &application))
         return true;
-    // Another machine's process cannot be asked for, and its lock on a shared disk may not reach this one.
+    // Another machine's process cannot be asked for, and its lock on a shared disk may not reach this one; where it
+    // does, it tells even when that disk gives the folder another number there.
     if (host != QSysInfo::machineHostName())
-        return IsForThisFolder();
+        return IsForThisFolder() || IsHeldOpen(path);
     const bool isAlive = ::kill(static_cast<pid_t>(process), 0) == 0 || errno != ESRCH;
     return isAlive && IsHeldOpen(path);
 }

@@ -269,7 +269,10 @@ TEST(StartUp, OnlyOneGameRunsOnADataFolder)
         QList<QByteArray> lines = IO::ReadAllBytes(folder + "/hexharbour.lock").split('\n');
         ASSERT_GE(lines.size(), 3);
         lines[2] = "elsewhere";
-        IO::WriteAllBytes(folder + "/hexharbour.lock", lines.join('\n'));
+        // In place, as the game that holds it keeps it open.
+        QFile lock(folder + "/hexharbour.lock");
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        lock.write(lines.join('\n'));
     };
     QDir(copy).removeRecursively();
     QDir().mkpath(copy);
@@ -278,6 +281,13 @@ TEST(StartUp, OnlyOneGameRunsOnADataFolder)
     asIfElsewhere(copy);
     EXPECT_TRUE(DataFolderLock(copy).TryAcquire());
     asIfElsewhere(game.folders.persistentData);
+    EXPECT_FALSE(DataFolderLock(game.folders.persistentData).TryAcquire());
+    // A shared disk may give the folder another number on each machine, but where the other game's lock is seen held,
+    // that game runs.
+    QFile named(game.folders.Path("hexharbour.lock.folder"));
+    ASSERT_TRUE(named.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    named.write("1");
+    named.close();
     EXPECT_FALSE(DataFolderLock(game.folders.persistentData).TryAcquire());
 }
 
