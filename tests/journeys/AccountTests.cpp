@@ -95,6 +95,17 @@ struct Accounts : testing::Test {
         EnterPassword(account.password);
     }
 
+    /// With the code that the backend mails, to the start screen.
+    void LogInByCode(const TestBackend::Account& account)
+    {
+        OpenLogin();
+        EnterAddress(account.emailAddress);
+        game.Press("sendCode");
+        game.WaitFor("loginCodePage");
+        game.Type("loginCodePage/code", backend.MailedCode(account.emailAddress));
+        game.WaitForScreen("StartGame");
+    }
+
     void LogOut()
     {
         game.Press("menuBar/logout");
@@ -253,12 +264,7 @@ TEST_F(Accounts, AfterALogoutOnlyThePasswordOpensTheToken)
     EXPECT_THAT(openTokens(), Not(Contains(ada.token)));
 
     // A login by code has no password to seal under.
-    OpenLogin();
-    EnterAddress(ada.emailAddress);
-    game.Press("sendCode");
-    game.WaitFor("loginCodePage");
-    game.Type("loginCodePage/code", backend.MailedCode(ada.emailAddress));
-    game.WaitForScreen("StartGame");
+    LogInByCode(ada);
     LogOut();
     EXPECT_THAT(openTokens(), Not(Contains(ada.token)));
 }
@@ -427,12 +433,7 @@ TEST_F(Accounts, ALoginByCodeKeepsThePasswordUntilTheBackendRefusesIt)
     LogIn(ada);
     game.WaitForScreen("StartGame");
     LogOut();
-    OpenLogin();
-    EnterAddress(ada.emailAddress);
-    game.Press("sendCode");
-    game.WaitFor("loginCodePage");
-    game.Type("loginCodePage/code", backend.MailedCode(ada.emailAddress));
-    game.WaitForScreen("StartGame");
+    LogInByCode(ada);
     LogOut();
 
     network->isOnline = false;

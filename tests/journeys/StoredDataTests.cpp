@@ -59,6 +59,15 @@ QByteArray WithPageOf(const QString& database, const QString& table)
     return bytes;
 }
 
+/// Puts `bytes` in place of the database and starts on them, which the start finds damaged and repairs.
+void StartOnDamaged(GameDriver& game, const QString& database, const QByteArray& bytes)
+{
+    IO::WriteAllBytes(database, bytes);
+    game.Start();
+    game.WaitForScreen("Introduction");
+    EXPECT_THAT(TakeLogged(), ElementsAre(Mentions("The database was damaged")));
+}
+
 /// Whatever is damaged is kept aside as it was, the game starts on what could be read, and the player is told.
 TEST(StoredData, ADamagedDatabaseIsKeptAsideAndRebuiltFromWhatCanBeRead)
 {
@@ -90,10 +99,7 @@ TEST(StoredData, ADamagedDatabaseIsKeptAsideAndRebuiltFromWhatCanBeRead)
     };
     for (const auto& [damage, bytes, outcome, lost] : damages) {
         SCOPED_TRACE(damage);
-        IO::WriteAllBytes(database, bytes);
-        game.Start();
-        game.WaitForScreen("Introduction");
-        EXPECT_THAT(TakeLogged(), ElementsAre(Mentions("The database was damaged")));
+        StartOnDamaged(game, database, bytes);
 
         const QStringList kept = QDir(game.folders.persistentData).entryList({"db1 damaged *.box"});
         ASSERT_EQ(kept.size(), 1);
@@ -127,10 +133,7 @@ TEST(StoredData, TheNoticeOfARepairComesBackUntilThePlayerHasReadIt)
     GameDriver game;
     PlayOnce(game);
     const QString database = game.folders.Path("db1.box");
-    IO::WriteAllBytes(database, WithPageOf(database, "PlayerSessions"));
-    game.Start();
-    game.WaitForScreen("Introduction");
-    EXPECT_THAT(TakeLogged(), ElementsAre(Mentions("The database was damaged")));
+    StartOnDamaged(game, database, WithPageOf(database, "PlayerSessions"));
     const QString told = game.AllText("dataRepair");
     EXPECT_THAT(told, testing::AllOf(Mentions("This is lost"), Mentions("record of your play")));
 
@@ -213,10 +216,7 @@ TEST(StoredData, ARepairReadsEachOfThePlayersTablesThatIsStillWhole)
     };
     for (const auto& [damage, bytes, outcome, lost] : damages) {
         SCOPED_TRACE(damage);
-        IO::WriteAllBytes(database, bytes);
-        game.Start();
-        game.WaitForScreen("Introduction");
-        EXPECT_THAT(TakeLogged(), ElementsAre(Mentions("The database was damaged")));
+        StartOnDamaged(game, database, bytes);
         EXPECT_THAT(game.AllText("dataRepair/outcome"), Mentions(outcome));
         EXPECT_THAT(game.AllText("dataRepair"), Mentions(lost));
         if (lost.contains("achievements"))

@@ -1,5 +1,7 @@
 #include "Drill.h"
 
+#include "framework/database/IConnection.h"
+#include "framework/mapper/DocumentContext.h"
 #include "front_end/DataRepairNotice.h"
 #include "front_end/accounts/IAuthenticationService.h"
 #include "front_end/routing/ScreenRouter.h"
@@ -97,6 +99,13 @@ struct Game : Testing::EditorDriver {
     }
 };
 
+/// Whether a full disk keeps changes back: they are shown, but saved only once there is room, which the run's end may
+/// not find.
+bool IsKeptBack(Game& game)
+{
+    return DocumentContext::AreChangesKeptOn(game.Service<IConnection>());
+}
+
 /// Renames the drill's draft a few times, and saves it each time.
 void SaveDrafts(Game& game, int number)
 {
@@ -117,7 +126,8 @@ void SaveDrafts(Game& game, int number)
             return std::ranges::any_of(game.Stored(), [&](const CustomMission& draft) { return draft.Name() == name; });
         };
         game.WaitUntil(isStored, "the draft to be saved");
-        Report("saved draft " + QString::number(number));
+        if (!IsKeptBack(game))
+            Report("saved draft " + QString::number(number));
     }
 }
 
@@ -140,6 +150,8 @@ void FinishMission(Game& game)
     const int score = mission->AccumulatedObjectiveScore();
     game.Press("debriefing/continue");
     game.WaitForScreen("SelectMission");
+    if (IsKeptBack(game))
+        return;
     const auto player = game.Service<IGame>().ActivePlayer();
     Report(QString("saved score %1 %2 %3 %4")
                .arg(Platform::ToString(player->UserId()), Platform::ToString(player->Organisation().Id()),
@@ -166,7 +178,8 @@ void Publish(Game& game)
     Report("begin");
     game.Confirm(QString("drafts/row%1/publish").arg(row));
     game.WaitFor("published");
-    Report("saved publish " + game.TextOf("published/code"));
+    if (!IsKeptBack(game))
+        Report("saved publish " + game.TextOf("published/code"));
 }
 
 /// Starts on the database that the drill has damaged, which the start rebuilds, and presses "Play on" on its notice.

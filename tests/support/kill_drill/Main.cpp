@@ -267,8 +267,8 @@ private:
     }
 
     /// Changes the database in place, so that the next start finds it damaged: a run of bytes past the file's header,
-    /// or bytes scattered over the whole file. A damage that SQLite's quick check passes, as the start runs it, is made
-    /// again.
+    /// or bytes scattered over the whole file. A damage that SQLite's integrity check passes, as the start runs it, is
+    /// made again.
     Damage Damaged()
     {
         const QString database = QDir(folder).filePath("db1.box");
@@ -316,7 +316,7 @@ private:
             probed.open(QIODevice::WriteOnly);
             probed.write(bytes);
             probed.close();
-            const auto verdict = Ask(copy, "PRAGMA quick_check(1)");
+            const auto verdict = Ask(copy, "PRAGMA integrity_check(1)");
             if (verdict && verdict->size() == 1 && verdict->front() == QStringList{"ok"})
                 continue;
             file.seek(0);
@@ -324,7 +324,7 @@ private:
                 throw std::runtime_error("the database cannot be damaged");
             return {bytes, {struck.begin(), struck.end()}, {}, {}};
         }
-        throw std::runtime_error("no damage was found by the quick check");
+        throw std::runtime_error("no damage was found by the integrity check");
     }
 
     /// Notes what a step reported saved, and forgets what it was about to remove.
