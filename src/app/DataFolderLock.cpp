@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QSysInfo>
 
+#include <chrono>
 #include <optional>
+#include <thread>
 
 #include <cerrno>
 #include <csignal>
@@ -87,8 +89,13 @@ bool DataFolderLock::IsHeldByALiveProcess() const
     qint64 process = 0;
     QString host;
     QString application;
-    if (!file.getLockInfo(&process, &host, &application))
-        return true;
+    // A game killed as it wrote its lock leaves one that names nobody; one that is writing it now has named itself a
+    // moment later.
+    if (!file.getLockInfo(&process, &host, &application)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (!file.getLockInfo(&process, &host, &application))
+            return IsHeldOpen(path);
+    }
     // Another machine's process cannot be asked for, and its lock on a shared disk may not reach this one; where it
     // does, it tells even when that disk gives the folder another number there.
     if (host != QSysInfo::machineHostName())

@@ -395,6 +395,13 @@ TEST(StoredData, ALockThatAKilledGameLeftIsNoGameRunning)
             game.Quit();
         }
     }
+
+    // Killed as it wrote its lock, a game leaves it empty.
+    GameDriver game;
+    QDir().mkpath(game.folders.persistentData);
+    IO::WriteAllBytes(game.folders.Path("hexharbour.lock"), {});
+    game.Start();
+    game.EnterAsGuest();
 }
 
 /// Whatever the umask, no one else can enter the folders that the game makes, nor read or place files there.
