@@ -3,6 +3,7 @@
 #include "mission_data/board/BoardExtent.h"
 #include "players/custom_missions/CustomMission.h"
 
+#include <map>
 #include <unordered_set>
 
 namespace Game::Model {
@@ -122,44 +123,127 @@ void CheckEntities(const WrapperCollection& entities)
         CheckText(incident->Fields().description, "An incident");
 }
 
-/// Builds stand one on a hex, and the board's hexes lie within its own radius or that of the surround.
-std::int64_t MostBuildsOn(int size)
+/// What a sum of money holds; a sum that would pass it stops there.
+constexpr double LargestSum = 0x1p63;
+
+QString MoneyText(double money)
 {
-    const std::int64_t radius = std::max(size - 1, HexagonalGrid::BoardExtent::SurroundRadius);
-    return 3 * radius * (radius + 1) + 1;
+    return QString::number(money, 'g', 4);
 }
 
-void CheckRoundMoney(double money, const QString& what)
+std::int64_t ActiveHexesOn(int size)
 {
-    if (money > LargestRoundMoney)
-        Refuse(QString("%1 %2, more than %3 a round.")
-                   .arg(what, QString::number(money, 'g', 4), QString::number(LargestRoundMoney, 'f', 0)));
-}
-
-/// A build takes in at most its inputs, or a tenth more beside its preferred neighbours, and earns on what it takes.
-void CheckWhatBuildsMake(const WrapperCollection& entities, int size)
-{
-    constexpr double MostOfTheInputs = 1.1;
-    const auto builds = static_cast<double>(MostBuildsOn(size));
-    for (const auto& function : entities.GetEntitiesOfType<Function>()) {
-        double made = 0;
-        for (const UnitAmount& input : function->UnitInputs())
-            made += std::abs(static_cast<double>(input.Amount())) * MostOfTheInputs
-                * std::abs(static_cast<double>(input.Unit().ProfitPerUnit()));
-        CheckRoundMoney(made * builds, QString("%1 builds of %2 could make").arg(builds).arg(Quoted(function->Name())));
+    std::int64_t active = 0;
+    for (int q = 1 - size; q < size; ++q) {
+        for (int r = 1 - size; r < size; ++r)
+            active += HexagonalGrid::BoardExtent::IsActive(HexagonalGrid::Coordinates(q, r), size) ? 1 : 0;
     }
+    return active;
 }
 
-void CheckWhatDemandIsWorth(const WrapperCollection& entities, int rounds)
+/// A run takes in at most its inputs, or a tenth more beside its preferred neighbours, and earns on what it takes.
+constexpr double MostOfTheInputs = 1.1;
+
+/// What one build of the function could make in a round if the market held all it takes, as its details show it.
+void CheckWhatABuildMakes(const Function& function)
 {
-    std::vector<double> worth(rounds);
-    for (const auto& unit : entities.GetEntitiesOfType<Unit>()) {
-        const auto profit = std::abs(static_cast<double>(unit->ProfitPerUnit()));
-        for (int round = 0; round < std::min<qsizetype>(rounds, std::ssize(unit->Amount())); ++round)
-            worth[round] += std::abs(static_cast<double>(unit->Amount()[round])) * profit;
+    double made = 0;
+    for (const UnitAmount& input : function.UnitInputs())
+        made += std::abs(static_cast<double>(input.Amount()) * static_cast<double>(input.Unit().ProfitPerUnit()));
+    if (made * MostOfTheInputs >= LargestSum)
+        Refuse(QString("A build of %1 could make %2 a round, more than a sum of money holds.")
+                   .arg(Quoted(function.Name()), MoneyText(made * MostOfTheInputs)));
+}
+
+/// The most that the runs of a round could take in, give out or pay, unit by unit.
+struct MostOfARound {
+    std::map<Guid, double> taken; ///< Of positive inputs, which the market must hold.
+    std::map<Guid, double> given; ///< Positive outputs, and negative inputs, which add to the market.
+    std::map<Guid, double> owed; ///< Negative inputs, which the market need not hold.
+    double rent = 0;
+
+    /// Adds `builds` runs of the function.
+    void Add(const Function& function, double builds)
+    {
+        const double runs = builds * MostOfTheInputs;
+        for (const UnitAmount& input : function.UnitInputs()) {
+            const double amount = static_cast<double>(input.Amount()) * runs;
+            (amount >= 0 ? taken : owed)[input.Unit().Id()] += std::abs(amount);
+            if (amount < 0)
+                given[input.Unit().Id()] -= amount;
+        }
+        for (const UnitAmount& output : function.UnitOutputs())
+            given[output.Unit().Id()] += std::max(0.0, static_cast<double>(output.Amount()) * runs);
+        if (function.HasContract())
+            rent += std::abs(static_cast<double>(function.RentPerRound())) * builds;
     }
-    for (int round = 0; round < rounds; ++round)
-        CheckRoundMoney(worth[round], QString("The demand of round %1 is worth").arg(round + 1));
+
+    /// Each amount becomes the larger of the two.
+    void Widen(const MostOfARound& other)
+    {
+        for (const auto& [mine, others] :
+            {std::pair{&taken, &other.taken}, std::pair{&given, &other.given}, std::pair{&owed, &other.owed}}) {
+            for (const auto& [unit, amount] : *others)
+                (*mine)[unit] = std::max((*mine)[unit], amount);
+        }
+        rent = std::max(rent, other.rent);
+    }
+};
+
+double Of(const std::map<Guid, double>& amounts, const Guid& unit)
+{
+    const auto found = amounts.find(unit);
+    return found == amounts.end() ? 0 : found->second;
+}
+
+/// The runs of a round are those of the mission's own builds and of the builds that the player may place: these stand
+/// on the map's hexes only, one a hex, and each covers as many as its function's tile size. A run takes a unit in only
+/// while the market holds it, which holds the round's demand and what the runs give out. Over all rounds, with the
+/// start budget and the rent, what the builds could make must fit in a sum of money, so that no balance, revenue or
+/// indicator is cut off.
+void CheckWhatBuildsMake(const DataSerializeHelper::SerializeContainer& mission, const Entities::Map& map)
+{
+    const WrapperCollection& entities = mission.WrapperCollection();
+    const auto functions = entities.GetEntitiesOfType<Function>();
+    for (const auto& function : functions)
+        CheckWhatABuildMakes(*function);
+
+    MostOfARound most;
+    for (const auto& build : mission.BuildCollection().Values())
+        most.Add(build->Function(), 1);
+    // Each unit at the function that takes or gives the most of it a hex; so no choice of builds gets past it.
+    const auto hexes = static_cast<double>(ActiveHexesOn(map.Size()));
+    MostOfARound placed;
+    for (const auto& function : functions) {
+        if (!function->HasContract() || function->TileSize() < 1)
+            continue;
+        MostOfARound one;
+        one.Add(*function, hexes / function->TileSize());
+        placed.Widen(one);
+    }
+
+    const auto units = entities.GetEntitiesOfType<Unit>();
+    const auto incidents = entities.GetEntitiesOfType<Incident>();
+    double balance = std::abs(static_cast<double>(map.StartBudget()));
+    for (int round = 1; round <= map.AmountDays(); ++round) {
+        balance += most.rent + placed.rent;
+        for (const auto& unit : units) {
+            const Guid& id = unit->Id();
+            double supply = round <= std::ssize(unit->Amount()) ? static_cast<double>(unit->GetAmount(round)) : 0;
+            for (const auto& incident : incidents) {
+                if (incident->Round() == round && incident->Fields().unit && incident->Unit().Id() == id)
+                    supply += incident->DemandIncident();
+            }
+            supply = std::max(0.0, supply) + Of(most.given, id) + Of(placed.given, id);
+            const double taken =
+                std::min(supply, Of(most.taken, id) + Of(placed.taken, id)) + Of(most.owed, id) + Of(placed.owed, id);
+            balance += taken * std::abs(static_cast<double>(unit->ProfitPerUnit()));
+        }
+    }
+    if (balance >= LargestSum)
+        Refuse(QString("With its builds it could reach a balance of %1 in %2 rounds, more than a sum of money holds.")
+                   .arg(MoneyText(balance))
+                   .arg(map.AmountDays()));
 }
 
 /// Every hex holds at most one build, as the board shows it.
@@ -194,9 +278,8 @@ void CheckMission(const DataSerializeHelper::SerializeContainer& mission)
     CheckMap(entities);
     const Entities::Map& map = entities.GetFirstEntityOfType<Entities::Map>();
     CheckEntities(entities);
-    CheckWhatBuildsMake(entities, map.Size());
-    CheckWhatDemandIsWorth(entities, map.AmountDays());
     CheckBuilds(mission, map.Size());
+    CheckWhatBuildsMake(mission, map);
 }
 
 void CheckDemands(const Entities::WrapperCollection& entities)

@@ -26,10 +26,6 @@ inline constexpr qsizetype MostOfAKind = 1000; ///< Entities of one kind, and en
 inline constexpr qsizetype MostBuilds = 20'000;
 inline constexpr std::int64_t LargestAmount = 1'000'000'000'000; ///< Of money, or of a unit.
 inline constexpr double LargestCapacity = 1'000'000;
-/// Of money that a mission can make in a round: what all the builds that its board holds take in at their units'
-/// profits, and what the demand of a round is worth. Over the most rounds, with rent and costs, the balance stays far
-/// inside what a sum of money holds.
-inline constexpr double LargestRoundMoney = 1e16;
 
 } // namespace MissionLimits
 
