@@ -533,6 +533,23 @@ TEST_F(Editor, AMissionThatTheEditorCouldNotShowIsRefusedWithTheReasonAndNotStor
     EXPECT_THAT(Stored(), IsEmpty());
 }
 
+TEST_F(Editor, ARefusedDraftSaysWhichValueIsOutOfBoundsAndItsCopyHoldsTheStoredText)
+{
+    Open(SmallPort());
+    SaveAndExit();
+    const QString unfit = Stored().at(0).Data().value().replace(R"("amountDays":3)", R"("amountDays":101)");
+    ASSERT_THAT(unfit, Mentions("101"));
+    Stored().at(0).SetData(unfit);
+
+    Press("drafts/row0/edit");
+    EXPECT_EQ(TakeError(), "This draft cannot be opened. It has 101 rounds, more than 100.");
+    EXPECT_EQ(TakeLogged().size(), 1u);
+    Confirm("drafts/row0/duplicate");
+    ASSERT_EQ(Stored().size(), 2u);
+    EXPECT_EQ(Stored().at(1).Data(), unfit);
+    EXPECT_FALSE(IsShown("processing/error"));
+}
+
 TEST_F(Editor, WhatTheFormWouldRefuseIsPastedShownAndPlayed)
 {
     for (const int tileSize : {0, std::numeric_limits<int>::max()}) {

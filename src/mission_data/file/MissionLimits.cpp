@@ -293,9 +293,14 @@ void CheckDemands(const Entities::WrapperCollection& entities)
     }
 }
 
-void CheckCustomMission(const Corvane::Framework::CustomMission& mission)
+void CheckMissionName(const Corvane::Framework::CustomMission& mission)
 {
     CheckText(mission.Name(), "The name of the mission");
+}
+
+void CheckCustomMission(const Corvane::Framework::CustomMission& mission)
+{
+    CheckMissionName(mission);
     CheckCount(std::ssize(mission.State()->objectives), MostRounds, "objectives");
 }
 

@@ -36,6 +36,7 @@ void CheckMission(const DataSerializeHelper::SerializeContainer& mission);
 /// That every unit has a demand for every round. The editor fills in what is missing when it opens a mission; what is
 /// played must have it.
 void CheckDemands(const Entities::WrapperCollection& entities);
+void CheckMissionName(const Corvane::Framework::CustomMission& mission);
 /// What a custom mission holds beside its data.
 void CheckCustomMission(const Corvane::Framework::CustomMission& mission);
 
