@@ -550,6 +550,35 @@ TEST_F(Editor, ARefusedDraftSaysWhichValueIsOutOfBoundsAndItsCopyHoldsTheStoredT
     EXPECT_FALSE(IsShown("processing/error"));
 }
 
+TEST_F(Editor, APastedMissionThatOnlyItsCopysNameKeepsOutOrThatNamesAVersionIsRefusedWithWhatItIs)
+{
+    Open(SmallPort());
+    Confirm("topBar/export");
+    Confirm("topBar/exit");
+    auto& clipboard = Service<Platform::Clipboard>();
+    const QString good = clipboard.Text();
+    const auto changed = [&](const QString& from, const QString& to) {
+        EXPECT_THAT(good, Mentions(from));
+        return QString(good).replace(from, to);
+    };
+    const QString name = "New Mission";
+    const qsizetype longest = Model::MissionLimits::LongestText;
+    const std::pair<QString, QString> refused[] = {
+        {changed(R"("displayName": ")" + name, R"("displayName": ")" + QString(longest - 3, u'x')),
+            "The mission on your clipboard cannot be pasted: with \" (copy)\" added, its name has 4004 characters, "
+            "more than 4000. Shorten its name and copy it again."},
+        {changed(R"(\"Warehouse\")", R"(\"Conversion depot\")").replace(R"(\"q\":1,\"r\":0)", R"(\"q\":99,\"r\":0)"),
+            InvalidClipboard + "\nA build of \"Conversion depot\" lies outside the map, at 99, 0."},
+    };
+    for (const auto& [text, reason] : refused) {
+        clipboard.SetText(text);
+        Press("import/create");
+        EXPECT_EQ(TakeError(), reason);
+        EXPECT_EQ(TakeLogged().size(), 1u);
+    }
+    EXPECT_THAT(Stored(), IsEmpty());
+}
+
 TEST_F(Editor, WhatTheFormWouldRefuseIsPastedShownAndPlayed)
 {
     for (const int tileSize : {0, std::numeric_limits<int>::max()}) {
