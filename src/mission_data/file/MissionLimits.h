@@ -24,6 +24,7 @@ inline constexpr int LargestMapSize = 64;
 inline constexpr int MostRounds = 100;
 inline constexpr qsizetype MostOfAKind = 1000; ///< Entities of one kind, and entries of one list of an entity.
 inline constexpr qsizetype MostBuilds = 20'000;
+inline constexpr std::size_t MostTiles = 100'000; ///< In all builds, as often as the file lists them.
 inline constexpr std::int64_t LargestAmount = 1'000'000'000'000; ///< Of money, or of a unit.
 inline constexpr double LargestCapacity = 1'000'000;
 
