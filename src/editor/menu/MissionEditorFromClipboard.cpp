@@ -127,11 +127,12 @@ void MissionEditorFromClipboard::Import(const QString& text)
     using Game::Model::MissionLimits::LongestText;
     if (const qsizetype name = record.mission ? record.mission->displayName.size() : 0;
         name <= LongestText && name + CopySuffix.size() > LongestText)
-        throw NameOfCopyTooLong(QString("The mission on your clipboard cannot be pasted: with \"%1\" added, its name has "
-                                        "%2 characters, more than %3. Shorten its name and copy it again.")
-                                    .arg(CopySuffix)
-                                    .arg(name + CopySuffix.size())
-                                    .arg(LongestText));
+        throw NameOfCopyTooLong(
+            QString("The mission on your clipboard cannot be pasted: with \"%1\" added, its name has "
+                    "%2 characters, more than %3. Shorten its name and copy it again.")
+                .arg(CopySuffix)
+                .arg(name + CopySuffix.size())
+                .arg(LongestText));
     editorService.Duplicate(record, check);
     controller.InitializeMapsView();
 }
