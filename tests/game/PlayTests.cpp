@@ -380,6 +380,23 @@ TEST_F(Play, WhereNoHexCanBeMarkedTheHintSaysThatItDoesNotFitNowAndHowToStop)
     EXPECT_EQ(TextOf("constructionButton/amount"), "3");
 }
 
+TEST_F(Play, TheBuildButtonOfTheFirstContractStaysWhereItWasWhateverTheNumberOfContracts)
+{
+    GameSceneDriver::Play(CoalPort().mission);
+    std::vector<QRectF> places;
+    for (int contracts = 1; contracts <= 3; ++contracts) {
+        AcceptOffer(0);
+        Press("constructionButton");
+        Wait(0.6);
+        EXPECT_EQ(TextOf("constructionButton/amount"), QString::number(contracts));
+        places.push_back(PlaceOf("contract0/build"));
+        if (contracts == 3)
+            Screenshots("construction-three");
+    }
+    EXPECT_EQ(places[1], places[0]);
+    EXPECT_EQ(places[2], places[0]);
+}
+
 TEST_F(Play, TheConstructionListMakesOnlyTheRowsInView)
 {
     CoalPort port;

@@ -12,7 +12,8 @@ MenuPopup {
     type: MenuPopupManager.Construction
     title: "Construction"
     implicitWidth: 700
-    implicitHeight: Math.max(190, list.contentHeight + 76)
+    // Of the same height whatever the number of contracts, so that no build button moves between two rounds.
+    implicitHeight: 560
 
     ColumnLayout {
         anchors.centerIn: parent
