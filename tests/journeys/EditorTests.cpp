@@ -847,6 +847,30 @@ TEST_F(Editor, AnOlderMissionWhoseMapGrowsBeyondTheSettingsIsPastedOpenedAndSave
     }
 }
 
+TEST_F(Editor, TheSettingsOfAMissionLargerAndLongerThanTheyOfferAreCompleteAndItsNameCanBeChanged)
+{
+    Open(GrownPort());
+    Press("entityButtons/settings");
+    const auto& settings = *Get<Game::MapEditor::Interface::Panels>().Settings();
+    EXPECT_EQ(settings.Missing(), "");
+    EXPECT_EQ(settings.dropdownMapSize.ValueText(), "14");
+    EXPECT_EQ(settings.dropdownAmountdays.ValueText(), "15");
+    Screenshots("settings-grown-complete");
+    Type("settingsPanel/name", "Grown port");
+    Press("settingsPanel/close");
+    SaveAndExit();
+
+    ASSERT_EQ(Stored().size(), 1u);
+    EXPECT_EQ(Stored().at(0).Name(), "Grown port");
+    EXPECT_THAT(Stored().at(0).Data(), testing::Optional(Mentions(R"("size":14,"amountDays":15,)")));
+
+    // A mission that the settings can show offers what they offer.
+    OpenNewDraft();
+    Press("entityButtons/settings");
+    EXPECT_EQ(settings.dropdownMapSize.Options().size(), 12);
+    EXPECT_EQ(settings.dropdownAmountdays.Options().size(), 14);
+}
+
 TEST(Publishing, AFetchedDraftThatArrivesWhenTheListIsFullIsRefused)
 {
     TestBackend backend;

@@ -151,6 +151,11 @@ void SettingsInput::SetInputs()
         return;
     }
     const Entities::Map& map = missionEntities.Map();
+    // A mission of a larger map or of more rounds than the settings offer, as an older one becomes once its map has
+    // grown, is offered its own, so that the form is complete as it stands.
+    dropdownMapSize.SetOptions(QStringList(" ") + NumberOptions(std::max(LargestEditableMapSize, map.Size())), false);
+    dropdownAmountdays.SetOptions(
+        QStringList(" ") + NumberOptions(std::max(MostEditableRounds, map.AmountDays())), false);
     dropdownMapSize.SetValue(QString::number(map.Size()));
     dropdownAmountdays.SetValue(QString::number(map.AmountDays()));
     inputStartBudget.SetInteger(map.StartBudget());
