@@ -167,5 +167,25 @@ TEST(CameraPosition, StandsBackWithTheMapAndGlidesOnlyInTheEditor)
     EXPECT_EQ(inGame.Position(), start);
 }
 
+TEST(CameraPosition, InTheEditorAMapLargerThanTheSettingsOfferIsReachedAsSoonAsTheLargestTheyOffer)
+{
+    Platform::FrameLoop loop;
+    MissionScene scene;
+    GameState editing(GameState::State::MapEditor);
+    Game::CameraPosition camera(loop, scene.entities, editing);
+    camera.SetEnabled(true);
+    const auto secondsToGlide = [&] {
+        int frames = 0;
+        for (; camera.Position() != camera.Destination() && frames < 1000; ++frames)
+            loop.Step(0.1f);
+        return frames / 10.0;
+    };
+
+    for (const auto& [size, seconds] : {std::pair{12, 3.5}, {2, 3.5}, {64, 3.5}, {13, 3.5}, {12, 0.5}}) {
+        MissionBuilder({.size = size}).InstallInto(scene.service);
+        EXPECT_NEAR(secondsToGlide(), seconds, 0.11) << size;
+    }
+}
+
 } // namespace
 } // namespace Testing
