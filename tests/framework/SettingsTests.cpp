@@ -83,8 +83,8 @@ TEST(Settings, EveryMemberOfASectionIsDescribedOnce)
     FrameworkConfiguration production;
     MenuConfiguration menu;
     DeploymentConfiguration deployment;
-    EXPECT_EQ(described(Platform::RecordInfoOf<FrameworkConfiguration>(), production),
-        MemberCount<FrameworkConfiguration>());
+    EXPECT_EQ(
+        described(Platform::RecordInfoOf<FrameworkConfiguration>(), production), MemberCount<FrameworkConfiguration>());
     EXPECT_EQ(described(Platform::RecordInfoOf<MenuConfiguration>(), menu), MemberCount<MenuConfiguration>());
     EXPECT_EQ(described(Platform::RecordInfoOf<DeploymentConfiguration>(), deployment),
         MemberCount<DeploymentConfiguration>());

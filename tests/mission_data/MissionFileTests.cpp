@@ -369,6 +369,29 @@ TEST(MissionDataService, AMissionIsRefusedOnlyWhereWhatItsBuildsCanTakeInFromIts
         EXPECT_NO_THROW(MissionScene().service.LoadText(mint.Text(), CurrentSchema));
 }
 
+TEST(MissionLimits, AreThoseThatTheReadmeGives)
+{
+    using namespace MissionLimits;
+    const QString readme =
+        QString::fromUtf8(Corvane::Framework::Utilities::IO::ReadAllBytes(SourcePath("README.md"))).simplified();
+    const QLocale english(QLocale::English);
+    const auto number = [&](qsizetype figure) { return english.toString(qlonglong(figure)); };
+    const QString limits[] = {
+        QString("A mission holds at most %1 units, groups, processes, functions and incidents each")
+            .arg(number(MostOfAKind)),
+        QString("%1 entries in each list of an entity").arg(number(MostEntries)),
+        QString("%1 rounds, %2 demands for each unit, %3 objectives, %4 builds, %5 contracts, %6 tiles in its builds")
+            .arg(number(MostRounds), number(MostDemands), number(MostObjectives), number(MostBuilds),
+                number(MostContracts), number(MostTiles)),
+        QString("a map of size %1, texts of %2 characters, %3 Mi characters of data")
+            .arg(number(LargestMapSize), number(LongestText), number(LongestData >> 20)),
+        QString("amounts of money or units up to 10^%1 either side of 0").arg(std::log10(double(LargestAmount))),
+        LargestCapacity == 1e6 ? QString("capacities lie within a million either side of 0") : QString(),
+    };
+    for (const QString& limit : limits)
+        EXPECT_THAT(readme, Mentions(limit));
+}
+
 TEST(MissionDataService, ColoursThatAreNotFiniteAreReadAndWrittenBack)
 {
     const QString text = With(SmallPort().Text(), R"("color":{"r":0.1,"g":0.0,"b":0.5,"a":1.0})",

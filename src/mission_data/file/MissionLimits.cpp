@@ -65,7 +65,7 @@ void CheckUnit(const Unit& unit)
         CheckText(text, what);
     CheckAmount(unit.ProfitPerUnit(), "The profit per unit of " + Quoted(unit.Name()));
     CheckAmount(unit.MaxOutput(), "The maximum output of " + Quoted(unit.Name()));
-    CheckCount(std::ssize(unit.Amount()), MostRounds, "demands for " + Quoted(unit.Name()));
+    CheckCount(std::ssize(unit.Amount()), MostDemands, "demands for " + Quoted(unit.Name()));
     for (const std::int64_t demand : unit.Amount())
         CheckAmount(demand, "A demand for " + Quoted(unit.Name()));
 }
@@ -75,7 +75,7 @@ void CheckProcess(const ProductionProcess& process)
     const QString what = "The process " + Quoted(process.Name());
     CheckText(process.Fields().name, what);
     for (const auto* amounts : {&process.UnitInputs(), &process.UnitOutputs()}) {
-        CheckCount(std::ssize(*amounts), MostOfAKind, "amounts in " + Quoted(process.Name()));
+        CheckCount(std::ssize(*amounts), MostEntries, "amounts in " + Quoted(process.Name()));
         for (const UnitAmount& amount : *amounts)
             CheckAmount(amount.Amount(), "An amount of " + Quoted(process.Name()));
     }
@@ -93,7 +93,7 @@ void CheckFunction(const Function& function)
                        QString::number(LargestCapacity, 'f', 0)));
     const FunctionFields& fields = function.Fields();
     for (const auto* groups : {&fields.requiredFunctions, &fields.preferredNeighbors, &fields.requiredNeighbors})
-        CheckCount(std::ssize(*groups), MostOfAKind, "groups named by " + Quoted(function.Name()));
+        CheckCount(std::ssize(*groups), MostEntries, "groups named by " + Quoted(function.Name()));
 }
 
 void CheckEntities(const WrapperCollection& entities)
@@ -251,7 +251,7 @@ void CheckBuilds(const DataSerializeHelper::SerializeContainer& mission, int siz
 {
     const auto& builds = mission.BuildCollection().Values();
     CheckCount(std::ssize(builds), MostBuilds, "builds");
-    CheckCount(std::ssize(mission.ContractCollection().Values()), MostBuilds, "contracts");
+    CheckCount(std::ssize(mission.ContractCollection().Values()), MostContracts, "contracts");
     std::unordered_set<HexagonalGrid::Coordinates> taken;
     for (const auto& build : builds) {
         for (const HexagonalGrid::Coordinates hex : build->Assigned()) {
@@ -301,7 +301,7 @@ void CheckMissionName(const Corvane::Framework::CustomMission& mission)
 void CheckCustomMission(const Corvane::Framework::CustomMission& mission)
 {
     CheckMissionName(mission);
-    CheckCount(std::ssize(mission.State()->objectives), MostRounds, "objectives");
+    CheckCount(std::ssize(mission.State()->objectives), MostObjectives, "objectives");
 }
 
 } // namespace Game::Model
