@@ -305,6 +305,7 @@ struct Mint {
     bool isPlaced = false;
     double capacity = 1;
     std::int64_t mined = 0;
+    int struck = 0; ///< What an incident adds to the demand of every round.
 
     QString Text() const
     {
@@ -321,6 +322,8 @@ struct Mint {
             .capacityOfProductionProcess = capacity});
         if (!isPlaced)
             mission.AddBuild(mint, {{0, 0}});
+        for (int round = 1; struck != 0 && round <= rounds; ++round)
+            mission.AddIncident({.round = round, .unit = gold, .demandIncident = struck});
         if (mined != 0) {
             const auto mine = mission.AddFunction({.name = "Mine",
                 .tileSize = 1,
@@ -351,6 +354,7 @@ TEST(MissionDataService, AMissionIsRefusedOnlyWhereWhatItsBuildsCanTakeInFromIts
         // What the mine gives is on the market too, and what is taken in below nothing is paid all the same.
         {{.profit = 10'000'000, .input = Trillion / 2, .mined = Trillion / 2}, "balance of 1.1e+19"},
         {{.profit = -5 * Billion, .input = -Billion}, "balance of 1.1e+19"},
+        {{.profit = 5 * Billion / 2, .input = 2 * Billion, .struck = 2'000'000'000}, "balance of 1e+19 in 2 rounds"},
         {{.profit = Trillion, .demand = 1, .input = Trillion, .capacity = 1'000'000},
             "A build of \"Mint\" could make 1.1e+30 a round, more than a sum of money holds."},
     };

@@ -223,17 +223,19 @@ void CheckWhatBuildsMake(const DataSerializeHelper::SerializeContainer& mission,
     }
 
     const auto units = entities.GetEntitiesOfType<Unit>();
-    const auto incidents = entities.GetEntitiesOfType<Incident>();
+    std::map<std::pair<Guid, int>, double> struck;
+    for (const auto& incident : entities.GetEntitiesOfType<Incident>()) {
+        if (incident->Fields().unit)
+            struck[{incident->Unit().Id(), incident->Round()}] += incident->DemandIncident();
+    }
     double balance = std::abs(static_cast<double>(map.StartBudget()));
     for (int round = 1; round <= map.AmountDays(); ++round) {
         balance += most.rent + placed.rent;
         for (const auto& unit : units) {
             const Guid& id = unit->Id();
             double supply = round <= std::ssize(unit->Amount()) ? static_cast<double>(unit->GetAmount(round)) : 0;
-            for (const auto& incident : incidents) {
-                if (incident->Round() == round && incident->Fields().unit && incident->Unit().Id() == id)
-                    supply += incident->DemandIncident();
-            }
+            if (const auto found = struck.find({id, round}); found != struck.end())
+                supply += found->second;
             supply = std::max(0.0, supply) + Of(most.given, id) + Of(placed.given, id);
             const double taken =
                 std::min(supply, Of(most.taken, id) + Of(placed.taken, id)) + Of(most.owed, id) + Of(placed.owed, id);
