@@ -390,7 +390,8 @@ TEST(MissionLimits, AreThoseThatTheReadmeGives)
         QString("a map of size %1, texts of %2 characters, %3 Mi characters of data")
             .arg(number(LargestMapSize), number(LongestText), number(LongestData >> 20)),
         QString("amounts of money or units up to 10^%1 either side of 0").arg(std::log10(double(LargestAmount))),
-        LargestCapacity == 1e6 ? QString("capacities lie within a million either side of 0") : QString(),
+        QString("capacities lie within %1 either side of 0")
+            .arg(LargestCapacity == 1e6 ? QString("a million") : english.toString(LargestCapacity, 'f', 0)),
     };
     for (const QString& limit : limits)
         EXPECT_THAT(readme, Mentions(limit));
