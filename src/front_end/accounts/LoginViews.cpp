@@ -10,8 +10,8 @@ using Platform::Guarded;
 
 namespace {
 
-/// The failure of a login that a failure of a registration is told as. Without a default, so that a value added to
-/// either is a warning here.
+/// The failure of a login that a failure of a registration is told as. Without a default, so that a registration
+/// failure added later is a warning here until it is told as one.
 LoginError AsLoginError(RegistrationError failure)
 {
     switch (failure) {
