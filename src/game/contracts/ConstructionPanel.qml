@@ -12,8 +12,6 @@ MenuPopup {
     type: MenuPopupManager.Construction
     title: "Construction"
     implicitWidth: 700
-    // Of the same height whatever the number of contracts, so that no build button moves between two rounds.
-    implicitHeight: 560
 
     ColumnLayout {
         anchors.centerIn: parent
