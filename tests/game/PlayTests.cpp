@@ -349,7 +349,7 @@ TEST_F(Play, WhereNoHexCanBeMarkedTheHintSaysThatItDoesNotFitNowAndHowToStop)
     for (const auto& [group, hexes] : standing)
         mission.AddBuild(mission.AddFunction({.name = group->Entity().Name(), .tileSize = 1, .group = group}), hexes);
     const std::tuple<QString, int, Cell<Entities::Group>> offered[] = {
-        {"Market", 2, townGroup}, {"Ferry landing", 3, waterfront}, {"Kiosk", 0, {}}};
+        {"Market", 2, townGroup}, {"Ferry landing", 3, waterfront}, {"Kiosk", 0, {}}, {"Stall", -1, {}}};
     for (const auto& [name, tiles, neighbour] : offered) {
         mission.AddContract(mission.AddFunction({.name = name,
             .tileSize = tiles,
@@ -377,7 +377,11 @@ TEST_F(Play, WhereNoHexCanBeMarkedTheHintSaysThatItDoesNotFitNowAndHowToStop)
     StartBuilding();
     EXPECT_EQ(TextOf("advice"), "It cannot be built: its size is 0 hexes. Press Stop to put it away.");
     Press("buildingBar/stop");
-    EXPECT_EQ(TextOf("constructionButton/amount"), "3");
+
+    StartBuilding();
+    EXPECT_EQ(TextOf("advice"), "It cannot be built: its size is -1 hexes. Press Stop to put it away.");
+    Press("buildingBar/stop");
+    EXPECT_EQ(TextOf("constructionButton/amount"), "4");
 }
 
 TEST_F(Play, TheBuildButtonOfTheFirstContractStaysWhereItWasWhateverTheNumberOfContracts)

@@ -148,10 +148,10 @@ QString Building::AdviceOn(const Model::Build& build) const
     constexpr auto PutAway = "Press Stop to put it away.";
     const int toGo = build.Function().TileSize() - build.Assigned().Count();
     const QString neighbours = Construction::NamesOf(build.Function().RequiredNeighbors());
-    if (toGo < 0)
-        return "It has more hexes than its size allows. Press some to take them back.";
     if (build.Function().TileSize() < 1 && build.Assigned().empty())
         return QString("It cannot be built: its size is %1 hexes. ").arg(build.Function().TileSize()) + PutAway;
+    if (toGo < 0)
+        return "It has more hexes than its size allows. Press some to take them back.";
     if (toGo > 0 && !CanMarkAHex(build)) {
         if (!build.Assigned().empty())
             return "It does not fit here: no free hex next to it is left. Press its hexes to take them back, or Stop "
