@@ -80,9 +80,13 @@ TEST(Settings, EveryMemberOfASectionIsDescribedOnce)
             members.insert(property.locate(&section));
         return members.size();
     };
+    Settings settings;
     FrameworkConfiguration production;
     MenuConfiguration menu;
     DeploymentConfiguration deployment;
+    SceneConfiguration scenes;
+    EXPECT_EQ(described(Platform::RecordInfoOf<Settings>(), settings), MemberCount<Settings>());
+    EXPECT_EQ(described(Platform::RecordInfoOf<SceneConfiguration>(), scenes), MemberCount<SceneConfiguration>());
     EXPECT_EQ(
         described(Platform::RecordInfoOf<FrameworkConfiguration>(), production), MemberCount<FrameworkConfiguration>());
     EXPECT_EQ(described(Platform::RecordInfoOf<MenuConfiguration>(), menu), MemberCount<MenuConfiguration>());
