@@ -6,6 +6,8 @@
 #include "support/TestFolders.h"
 #include "support/Testing.h"
 
+#include <set>
+
 using namespace Corvane::Framework;
 using namespace Testing;
 using testing::AllOf;
@@ -51,6 +53,46 @@ TEST_F(SettingsFile, TheShippedFileHoldsTheDefaults)
         return Platform::PrintJson(Platform::ToJson(settings), Platform::JsonStyle::Pretty);
     };
     EXPECT_EQ(printed(Settings()), printed(Settings::Load(content)));
+}
+
+/// Stands for a member of any type in an aggregate's braces.
+struct AnyMember {
+    template <class T>
+    operator T() const;
+};
+
+/// The members of an aggregate whose members are no aggregates themselves.
+template <class T, class... Given>
+constexpr std::size_t MemberCount()
+{
+    if constexpr (requires { T{Given{}..., AnyMember{}}; })
+        return MemberCount<T, Given..., AnyMember>();
+    else
+        return sizeof...(Given);
+}
+
+/// A member that its section does not describe could be set by no settings file.
+TEST(Settings, EveryMemberOfASectionIsDescribedOnce)
+{
+    const auto described = [](const Platform::RecordInfo& record, auto& section) {
+        std::set<void*> members;
+        for (const Platform::PropertyInfo& property : record.properties)
+            members.insert(property.locate(&section));
+        return members.size();
+    };
+    Settings settings;
+    FrameworkConfiguration production;
+    MenuConfiguration menu;
+    DeploymentConfiguration deployment;
+    SceneConfiguration scenes;
+    EXPECT_EQ(described(Platform::RecordInfoOf<Settings>(), settings), MemberCount<Settings>());
+    EXPECT_EQ(described(Platform::RecordInfoOf<SceneConfiguration>(), scenes), MemberCount<SceneConfiguration>());
+    EXPECT_EQ(
+        described(Platform::RecordInfoOf<FrameworkConfiguration>(), production), MemberCount<FrameworkConfiguration>());
+    EXPECT_EQ(described(Platform::RecordInfoOf<MenuConfiguration>(), menu), MemberCount<MenuConfiguration>());
+    EXPECT_EQ(described(Platform::RecordInfoOf<DeploymentConfiguration>(), deployment),
+        MemberCount<DeploymentConfiguration>());
+    EXPECT_EQ(MemberCount<MenuConfiguration>(), 11u);
 }
 
 TEST_F(SettingsFile, ABackendIsNamedByItsAddressWithAnyPort)

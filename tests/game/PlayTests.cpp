@@ -1,6 +1,7 @@
 #include "framework/util/IO.h"
 #include "game/hud/Communication.h"
 #include "game/hud/Texts.h"
+#include "mission_data/board/BoardExtent.h"
 #include "simulation/economy/Budget.h"
 #include "simulation/rounds/KPIHelper.h"
 #include "simulation/rounds/KeyPerformanceIndicators.h"
@@ -323,6 +324,81 @@ TEST_F(Play, AContractCanBeBuiltOnlyWithinTheBudgetAndDroppedForFree)
     Press("contract1/drop");
     EXPECT_EQ(TextOf("constructionButton/amount"), "1");
     EXPECT_EQ(TextOf("budget"), "€2.500,-");
+}
+
+TEST_F(Play, WhereNoHexCanBeMarkedTheHintSaysThatItDoesNotFitNowAndHowToStop)
+{
+    // Walls stand on every hex but the town's, the quay's and one free hex beside the quay.
+    MissionBuilder mission({.size = 4, .amountDays = 2, .startBudget = 6000, .revenueTarget = 4000});
+    const Coordinates town(0, 0);
+    const Coordinates quay(2, 0);
+    const Coordinates free(3, 0);
+    Platform::OrderedSet<Coordinates> walls;
+    for (int q = -3; q <= 3; ++q) {
+        for (int r = -3; r <= 3; ++r) {
+            const Coordinates hex(q, r);
+            if (Game::Model::HexagonalGrid::BoardExtent::IsActive(hex, 4) && hex != town && hex != quay && hex != free)
+                walls.Add(hex);
+        }
+    }
+    const auto townGroup = mission.AddGroup({.name = "Town"});
+    const auto waterfront = mission.AddGroup({.name = "Waterfront"});
+    const auto trade = mission.AddGroup({.name = "Trade"});
+    const std::pair<Cell<Entities::Group>, Platform::OrderedSet<Coordinates>> standing[] = {
+        {mission.AddGroup({.name = "Wall"}), walls}, {townGroup, {town}}, {waterfront, {quay}}};
+    for (const auto& [group, hexes] : standing)
+        mission.AddBuild(mission.AddFunction({.name = group->Entity().Name(), .tileSize = 1, .group = group}), hexes);
+    const std::tuple<QString, int, Cell<Entities::Group>> offered[] = {
+        {"Market", 2, townGroup}, {"Ferry landing", 3, waterfront}, {"Kiosk", 0, {}}, {"Stall", -1, {}}};
+    for (const auto& [name, tiles, neighbour] : offered) {
+        mission.AddContract(mission.AddFunction({.name = name,
+            .tileSize = tiles,
+            .group = trade,
+            .contractType = ContractTypes::Once,
+            .requiredNeighbors = neighbour ? Platform::Array<Cell<Entities::Group>>({neighbour})
+                                           : Platform::Array<Cell<Entities::Group>>()}));
+    }
+    GameSceneDriver::Play(mission);
+
+    // A row that was started goes back to the end of the list.
+    StartBuilding();
+    EXPECT_EQ(TextOf("advice"), "It does not fit now: no free hex touches Town. Press Stop to put it away.");
+    Screenshots("building-does-not-fit");
+    Press("buildingBar/stop");
+
+    StartBuilding();
+    EXPECT_EQ(TextOf("advice"), "Press 3 marked hexes. It must touch Waterfront.");
+    PressHex(free);
+    EXPECT_EQ(TextOf("advice"),
+        "It does not fit here: no free hex next to it is left. Press its hexes to take them back, or Stop to put it "
+        "away.");
+    Press("buildingBar/stop");
+
+    StartBuilding();
+    EXPECT_EQ(TextOf("advice"), "It cannot be built: its size is 0 hexes. Press Stop to put it away.");
+    Press("buildingBar/stop");
+
+    StartBuilding();
+    EXPECT_EQ(TextOf("advice"), "It cannot be built: its size is -1 hexes. Press Stop to put it away.");
+    Press("buildingBar/stop");
+    EXPECT_EQ(TextOf("constructionButton/amount"), "4");
+}
+
+TEST_F(Play, TheBuildButtonOfTheFirstContractStaysWhereItWasWhateverTheNumberOfContracts)
+{
+    GameSceneDriver::Play(CoalPort().mission);
+    std::vector<QRectF> places;
+    for (int contracts = 1; contracts <= 3; ++contracts) {
+        AcceptOffer(0);
+        Press("constructionButton");
+        Wait(0.6);
+        EXPECT_EQ(TextOf("constructionButton/amount"), QString::number(contracts));
+        places.push_back(PlaceOf("contract0/build"));
+        if (contracts == 3)
+            Screenshots("construction-three");
+    }
+    EXPECT_EQ(places[1], places[0]);
+    EXPECT_EQ(places[2], places[0]);
 }
 
 TEST_F(Play, TheConstructionListMakesOnlyTheRowsInView)

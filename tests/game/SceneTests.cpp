@@ -86,7 +86,16 @@ TEST_F(GameScene, AMissionThatCannotBePlayedSaysSoAndLeadsBack)
     faraway.AddBuild(
         faraway.AddFunction({.group = faraway.AddGroup({}), .contractType = Entities::ContractTypes::Multiple}),
         {{1000, 1000}});
+    // A file lists each tile of each build.
+    MissionBuilder crowded;
+    const auto quay = crowded.AddFunction({.group = crowded.AddGroup({})});
+    Platform::OrderedSet<Coordinates> tiles;
+    for (int q = 0; q < 1000; ++q)
+        tiles.Add({q, 0});
+    for (int build = 0; build <= 100; ++build)
+        crowded.AddBuild(quay, tiles);
     const std::pair<QString, QString> cases[] = {{"{ nonsense", "Its data cannot be read."},
+        {crowded.Text(), "The builds hold more than 100000 tiles."},
         {shortOfDemand.Text(), "The unit \"<b>x</b><img src=y>\" has no demand for round 3."},
         {MissionBuilder({.size = 3, .amountDays = 0}).Text(), "It has no rounds."},
         {faraway.Text(), "A build of \"\" lies outside the map, at 1000, 1000."}};
@@ -156,6 +165,26 @@ TEST(CameraPosition, StandsBackWithTheMapAndGlidesOnlyInTheEditor)
 
     MissionBuilder({.size = 2}).InstallInto(scene.service);
     EXPECT_EQ(inGame.Position(), start);
+}
+
+TEST(CameraPosition, InTheEditorAMapLargerThanTheSettingsOfferIsReachedAsSoonAsTheLargestTheyOffer)
+{
+    Platform::FrameLoop loop;
+    MissionScene scene;
+    GameState editing(GameState::State::MapEditor);
+    Game::CameraPosition camera(loop, scene.entities, editing);
+    camera.SetEnabled(true);
+    const auto secondsToGlide = [&] {
+        int frames = 0;
+        for (; camera.Position() != camera.Destination() && frames < 1000; ++frames)
+            loop.Step(0.1f);
+        return frames / 10.0;
+    };
+
+    for (const auto& [size, seconds] : {std::pair{12, 3.5}, {2, 3.5}, {64, 3.5}, {13, 3.5}, {12, 0.5}}) {
+        MissionBuilder({.size = size}).InstallInto(scene.service);
+        EXPECT_NEAR(secondsToGlide(), seconds, 0.11) << size;
+    }
 }
 
 } // namespace

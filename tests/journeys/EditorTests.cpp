@@ -533,6 +533,52 @@ TEST_F(Editor, AMissionThatTheEditorCouldNotShowIsRefusedWithTheReasonAndNotStor
     EXPECT_THAT(Stored(), IsEmpty());
 }
 
+TEST_F(Editor, ARefusedDraftSaysWhichValueIsOutOfBoundsAndItsCopyHoldsTheStoredText)
+{
+    Open(SmallPort());
+    SaveAndExit();
+    const QString unfit = Stored().at(0).Data().value().replace(R"("amountDays":3)", R"("amountDays":101)");
+    ASSERT_THAT(unfit, Mentions("101"));
+    Stored().at(0).SetData(unfit);
+
+    Press("drafts/row0/edit");
+    EXPECT_EQ(TakeError(), "This draft cannot be opened. It has 101 rounds, more than 100.");
+    EXPECT_EQ(TakeLogged().size(), 1u);
+    Confirm("drafts/row0/duplicate");
+    ASSERT_EQ(Stored().size(), 2u);
+    EXPECT_EQ(Stored().at(1).Data(), unfit);
+    EXPECT_FALSE(IsShown("processing/error"));
+}
+
+TEST_F(Editor, APastedMissionThatOnlyItsCopysNameKeepsOutOrThatNamesAVersionIsRefusedWithWhatItIs)
+{
+    Open(SmallPort());
+    Confirm("topBar/export");
+    Confirm("topBar/exit");
+    auto& clipboard = Service<Platform::Clipboard>();
+    const QString good = clipboard.Text();
+    const auto changed = [&](const QString& from, const QString& to) {
+        EXPECT_THAT(good, Mentions(from));
+        return QString(good).replace(from, to);
+    };
+    const QString name = "New Mission";
+    const qsizetype longest = Model::MissionLimits::LongestText;
+    const std::pair<QString, QString> refused[] = {
+        {changed(R"("displayName": ")" + name, R"("displayName": ")" + QString(longest - 3, u'x')),
+            "The mission on your clipboard cannot be pasted: with \" (copy)\" added, its name has 4004 characters, "
+            "more than 4000. Shorten its name and copy it again."},
+        {changed(R"(\"Warehouse\")", R"(\"Conversion depot\")").replace(R"(\"q\":1,\"r\":0)", R"(\"q\":99,\"r\":0)"),
+            InvalidClipboard + "\nA build of \"Conversion depot\" lies outside the map, at 99, 0."},
+    };
+    for (const auto& [text, reason] : refused) {
+        clipboard.SetText(text);
+        Press("import/create");
+        EXPECT_EQ(TakeError(), reason);
+        EXPECT_EQ(TakeLogged().size(), 1u);
+    }
+    EXPECT_THAT(Stored(), IsEmpty());
+}
+
 TEST_F(Editor, WhatTheFormWouldRefuseIsPastedShownAndPlayed)
 {
     for (const int tileSize : {0, std::numeric_limits<int>::max()}) {
@@ -799,6 +845,30 @@ TEST_F(Editor, AnOlderMissionWhoseMapGrowsBeyondTheSettingsIsPastedOpenedAndSave
         EXPECT_THAT(Stored().at(0).Data(), testing::Optional(Mentions(QString(R"("size":%1)").arg(grown))));
         Confirm("drafts/row0/trash");
     }
+}
+
+TEST_F(Editor, TheSettingsOfAMissionLargerAndLongerThanTheyOfferAreCompleteAndItsNameCanBeChanged)
+{
+    Open(GrownPort());
+    Press("entityButtons/settings");
+    const auto& settings = *Get<Game::MapEditor::Interface::Panels>().Settings();
+    EXPECT_EQ(settings.Missing(), "");
+    EXPECT_EQ(settings.dropdownMapSize.ValueText(), "14");
+    EXPECT_EQ(settings.dropdownAmountdays.ValueText(), "15");
+    Screenshots("settings-grown-complete");
+    Type("settingsPanel/name", "Grown port");
+    Press("settingsPanel/close");
+    SaveAndExit();
+
+    ASSERT_EQ(Stored().size(), 1u);
+    EXPECT_EQ(Stored().at(0).Name(), "Grown port");
+    EXPECT_THAT(Stored().at(0).Data(), testing::Optional(Mentions(R"("size":14,"amountDays":15,)")));
+
+    // A mission that the settings can show offers what they offer.
+    OpenNewDraft();
+    Press("entityButtons/settings");
+    EXPECT_EQ(settings.dropdownMapSize.Options().size(), 12);
+    EXPECT_EQ(settings.dropdownAmountdays.Options().size(), 14);
 }
 
 TEST(Publishing, AFetchedDraftThatArrivesWhenTheListIsFullIsRefused)

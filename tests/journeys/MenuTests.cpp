@@ -48,13 +48,20 @@ TEST_F(Menus, EveryMenuScreenLeadsToEveryOtherAndLightsOnlyItsOwnButton)
     game.Use(backend);
     game.Start();
     LogIn(backend.AddPlayer());
-    const std::tuple<QString, QString, bool> menus[] = {{"missions", "SelectMission", true},
-        {"achievements", "Achievements", false}, {"help", "Help", false}, {"settings", "Settings", false},
-        {"profile", "EditProfile", true}};
+    // Every row of the table that has a button, so that a new screen is walked too.
+    std::vector<std::tuple<QString, QString, bool>> menus;
+    QStringList buttons{LogoutButton().name};
+    for (const MenuScreen& screen : MenuScreens()) {
+        if (screen.button) {
+            menus.emplace_back(screen.button->name, screen.name, screen.showsProfileInfo);
+            buttons << screen.button->name;
+        }
+    }
+    ASSERT_GE(menus.size(), 5u);
     const auto expectOn = [&](const QString& screen, const QString& lit, bool showsPlayer) {
         EXPECT_EQ(game.Service<ScreenRouter>().CurrentScreen()->Name(), screen);
         EXPECT_EQ(game.IsShown("profileInfo"), showsPlayer) << screen.toStdString();
-        for (const QString button : {"missions", "achievements", "help", "settings", "profile", "logout"})
+        for (const QString& button : buttons)
             EXPECT_EQ(game.PropertyOf("menuBar/" + button, "current").toBool(), button == lit) << button.toStdString();
     };
     for (const auto& [from, fromScreen, fromShowsPlayer] : menus) {

@@ -295,34 +295,106 @@ TEST(MissionDataService, AMissionThatTheGameCouldNotShowOrCountIsRefusedWithTheR
             CurrentSchema));
 }
 
-/// A mint of one hex that turns gold into money, on a map of the smallest board.
-QString Mint(std::int64_t input, std::int64_t demand, std::int64_t profit = 1'000'000'000'000)
+/// A mint that turns gold into money: one on the map, or as many as the player places. A mine may give it more gold.
+struct Mint {
+    int size = 4;
+    int rounds = 2;
+    std::int64_t profit = 1;
+    std::int64_t demand = 0; ///< In every round.
+    std::int64_t input = 1;
+    bool isPlaced = false;
+    double capacity = 1;
+    std::int64_t mined = 0;
+    int struck = 0; ///< What an incident adds to the demand of every round.
+
+    QString Text() const
+    {
+        MissionBuilder mission({.size = size, .amountDays = rounds});
+        const auto gold = mission.AddUnit({.name = "Gold",
+            .profitPerUnit = profit,
+            .amount = Platform::Array<std::int64_t>(std::vector<std::int64_t>(rounds, demand))});
+        const auto group = mission.AddGroup({});
+        const auto mint = mission.AddFunction({.name = "Mint",
+            .tileSize = 1,
+            .group = group,
+            .contractType = isPlaced ? ContractTypes::Multiple : ContractTypes::No,
+            .productionProcess = mission.AddProcess({.unitInputs = {{gold, input}}}),
+            .capacityOfProductionProcess = capacity});
+        if (!isPlaced)
+            mission.AddBuild(mint, {{0, 0}});
+        for (int round = 1; struck != 0 && round <= rounds; ++round)
+            mission.AddIncident({.round = round, .unit = gold, .demandIncident = struck});
+        if (mined != 0) {
+            const auto mine = mission.AddFunction({.name = "Mine",
+                .tileSize = 1,
+                .group = group,
+                .productionProcess = mission.AddProcess({.unitOutputs = {{gold, mined}}}),
+                .capacityOfProductionProcess = 1});
+            mission.AddBuild(mine, {{1, 0}});
+        }
+        return mission.Text();
+    }
+};
+
+/// Just below 2^63 in four rounds of 10^9 gold.
+constexpr std::int64_t EdgeProfit = 2'305'843'009;
+
+TEST(MissionDataService, AMissionIsRefusedOnlyWhereWhatItsBuildsCanTakeInFromItsMarketWouldCutASumOfMoney)
 {
-    MissionBuilder mission({.size = 20, .amountDays = 2, .startBudget = 1'000'000'000'000});
-    const auto gold = mission.AddUnit(
-        {.name = "Gold", .profitPerUnit = profit, .maxOutput = 1'000'000'000'000, .amount = {1, demand}});
-    const auto mint = mission.AddFunction({.name = "Mint",
-        .tileSize = 1,
-        .group = mission.AddGroup({}),
-        .productionProcess = mission.AddProcess({.unitInputs = {{gold, input}}}),
-        .capacityOfProductionProcess = 1});
-    mission.AddBuild(mint, {{0, 0}});
-    return mission.Text();
+    constexpr std::int64_t Billion = 1'000'000'000;
+    constexpr std::int64_t Trillion = 1'000'000'000'000;
+    const std::pair<Mint, QString> unfit[] = {
+        {{.rounds = 4, .profit = EdgeProfit + 1, .demand = Billion, .input = Billion},
+            "With its builds it could reach a balance of 9.223e+18 in 4 rounds, more than a sum of money holds."},
+        {{.rounds = 10, .profit = Trillion, .demand = Trillion, .input = 1'000'000},
+            "could reach a balance of 1.1e+19 in 10 rounds"},
+        // The player's mints take in as much as the map's hexes allow.
+        {{.rounds = 1, .profit = 10'000'000, .demand = Trillion, .input = Trillion / 10, .isPlaced = true},
+            "could reach a balance of 1e+19 in 1 rounds"},
+        // What the mine gives is on the market too, and what is taken in below nothing is paid all the same.
+        {{.profit = 10'000'000, .input = Trillion / 2, .mined = Trillion / 2}, "balance of 1.1e+19"},
+        {{.profit = -5 * Billion, .input = -Billion}, "balance of 1.1e+19"},
+        {{.profit = 5 * Billion / 2, .input = 2 * Billion, .struck = 2'000'000'000}, "balance of 1e+19 in 2 rounds"},
+        {{.profit = Trillion, .demand = 1, .input = Trillion, .capacity = 1'000'000},
+            "A build of \"Mint\" could make 1.1e+30 a round, more than a sum of money holds."},
+    };
+    for (const auto& [mint, reason] : unfit)
+        EXPECT_THAT(FailureOf([&] { MissionScene().service.LoadText(mint.Text(), CurrentSchema); }), Mentions(reason));
+
+    const Mint fit[] = {
+        {.rounds = 4, .profit = EdgeProfit, .demand = Billion, .input = Billion},
+        // A rich market that no build can take in, and rich builds on a small market.
+        {.size = 20, .rounds = 100, .profit = Trillion, .demand = Trillion, .input = 1},
+        {.size = 20, .rounds = 100, .profit = Trillion, .demand = 1, .input = 1'000'000, .isPlaced = true},
+        {.size = 20, .rounds = 4, .profit = 2 * Billion, .demand = 2550, .input = 5000, .isPlaced = true},
+        {.size = 20, .rounds = 4, .profit = Billion, .demand = 100'000'000, .input = 1500, .isPlaced = true},
+    };
+    for (const Mint& mint : fit)
+        EXPECT_NO_THROW(MissionScene().service.LoadText(mint.Text(), CurrentSchema));
 }
 
-TEST(MissionDataService, WhatAMissionCanMakeInARoundIsBoundedSoThatNoSumOfMoneyIsCutOff)
+TEST(MissionLimits, AreThoseThatTheReadmeGives)
 {
-    const std::pair<QString, QString> unfit[] = {
-        {Mint(1'000'000'000'000, 1'000'000'000'000),
-            "1141 builds of \"Mint\" could make 1.255e+27, more than 10000000000000000 a round."},
-        {Mint(8, 1), "could make 1.004e+16,"},
-        {Mint(-8, 1), "could make 1.004e+16,"},
-        {Mint(1, 10'100), "The demand of round 2 is worth 1.01e+16, more than 10000000000000000 a round."},
-        {Mint(1, -20'000, -1'000'000'000'000), "The demand of round 2 is worth 2e+16"},
+    using namespace MissionLimits;
+    const QString readme =
+        QString::fromUtf8(Corvane::Framework::Utilities::IO::ReadAllBytes(SourcePath("README.md"))).simplified();
+    const QLocale english(QLocale::English);
+    const auto number = [&](qsizetype figure) { return english.toString(qlonglong(figure)); };
+    const QString limits[] = {
+        QString("A mission holds at most %1 units, groups, processes, functions and incidents each")
+            .arg(number(MostOfAKind)),
+        QString("%1 entries in each list of an entity").arg(number(MostEntries)),
+        QString("%1 rounds, %2 demands for each unit, %3 objectives, %4 builds, %5 contracts, %6 tiles in its builds")
+            .arg(number(MostRounds), number(MostDemands), number(MostObjectives), number(MostBuilds),
+                number(MostContracts), number(MostTiles)),
+        QString("a map of size %1, texts of %2 characters, %3 Mi characters of data")
+            .arg(number(LargestMapSize), number(LongestText), number(LongestData >> 20)),
+        QString("amounts of money or units up to 10^%1 either side of 0").arg(std::log10(double(LargestAmount))),
+        QString("capacities lie within %1 either side of 0")
+            .arg(LargestCapacity == 1e6 ? QString("a million") : english.toString(LargestCapacity, 'f', 0)),
     };
-    for (const auto& [mission, reason] : unfit)
-        EXPECT_THAT(FailureOf([&] { MissionScene().service.LoadText(mission, CurrentSchema); }), Mentions(reason));
-    EXPECT_NO_THROW(MissionScene().service.LoadText(Mint(7, 10'000), CurrentSchema));
+    for (const QString& limit : limits)
+        EXPECT_THAT(readme, Mentions(limit));
 }
 
 TEST(MissionDataService, ColoursThatAreNotFiniteAreReadAndWrittenBack)

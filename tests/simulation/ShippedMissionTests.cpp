@@ -1,5 +1,6 @@
 #include "framework/util/IO.h"
 #include "framework/util/SpriteCache.h"
+#include "mission_data/file/MissionLimits.h"
 #include "platform/Resources.h"
 #include "players/missions/IReadonlyMission.h"
 #include "players/missions/MissionCatalogue.h"
@@ -167,6 +168,76 @@ TEST_P(ShippedMission, AgreesWithItsCatalogueEntryAndIsSavedAsItWasLoaded)
     };
     EXPECT_EQ(contentOf(attempt.port.Get<MissionDataService>().SerializeData(false)),
         contentOf(resources.Text("StandardMissions/" + *mission.name).value()));
+}
+
+/// The balance at the end of each round.
+std::vector<Money> Balances(HeadlessPort& port, const QString& moves)
+{
+    const JsonValue outcome = Replay(port, moves);
+    EXPECT_EQ(Platform::PrintJson(*outcome.Find(u"refused")), "[]");
+    std::vector<Money> balances;
+    for (const JsonValue& round : outcome.Find(u"rounds")->As<Platform::JsonArray>())
+        balances.push_back(round.Find(u"balance")->As<std::int64_t>());
+    return balances;
+}
+
+TEST(MoneyOfAMission, AtTheBoundEverySumIsWholeAndJustPastItTheBalanceWouldBeCut)
+{
+    // A mint on the map takes in 10^9 gold a round, as much as the market holds.
+    constexpr Money Gold = 1'000'000'000;
+    const auto mint = [](Money profit) {
+        MissionBuilder mission({.size = 4, .amountDays = 4});
+        const auto gold = mission.AddUnit({.profitPerUnit = profit, .amount = {Gold, Gold, Gold, Gold}});
+        mission.AddBuild(mission.AddFunction({.tileSize = 1,
+                             .group = mission.AddGroup({}),
+                             .productionProcess = mission.AddProcess({.unitInputs = {{gold, Gold}}}),
+                             .capacityOfProductionProcess = 1}),
+            {{0, 0}});
+        return mission;
+    };
+    constexpr Money Edge = 2'305'843'009;
+    EXPECT_NO_THROW(CheckMission(mint(Edge).Container()));
+    EXPECT_THROW(CheckMission(mint(Edge + 1).Container()), UnfitMission);
+
+    for (const auto& [profit, balance] :
+        {std::pair{Edge, 4 * Gold * Edge}, {Edge + 1, std::numeric_limits<Money>::max()}}) {
+        HeadlessPort port;
+        port.BeginPlay(mint(profit));
+        EXPECT_EQ(Balances(port, "next\nnext\nnext\nnext").back(), balance);
+    }
+}
+
+TEST(MoneyOfAMission, AFirstMissionWithRichCargoIsPlayedAsItWasBeforeTheBound)
+{
+    const CatalogueEntry first = ShippedMission::All().front();
+    ASSERT_EQ(*first.name, "FirstBerth");
+    const QString shipped = Platform::Resources().Text("StandardMissions/FirstBerth").value();
+    const QString moves = Utilities::IO::ReadAllBytes(SourcePath("tests/solutions/FirstBerth.moves"));
+    const auto changed = [&](std::initializer_list<std::pair<QString, QString>> changes) {
+        QString text = shipped;
+        for (const auto& [from, to] : changes) {
+            EXPECT_EQ(text.count(from), 1) << from.toStdString();
+            text.replace(from, to);
+        }
+        return text;
+    };
+
+    // Containers at 2,000,000,000 each, and a terminal that takes 5,000 of them; containers wanted by the 10^8 at
+    // 1,000,000,000 each.
+    const std::pair<QString, std::vector<Money>> played[] = {
+        {changed({{R"("profitPerUnit": 20,)", R"("profitPerUnit": 2000000000,)"},
+             {R"("amount": 1500})", R"("amount": 5000})"}}),
+            {29500, 3'000'000'045'000, 7'080'000'021'000, 12'180'000'084'000}},
+        {changed({{R"("profitPerUnit": 20,)", R"("profitPerUnit": 1000000000,)"},
+             {"[1020, 1530, 2040, 2550]", "[100000000, 100000000, 100000000, 100000000]"}}),
+            {29500, 1'500'000'045'000, 3'500'000'021'000, 6'000'000'084'000}},
+    };
+    for (const auto& [text, balances] : played) {
+        HeadlessPort port;
+        port.Get<MissionDataService>().LoadText(text, SymanticVersion(first.dataVersion));
+        port.BeginPlay();
+        EXPECT_EQ(Balances(port, moves), balances);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, ShippedMission, testing::Range<int>(0, ShippedMission::All().size()),

@@ -86,7 +86,7 @@ Routine MissionEditorController::Open(CustomMission draft)
         processing.Disable();
         mapEditorController.ChangeCanvas(Canvas::Interface);
     };
-    if (!processing.Try(load, "This draft cannot be opened: its data is damaged."))
+    if (!processing.Try(load, "This draft cannot be opened: its data is damaged.", "This draft cannot be opened."))
         ShowMenu();
 }
 

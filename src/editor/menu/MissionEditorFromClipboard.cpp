@@ -1,7 +1,9 @@
 #include "editor/menu/MissionEditorFromClipboard.h"
 
 #include "framework/bootstrap/CurrentBundleVersion.h"
+#include "framework/bootstrap/SymanticVersion.h"
 #include "framework/util/JsonSerializeExtensions.h"
+#include "mission_data/file/MissionLimits.h"
 #include "platform/json/JsonValue.h"
 #include "platform/quick/Desktop.h"
 #include "players/custom_missions/PackedMission.h"
@@ -12,6 +14,12 @@ namespace Corvane::Framework::Examples {
 namespace {
 
 using Platform::Guarded;
+
+/// A mission that fits, but whose copy would not.
+class NameOfCopyTooLong : public Platform::Error {
+public:
+    using Error::Error;
+};
 
 API::CustomMissionDTO RecordOf(const CustomMission& mission)
 {
@@ -31,6 +39,8 @@ API::CustomMissionDTO RecordOf(const CustomMission& mission)
 /// The first thing that is wrong with the text, in the player's words.
 QString ReasonFor(const std::exception& failure)
 {
+    if (dynamic_cast<const InvalidVersion*>(&failure))
+        return "Its game version is not three numbers, such as 2.1.0.";
     const QString first = QString::fromUtf8(failure.what()).section(u'\n', 0, 0).remove(QRegularExpression(",$"));
     if (first.startsWith("Error while parsing"))
         return "The text has been cut off or changed.";
@@ -43,8 +53,6 @@ QString ReasonFor(const std::exception& failure)
     static const QRegularExpression Missing(R"(^Missing (.+)\.$)");
     if (const QRegularExpressionMatch match = Missing.match(first); match.hasMatch())
         return QString("The text has no %1.").arg(match.captured(1));
-    if (first.contains("version"))
-        return "Its game version is not three numbers, such as 2.1.0.";
     return first.endsWith(u'.') ? first : first + u'.';
 }
 
@@ -93,6 +101,9 @@ void MissionEditorFromClipboard::OnClickCreateMission()
 {
     try {
         Import(clipboard.Text());
+    } catch (const NameOfCopyTooLong& refused) {
+        Platform::Log::Exception(refused);
+        controller.Processing()->ShowErrorPopup(refused.Message());
     } catch (const std::exception& failure) {
         Platform::Log::Exception(failure);
         controller.Processing()->ShowErrorPopup("The data on your clipboard is invalid.\n" + ReasonFor(failure));
@@ -113,6 +124,15 @@ void MissionEditorFromClipboard::Import(const QString& text)
     const Platform::JsonValue* objectives = packed ? packed->Find(u"objectives") : nullptr;
     if (!objectives || objectives->IsNull())
         throw Platform::Error("The text has no list of objectives.");
+    using Game::Model::MissionLimits::LongestText;
+    if (const qsizetype name = record.mission ? record.mission->displayName.size() : 0;
+        name <= LongestText && name + CopySuffix.size() > LongestText)
+        throw NameOfCopyTooLong(
+            QString("The mission on your clipboard cannot be pasted: with \"%1\" added, its name has "
+                    "%2 characters, more than %3. Shorten its name and copy it again.")
+                .arg(CopySuffix)
+                .arg(name + CopySuffix.size())
+                .arg(LongestText));
     editorService.Duplicate(record, check);
     controller.InitializeMapsView();
 }

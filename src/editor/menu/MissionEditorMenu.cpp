@@ -177,8 +177,8 @@ void MissionEditorMenu::Trash(const CustomMission& draft)
 
 void MissionEditorMenu::Duplicate(const CustomMission& draft)
 {
-    // The longer name of the copy may be more than a mission holds.
-    AddRow(editorService.Duplicate(draft, check));
+    // The copy holds the stored text as it is; only its longer name may be more than a mission holds.
+    AddRow(editorService.Duplicate(draft, [](const CustomMission& copy) { Game::Model::CheckMissionName(copy); }));
 }
 
 void MissionEditorMenu::AddRow(const CustomMission& draft)

@@ -18,15 +18,17 @@ public:
     void ShowErrorPopup(const QString& message) { Show(message); }
 
     /// Runs the action. What it throws is logged, and answered with the message, and with the reason why a mission
-    /// does not fit or why the disk refused it.
-    bool Try(const std::function<void()>& action, const QString& message)
+    /// does not fit or why the disk refused it. A mission that does not fit may be answered with a message of its own.
+    bool Try(const std::function<void()>& action, const QString& message, const QString& unfitMessage = {})
     {
         QString reason;
+        bool isUnfit = false;
         const bool hasSucceeded = Platform::Guarded([&] {
             try {
                 action();
             } catch (const Game::Model::UnfitMission& unfit) {
                 reason = unfit.Message();
+                isUnfit = true;
                 throw;
             } catch (const Platform::DatabaseError& failure) {
                 if (failure.Fault())
@@ -34,8 +36,9 @@ public:
                 throw;
             }
         });
+        const QString& said = isUnfit && !unfitMessage.isEmpty() ? unfitMessage : message;
         if (!hasSucceeded)
-            ShowErrorPopup(reason.isEmpty() ? message : message + u' ' + reason);
+            ShowErrorPopup(reason.isEmpty() ? said : said + u' ' + reason);
         return hasSucceeded;
     }
 };

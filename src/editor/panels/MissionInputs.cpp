@@ -106,8 +106,7 @@ SettingsInput::SettingsInput(Model::MissionEntities& missionEntities, Model::Bui
     Arrange({{"",
         {&inputName, &inputStartBudget, &inputTargetRevenue, &dropdownMapSize, &dropdownAmountdays, &dropdownMasterplan,
             &oneStar, &twoStars, &threeStars}}});
-    dropdownMapSize.SetOptions(QStringList(" ") + NumberOptions(LargestEditableMapSize), false);
-    dropdownAmountdays.SetOptions(QStringList(" ") + NumberOptions(MostEditableRounds), false);
+    OfferSizesAndRounds(0, 0);
     dropdownMasterplan.SetOptionsAsBool();
     KeepRising(twoStars, oneStar, "one star");
     KeepRising(threeStars, twoStars, "two stars");
@@ -144,6 +143,7 @@ void SettingsInput::SetInputs()
         threeStars.SetInteger(draft->Stars().Three());
     }
     if (!HoldsMap(missionEntities)) {
+        OfferSizesAndRounds(0, 0);
         dropdownMapSize.ClearInput();
         dropdownAmountdays.ClearInput();
         inputStartBudget.ClearInput();
@@ -151,11 +151,18 @@ void SettingsInput::SetInputs()
         return;
     }
     const Entities::Map& map = missionEntities.Map();
+    OfferSizesAndRounds(map.Size(), map.AmountDays());
     dropdownMapSize.SetValue(QString::number(map.Size()));
     dropdownAmountdays.SetValue(QString::number(map.AmountDays()));
     inputStartBudget.SetInteger(map.StartBudget());
     inputTargetRevenue.SetInteger(map.RevenueTarget());
     dropdownMasterplan.SetValue(map.HasMasterplan());
+}
+
+void SettingsInput::OfferSizesAndRounds(int size, int rounds)
+{
+    dropdownMapSize.SetOptions(QStringList(" ") + NumberOptions(std::max(LargestEditableMapSize, size)), false);
+    dropdownAmountdays.SetOptions(QStringList(" ") + NumberOptions(std::max(MostEditableRounds, rounds)), false);
 }
 
 void SettingsInput::CheckInputs()

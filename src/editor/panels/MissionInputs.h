@@ -67,6 +67,9 @@ public:
 private:
     void KeepRising(Input& higher, const Input& lower, const QString& lowerName);
     void SetInputs();
+    /// The sizes and rounds that the settings offer, and those of a mission of a larger map or of more rounds, as an
+    /// older one becomes once its map has grown, so that its form is complete as it stands.
+    void OfferSizesAndRounds(int size, int rounds);
     void CheckInputs();
     void Apply();
     void ApplyMap(int rounds);

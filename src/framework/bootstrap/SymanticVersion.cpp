@@ -12,7 +12,7 @@ int ParseNumber(const QString& text)
     bool isNumber = false;
     const int number = text.toInt(&isNumber);
     if (!isNumber)
-        throw Platform::Error("not a valid major version.");
+        throw InvalidVersion("not a valid major version.");
     return number;
 }
 
@@ -22,7 +22,7 @@ SymanticVersion::SymanticVersion(const QString& version)
 {
     const QStringList numbers = version.split(u'.');
     if (numbers.size() != 3)
-        throw Platform::Error("string is not a valid symantic version.");
+        throw InvalidVersion("string is not a valid symantic version.");
     *this = {ParseNumber(numbers[0]), ParseNumber(numbers[1]), ParseNumber(numbers[2])};
 }
 

@@ -1,10 +1,18 @@
 #pragma once
 
+#include "platform/Error.h"
+
 #include <QString>
 
 #include <compare>
 
 namespace Corvane::Framework {
+
+/// A text that is not three whole numbers.
+class InvalidVersion : public Platform::Error {
+public:
+    using Error::Error;
+};
 
 /// "major.minor.patch": the version of the game, of the backend's API and of mission data.
 class SymanticVersion {

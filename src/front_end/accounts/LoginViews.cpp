@@ -8,6 +8,33 @@ namespace Corvane::Framework::Login {
 
 using Platform::Guarded;
 
+namespace {
+
+/// The failure of a login that a failure of a registration is told as. Without a default, so that a registration
+/// failure added later is a warning here until it is told as one.
+LoginError AsLoginError(RegistrationError failure)
+{
+    switch (failure) {
+    case RegistrationError::NoInternetConnection:
+        return LoginError::NoInternetConnection;
+    case RegistrationError::ServerTimeout:
+        return LoginError::ServerTimeout;
+    case RegistrationError::UnknownServerError:
+        return LoginError::UnknownServerError;
+    case RegistrationError::ResponseParseError:
+        return LoginError::ResponseParseError;
+    case RegistrationError::UnknownError:
+        return LoginError::UnknownError;
+    case RegistrationError::InvalidDomainOrUserExists:
+        return LoginError::InvalidDomainOrUserExists;
+    case RegistrationError::ServerUnreachable:
+        return LoginError::ServerUnreachable;
+    }
+    return LoginError::UnknownError;
+}
+
+} // namespace
+
 LoginPages::LoginPages(LoginController& login, const RegistrationController& registration, ScreenRouter& router,
     const MenuConfiguration& configuration, const FrameworkConfiguration& backend)
     : login(login)
@@ -165,10 +192,8 @@ SignUpView::SignUpView(RegistrationController& registration, const LoginModel& m
     subscriptions += pages.Opened.Subscribe([this] { SetError({}); });
     subscriptions += registration.RegistrationStart.Subscribe([this] { SetError({}); });
     subscriptions += registration.RegistrationFail.Subscribe([this, &model, &pages](RegistrationError failure) {
-        if (failure == RegistrationError::ServerUnreachable)
-            return SetError(pages.CommonErrorKey(LoginError::ServerUnreachable));
         if (failure != RegistrationError::InvalidDomainOrUserExists)
-            return SetError(pages.CommonErrorKey(static_cast<LoginError>(failure))); // The others are a login's.
+            return SetError(pages.CommonErrorKey(AsLoginError(failure)));
         // Most likely the account that the last code made without telling.
         const bool mayBeNew = model.Email().compare(model.Registration().UnansweredAddress(), Qt::CaseInsensitive) == 0;
         SetError(mayBeNew ? accountExistsKey : "Error.InvalidRegistration");

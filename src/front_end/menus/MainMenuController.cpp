@@ -15,8 +15,9 @@ namespace Corvane::Framework {
 
 namespace {
 
-// Escape's.
-const QString* const screensOpenedByName[] = {&ScreenNames::StartGame};
+/// Where Escape leads from the other menu screens, and where it asks whether to quit.
+const QString& EscapeScreen = ScreenNames::StartGame;
+const QString* const screensOpenedByName[] = {&EscapeScreen};
 
 } // namespace
 
@@ -116,10 +117,10 @@ void MainMenuController::Update()
 
     if (!escapeKey.WasReleased())
         return;
-    if (IsOn(ScreenNames::StartGame))
+    if (IsOn(EscapeScreen))
         Guarded([this] { quitQuestion.Ask(); });
     else
-        Open(ScreenNames::StartGame);
+        Open(EscapeScreen);
 }
 
 /// The bar lives on for a few frames after a route has left the menus, and must then ask for nothing.
@@ -166,8 +167,11 @@ void MainMenuController::Refresh()
     for (const Entry& entry : entries) {
         const bool isLogout = entry.button == &LogoutButton();
         const bool isCurrent = entry.screen ? entry.screen == current : isLogout && !current;
-        rows.push_back({entry.button->name, entry.button->key, entry.button->glyph,
-            isLogout ? showsLogout : entry.isShown, isCurrent});
+        rows.push_back({.name = entry.button->name,
+            .textKey = entry.button->key,
+            .glyphName = entry.button->glyph,
+            .isShown = isLogout ? showsLogout : entry.isShown,
+            .isCurrent = isCurrent});
     }
     buttons.Set(std::move(rows));
     Q_EMIT changed();

@@ -31,8 +31,8 @@ public:
     QString name;
     QString textKey;
     QString glyphName;
-    bool isShown;
-    bool isCurrent;
+    bool isShown = false;
+    bool isCurrent = false;
 };
 
 /// The menu bar, which stays while the screens beneath it change. Its buttons are those of the menu screens, and the

@@ -33,14 +33,18 @@ Item {
             spacing: Theme.smallGap
 
             Repeater {
-                model: ["People", "Profit", "Planet"]
+                // Each goal with its name, which is also its colour's, and its glyph.
+                model: [
+                    { name: "People", glyph: Icons.people },
+                    { name: "Profit", glyph: Icons.profit },
+                    { name: "Planet", glyph: Icons.planet }
+                ]
 
                 Rectangle {
                     id: goal
 
-                    required property int index
-                    required property string modelData
-                    readonly property color ink: Theme.indicatorColor[modelData]
+                    required property var modelData
+                    readonly property color ink: Theme.indicatorColor[modelData.name]
 
                     Layout.fillWidth: true
                     implicitHeight: 64
@@ -50,14 +54,14 @@ Item {
                     Glyph {
                         y: 11
                         width: parent.width
-                        text: [Icons.people, Icons.profit, Icons.planet][goal.index]
+                        text: goal.modelData.glyph
                         color: goal.ink
                         size: 22
                     }
                     Label {
                         y: 38
                         anchors.horizontalCenter: parent.horizontalCenter
-                        text: goal.modelData
+                        text: goal.modelData.name
                         font: Theme.strongFont
                     }
                 }

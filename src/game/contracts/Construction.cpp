@@ -99,9 +99,10 @@ void Contracts::Refresh()
 namespace Interface {
 
 Building::Building(Model::BuildingFunction& buildingFunction, Model::ConstructionRules& rules,
-    Construction::FunctionDetails::Factory& detailsFactory)
+    const Model::ITileGrid& tileGrid, Construction::FunctionDetails::Factory& detailsFactory)
     : buildingFunction(buildingFunction)
     , rules(rules)
+    , tileGrid(tileGrid)
     , details(detailsFactory.Create())
 {
     subscriptions += buildingFunction.StartEvent.Subscribe([this](const BuildPtr& build) {
@@ -144,15 +145,36 @@ QString Building::AdviceOn(const Model::Build& build) const
 {
     if (canAccept)
         return "Ready to build. To move it, press one of its hexes.";
+    constexpr auto PutAway = "Press Stop to put it away.";
     const int toGo = build.Function().TileSize() - build.Assigned().Count();
     const QString neighbours = Construction::NamesOf(build.Function().RequiredNeighbors());
+    if (build.Function().TileSize() < 1 && build.Assigned().empty())
+        return QString("It cannot be built: its size is %1 hexes. ").arg(build.Function().TileSize()) + PutAway;
     if (toGo < 0)
         return "It has more hexes than its size allows. Press some to take them back.";
+    if (toGo > 0 && !CanMarkAHex(build)) {
+        if (!build.Assigned().empty())
+            return "It does not fit here: no free hex next to it is left. Press its hexes to take them back, or Stop "
+                   "to put it away.";
+        return (neighbours.isEmpty() ? QString("It does not fit now: no hex is free. ")
+                                     : "It does not fit now: no free hex touches " + neighbours + ". ")
+            + PutAway;
+    }
     if (toGo == 0)
         return "It must touch " + neighbours + ". Press one of its hexes to take it back.";
     const QString hexes =
         QString(toGo == 1 ? "%1 %2 hex" : "%1 %2 hexes").arg(toGo).arg(build.Assigned().empty() ? "marked" : "more");
     return "Press " + hexes + (neighbours.isEmpty() ? "." : ". It must touch " + neighbours + ".");
+}
+
+/// A build grows from its own hexes; its first may go on any hex of the map.
+bool Building::CanMarkAHex(const Model::Build& build) const
+{
+    const auto canMark = [this](Model::Coordinates hex) { return buildingFunction.CanBuildAtCoordinate(hex); };
+    if (build.Assigned().empty())
+        return std::ranges::any_of(tileGrid.Coordinates(), canMark);
+    return std::ranges::any_of(build.Assigned(),
+        [&](Model::Coordinates tile) { return std::ranges::any_of(Model::Coordinates::Neighbors(tile), canMark); });
 }
 
 } // namespace Interface

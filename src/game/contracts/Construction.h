@@ -80,7 +80,7 @@ class Building : public QObject {
 
 public:
     Building(Model::BuildingFunction& buildingFunction, Model::ConstructionRules& rules,
-        Construction::FunctionDetails::Factory& detailsFactory);
+        const Model::ITileGrid& tileGrid, Construction::FunctionDetails::Factory& detailsFactory);
 
     Construction::FunctionDetails* Details() { return details.get(); }
 
@@ -94,9 +94,11 @@ private:
     void End(Model::EndType endType);
     void ShowProgress();
     QString AdviceOn(const Model::Build& build) const;
+    bool CanMarkAHex(const Model::Build& build) const;
 
     Model::BuildingFunction& buildingFunction;
     Model::ConstructionRules& rules;
+    const Model::ITileGrid& tileGrid;
     std::unique_ptr<Construction::FunctionDetails> details;
     bool isBuilding = false;
     bool canAccept = false;

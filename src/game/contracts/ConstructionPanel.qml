@@ -12,7 +12,6 @@ MenuPopup {
     type: MenuPopupManager.Construction
     title: "Construction"
     implicitWidth: 700
-    implicitHeight: Math.max(190, list.contentHeight + 76)
 
     ColumnLayout {
         anchors.centerIn: parent

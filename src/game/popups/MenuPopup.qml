@@ -12,6 +12,7 @@ Sheet {
     y: parent.height - Theme.bottomBarHeight - Theme.smallGap - height
     width: Math.min(implicitWidth, parent.width - 2 * Theme.gap)
     height: Math.min(implicitHeight, room)
+    // One height whatever a panel holds, so that a button in it, such as a contract's Build, stays where it was.
     implicitHeight: 560
     transformOrigin: Item.BottomLeft
     smallScale: 0.5

@@ -12,14 +12,14 @@ ColumnLayout {
     component Line: Rectangle {
         id: line
 
-        // Each column shows the row's text of its role, and the header its title, in the colour of the indicator of that
-        // name if there is one.
+        // Each column shows the row's text of its role, and the header its title, in the colour of its indicator if it
+        // has one.
         readonly property var columns: [
             { role: "roundText", title: "", share: 0.16 },
             { role: "budgetText", title: "Start budget", share: 0.36 },
-            { role: "peopleKPI", title: "People", share: 0.16 },
-            { role: "profitKPI", title: "Profit", share: 0.16 },
-            { role: "planetKPI", title: "Planet", share: 0.16 }
+            { role: "peopleKPI", title: "People", indicator: "People", share: 0.16 },
+            { role: "profitKPI", title: "Profit", indicator: "Profit", share: 0.16 },
+            { role: "planetKPI", title: "Planet", indicator: "Planet", share: 0.16 }
         ]
         // The row, whose texts the columns take by their roles; none on the header.
         property var texts: null
@@ -44,7 +44,7 @@ ColumnLayout {
                     width: (line.width - 2 * Theme.gap) * modelData.share
                     text: line.texts ? line.texts[modelData.role] : modelData.title
                     font: line.font
-                    color: line.texts ? Theme.navy : Theme.indicatorColor[modelData.title] ?? Theme.muted
+                    color: line.texts ? Theme.navy : Theme.indicatorColor[modelData.indicator] ?? Theme.muted
                     horizontalAlignment: index > 0 ? Text.AlignRight : Text.AlignLeft
                     wrapMode: Text.NoWrap
                     elide: Text.ElideRight

@@ -10,6 +10,9 @@ using State = Model::GameState::State;
 constexpr QVector3D StartPosition(0, 12, -7);
 constexpr int SizeAtStartPosition = 5;
 constexpr float GlidingSpeed = 5;
+/// Of the glide to the largest map that the editor's settings offer, of size 12. Each frame of a glide draws the whole
+/// board, so the glide to a larger map goes faster, and costs about as much as that one.
+constexpr float LongestGlide = 2.5f * (12 - SizeAtStartPosition) / GlidingSpeed;
 
 QVector3D MasterPlanPosition(int mapSize)
 {
@@ -56,6 +59,7 @@ void CameraPosition::Aim()
     destination = isBeforePlay ? MasterPlanPosition(*mapSize) : PlayPosition(*mapSize);
     if (state != State::MapEditor)
         position = destination;
+    speed = std::max(GlidingSpeed, position.distanceToPoint(destination) / LongestGlide);
     MovedEvent.Raise();
 }
 
@@ -63,7 +67,7 @@ void CameraPosition::Update()
 {
     if (position == destination)
         return;
-    position = MoveTowards(position, destination, GlidingSpeed * Loop().Time().deltaTime);
+    position = MoveTowards(position, destination, speed * Loop().Time().deltaTime);
     MovedEvent.Raise();
 }
 

@@ -28,6 +28,7 @@ private:
     Model::GameState& gameState;
     QVector3D position;
     QVector3D destination;
+    float speed = 0; ///< Units a second.
     Platform::EventHandles subscriptions;
 };
 

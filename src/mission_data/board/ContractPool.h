@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mission_data/entities/CellIndex.h"
+#include "mission_data/file/MissionLimits.h"
 
 #include <deque>
 
@@ -41,10 +42,10 @@ class TileAllowance {
 public:
     void Spend(std::size_t tiles)
     {
-        constexpr std::size_t MostTiles = 100'000;
+        using MissionLimits::MostTiles;
         spent += tiles;
         if (spent > MostTiles)
-            throw Platform::Error(QString("The builds hold more than %1 tiles.").arg(MostTiles));
+            throw UnfitMission(QString("The builds hold more than %1 tiles.").arg(MostTiles));
     }
 
 private:

@@ -3,6 +3,7 @@
 #include "mission_data/board/BoardExtent.h"
 #include "players/custom_missions/CustomMission.h"
 
+#include <map>
 #include <unordered_set>
 
 namespace Game::Model {
@@ -64,7 +65,7 @@ void CheckUnit(const Unit& unit)
         CheckText(text, what);
     CheckAmount(unit.ProfitPerUnit(), "The profit per unit of " + Quoted(unit.Name()));
     CheckAmount(unit.MaxOutput(), "The maximum output of " + Quoted(unit.Name()));
-    CheckCount(std::ssize(unit.Amount()), MostRounds, "demands for " + Quoted(unit.Name()));
+    CheckCount(std::ssize(unit.Amount()), MostDemands, "demands for " + Quoted(unit.Name()));
     for (const std::int64_t demand : unit.Amount())
         CheckAmount(demand, "A demand for " + Quoted(unit.Name()));
 }
@@ -74,7 +75,7 @@ void CheckProcess(const ProductionProcess& process)
     const QString what = "The process " + Quoted(process.Name());
     CheckText(process.Fields().name, what);
     for (const auto* amounts : {&process.UnitInputs(), &process.UnitOutputs()}) {
-        CheckCount(std::ssize(*amounts), MostOfAKind, "amounts in " + Quoted(process.Name()));
+        CheckCount(std::ssize(*amounts), MostEntries, "amounts in " + Quoted(process.Name()));
         for (const UnitAmount& amount : *amounts)
             CheckAmount(amount.Amount(), "An amount of " + Quoted(process.Name()));
     }
@@ -92,7 +93,7 @@ void CheckFunction(const Function& function)
                        QString::number(LargestCapacity, 'f', 0)));
     const FunctionFields& fields = function.Fields();
     for (const auto* groups : {&fields.requiredFunctions, &fields.preferredNeighbors, &fields.requiredNeighbors})
-        CheckCount(std::ssize(*groups), MostOfAKind, "groups named by " + Quoted(function.Name()));
+        CheckCount(std::ssize(*groups), MostEntries, "groups named by " + Quoted(function.Name()));
 }
 
 void CheckEntities(const WrapperCollection& entities)
@@ -122,44 +123,129 @@ void CheckEntities(const WrapperCollection& entities)
         CheckText(incident->Fields().description, "An incident");
 }
 
-/// Builds stand one on a hex, and the board's hexes lie within its own radius or that of the surround.
-std::int64_t MostBuildsOn(int size)
+/// What a sum of money holds; a sum that would pass it stops there.
+constexpr double LargestSum = 0x1p63;
+
+QString MoneyText(double money)
 {
-    const std::int64_t radius = std::max(size - 1, HexagonalGrid::BoardExtent::SurroundRadius);
-    return 3 * radius * (radius + 1) + 1;
+    return QString::number(money, 'g', 4);
 }
 
-void CheckRoundMoney(double money, const QString& what)
+std::int64_t ActiveHexesOn(int size)
 {
-    if (money > LargestRoundMoney)
-        Refuse(QString("%1 %2, more than %3 a round.")
-                   .arg(what, QString::number(money, 'g', 4), QString::number(LargestRoundMoney, 'f', 0)));
-}
-
-/// A build takes in at most its inputs, or a tenth more beside its preferred neighbours, and earns on what it takes.
-void CheckWhatBuildsMake(const WrapperCollection& entities, int size)
-{
-    constexpr double MostOfTheInputs = 1.1;
-    const auto builds = static_cast<double>(MostBuildsOn(size));
-    for (const auto& function : entities.GetEntitiesOfType<Function>()) {
-        double made = 0;
-        for (const UnitAmount& input : function->UnitInputs())
-            made += std::abs(static_cast<double>(input.Amount())) * MostOfTheInputs
-                * std::abs(static_cast<double>(input.Unit().ProfitPerUnit()));
-        CheckRoundMoney(made * builds, QString("%1 builds of %2 could make").arg(builds).arg(Quoted(function->Name())));
+    std::int64_t active = 0;
+    for (int q = 1 - size; q < size; ++q) {
+        for (int r = 1 - size; r < size; ++r)
+            active += HexagonalGrid::BoardExtent::IsActive(HexagonalGrid::Coordinates(q, r), size) ? 1 : 0;
     }
+    return active;
 }
 
-void CheckWhatDemandIsWorth(const WrapperCollection& entities, int rounds)
+/// A run takes in at most its inputs, or a tenth more beside its preferred neighbours, and earns on what it takes.
+constexpr double MostOfTheInputs = 1.1;
+
+/// What one build of the function could make in a round if the market held all it takes, as its details show it.
+void CheckWhatABuildMakes(const Function& function)
 {
-    std::vector<double> worth(rounds);
-    for (const auto& unit : entities.GetEntitiesOfType<Unit>()) {
-        const auto profit = std::abs(static_cast<double>(unit->ProfitPerUnit()));
-        for (int round = 0; round < std::min<qsizetype>(rounds, std::ssize(unit->Amount())); ++round)
-            worth[round] += std::abs(static_cast<double>(unit->Amount()[round])) * profit;
+    double made = 0;
+    for (const UnitAmount& input : function.UnitInputs())
+        made += std::abs(static_cast<double>(input.Amount()) * static_cast<double>(input.Unit().ProfitPerUnit()));
+    if (made * MostOfTheInputs >= LargestSum)
+        Refuse(QString("A build of %1 could make %2 a round, more than a sum of money holds.")
+                   .arg(Quoted(function.Name()), MoneyText(made * MostOfTheInputs)));
+}
+
+/// The most that the runs of a round could take in, give out or pay, unit by unit.
+struct MostOfARound {
+    std::map<Guid, double> taken; ///< Of positive inputs, which the market must hold.
+    std::map<Guid, double> given; ///< Positive outputs, and negative inputs, which add to the market.
+    std::map<Guid, double> owed; ///< Negative inputs, which the market need not hold.
+    double rent = 0;
+
+    /// Adds `builds` runs of the function.
+    void Add(const Function& function, double builds)
+    {
+        const double runs = builds * MostOfTheInputs;
+        for (const UnitAmount& input : function.UnitInputs()) {
+            const double amount = static_cast<double>(input.Amount()) * runs;
+            (amount >= 0 ? taken : owed)[input.Unit().Id()] += std::abs(amount);
+            if (amount < 0)
+                given[input.Unit().Id()] -= amount;
+        }
+        for (const UnitAmount& output : function.UnitOutputs())
+            given[output.Unit().Id()] += std::max(0.0, static_cast<double>(output.Amount()) * runs);
+        if (function.HasContract())
+            rent += std::abs(static_cast<double>(function.RentPerRound())) * builds;
     }
-    for (int round = 0; round < rounds; ++round)
-        CheckRoundMoney(worth[round], QString("The demand of round %1 is worth").arg(round + 1));
+
+    /// Each amount becomes the larger of the two.
+    void Widen(const MostOfARound& other)
+    {
+        for (const auto& [mine, others] :
+            {std::pair{&taken, &other.taken}, std::pair{&given, &other.given}, std::pair{&owed, &other.owed}}) {
+            for (const auto& [unit, amount] : *others)
+                (*mine)[unit] = std::max((*mine)[unit], amount);
+        }
+        rent = std::max(rent, other.rent);
+    }
+};
+
+double Of(const std::map<Guid, double>& amounts, const Guid& unit)
+{
+    const auto found = amounts.find(unit);
+    return found == amounts.end() ? 0 : found->second;
+}
+
+/// The runs of a round are those of the mission's own builds and of the builds that the player may place: these stand
+/// on the map's hexes only, one a hex, and each covers as many as its function's tile size. A run takes a unit in only
+/// while the market holds it, which holds the round's demand and what the runs give out. Over all rounds, with the
+/// start budget and the rent, what the builds could make must fit in a sum of money, so that no balance, revenue or
+/// indicator is cut off.
+void CheckWhatBuildsMake(const DataSerializeHelper::SerializeContainer& mission, const Entities::Map& map)
+{
+    const WrapperCollection& entities = mission.WrapperCollection();
+    const auto functions = entities.GetEntitiesOfType<Function>();
+    for (const auto& function : functions)
+        CheckWhatABuildMakes(*function);
+
+    MostOfARound most;
+    for (const auto& build : mission.BuildCollection().Values())
+        most.Add(build->Function(), 1);
+    // Each unit at the function that takes or gives the most of it a hex; so no choice of builds gets past it.
+    const auto hexes = static_cast<double>(ActiveHexesOn(map.Size()));
+    MostOfARound placed;
+    for (const auto& function : functions) {
+        if (!function->HasContract() || function->TileSize() < 1)
+            continue;
+        MostOfARound one;
+        one.Add(*function, hexes / function->TileSize());
+        placed.Widen(one);
+    }
+
+    const auto units = entities.GetEntitiesOfType<Unit>();
+    std::map<std::pair<Guid, int>, double> struck;
+    for (const auto& incident : entities.GetEntitiesOfType<Incident>()) {
+        if (incident->Fields().unit)
+            struck[{incident->Unit().Id(), incident->Round()}] += incident->DemandIncident();
+    }
+    double balance = std::abs(static_cast<double>(map.StartBudget()));
+    for (int round = 1; round <= map.AmountDays(); ++round) {
+        balance += most.rent + placed.rent;
+        for (const auto& unit : units) {
+            const Guid& id = unit->Id();
+            double supply = round <= std::ssize(unit->Amount()) ? static_cast<double>(unit->GetAmount(round)) : 0;
+            if (const auto found = struck.find({id, round}); found != struck.end())
+                supply += found->second;
+            supply = std::max(0.0, supply) + Of(most.given, id) + Of(placed.given, id);
+            const double taken =
+                std::min(supply, Of(most.taken, id) + Of(placed.taken, id)) + Of(most.owed, id) + Of(placed.owed, id);
+            balance += taken * std::abs(static_cast<double>(unit->ProfitPerUnit()));
+        }
+    }
+    if (balance >= LargestSum)
+        Refuse(QString("With its builds it could reach a balance of %1 in %2 rounds, more than a sum of money holds.")
+                   .arg(MoneyText(balance))
+                   .arg(map.AmountDays()));
 }
 
 /// Every hex holds at most one build, as the board shows it.
@@ -167,7 +253,7 @@ void CheckBuilds(const DataSerializeHelper::SerializeContainer& mission, int siz
 {
     const auto& builds = mission.BuildCollection().Values();
     CheckCount(std::ssize(builds), MostBuilds, "builds");
-    CheckCount(std::ssize(mission.ContractCollection().Values()), MostBuilds, "contracts");
+    CheckCount(std::ssize(mission.ContractCollection().Values()), MostContracts, "contracts");
     std::unordered_set<HexagonalGrid::Coordinates> taken;
     for (const auto& build : builds) {
         for (const HexagonalGrid::Coordinates hex : build->Assigned()) {
@@ -194,9 +280,8 @@ void CheckMission(const DataSerializeHelper::SerializeContainer& mission)
     CheckMap(entities);
     const Entities::Map& map = entities.GetFirstEntityOfType<Entities::Map>();
     CheckEntities(entities);
-    CheckWhatBuildsMake(entities, map.Size());
-    CheckWhatDemandIsWorth(entities, map.AmountDays());
     CheckBuilds(mission, map.Size());
+    CheckWhatBuildsMake(mission, map);
 }
 
 void CheckDemands(const Entities::WrapperCollection& entities)
@@ -210,10 +295,15 @@ void CheckDemands(const Entities::WrapperCollection& entities)
     }
 }
 
-void CheckCustomMission(const Corvane::Framework::CustomMission& mission)
+void CheckMissionName(const Corvane::Framework::CustomMission& mission)
 {
     CheckText(mission.Name(), "The name of the mission");
-    CheckCount(std::ssize(mission.State()->objectives), MostRounds, "objectives");
+}
+
+void CheckCustomMission(const Corvane::Framework::CustomMission& mission)
+{
+    CheckMissionName(mission);
+    CheckCount(std::ssize(mission.State()->objectives), MostObjectives, "objectives");
 }
 
 } // namespace Game::Model

@@ -22,14 +22,15 @@ inline constexpr qsizetype LongestData = 4 << 20; ///< In characters.
 inline constexpr qsizetype LongestText = 4000; ///< Of a name, a description, a prefix.
 inline constexpr int LargestMapSize = 64;
 inline constexpr int MostRounds = 100;
-inline constexpr qsizetype MostOfAKind = 1000; ///< Entities of one kind, and entries of one list of an entity.
+inline constexpr qsizetype MostDemands = 100; ///< Of one unit.
+inline constexpr qsizetype MostObjectives = 100; ///< Of a custom mission.
+inline constexpr qsizetype MostOfAKind = 1000; ///< Entities of one kind.
+inline constexpr qsizetype MostEntries = 1000; ///< Of one list of an entity, such as the amounts of a process.
 inline constexpr qsizetype MostBuilds = 20'000;
+inline constexpr qsizetype MostContracts = 20'000;
+inline constexpr std::size_t MostTiles = 100'000; ///< In all builds, as often as the file lists them.
 inline constexpr std::int64_t LargestAmount = 1'000'000'000'000; ///< Of money, or of a unit.
 inline constexpr double LargestCapacity = 1'000'000;
-/// Of money that a mission can make in a round: what all the builds that its board holds take in at their units'
-/// profits, and what the demand of a round is worth. Over the most rounds, with rent and costs, the balance stays far
-/// inside what a sum of money holds.
-inline constexpr double LargestRoundMoney = 1e16;
 
 } // namespace MissionLimits
 
@@ -40,6 +41,7 @@ void CheckMission(const DataSerializeHelper::SerializeContainer& mission);
 /// That every unit has a demand for every round. The editor fills in what is missing when it opens a mission; what is
 /// played must have it.
 void CheckDemands(const Entities::WrapperCollection& entities);
+void CheckMissionName(const Corvane::Framework::CustomMission& mission);
 /// What a custom mission holds beside its data.
 void CheckCustomMission(const Corvane::Framework::CustomMission& mission);
 

@@ -12,8 +12,6 @@ using Platform::Required;
 
 namespace {
 
-const QString CopySuffix = " (copy)";
-
 API::MissionToPublish ToPublish(const CustomMission& draft)
 {
     return {.name = draft.Name(),

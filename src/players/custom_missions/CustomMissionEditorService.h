@@ -9,6 +9,9 @@
 
 namespace Corvane::Framework {
 
+/// Follows the name of the original in the name of a copy.
+inline const QString CopySuffix = " (copy)";
+
 /// Makes, stores, deletes and publishes the active player's drafts. It lives with the editor's scene, but a call to the
 /// backend is seen through also when the editor closes before the answer.
 class CustomMissionEditorService {
