@@ -351,6 +351,14 @@ TEST_F(Factories, ADamagedWorkingCopyIsPutAsideAndRebuiltFromWhatCanBeRead)
     const auto header = [&](int at, const QByteArray& bytes) {
         return QByteArray(installed).replace(at, bytes.size(), bytes);
     };
+    // A column's name with a changed byte still parses, and the check passes it.
+    const auto misnamed = [&](const QString& table) {
+        QByteArray bytes = installed;
+        const qsizetype definition = bytes.indexOf(QString(R"(CREATE TABLE "%1")").arg(table).toUtf8());
+        const qsizetype column = bytes.indexOf(R"("Text")", definition);
+        EXPECT_GE(definition, 0);
+        return bytes.replace(column + 4, 1, "f");
+    };
 
     const std::tuple<const char*, QByteArray, QStringList, QStringList> damages[] = {
         {"one table", oneTableLost, {"own", "edited", "new"}, {TableOf(MigrateOld)}},
@@ -366,6 +374,8 @@ TEST_F(Factories, ADamagedWorkingCopyIsPutAsideAndRebuiltFromWhatCanBeRead)
         {"the header's read version", header(19, "\x03"), {"own", "edited", "new"}, {}},
         {"the header's payload fractions", header(21, QByteArray(3, '\0')), {"own", "edited", "new"}, {}},
         {"the header's schema format", header(44, QByteArray("\0\0\0\x05", 4)), {"own", "edited", "new"}, {}},
+        {"a column's name", misnamed(preferred), {"own", "edited", "new"}, {}},
+        {"a column's name in a shipped table", misnamed(TableOf(MigrateNew)), {"own", "edited", "new"}, {}},
         {"garbage", QByteArray(8192, 'x'), {"shipped", "new"}, {}},
         {"empty", {}, {"shipped", "new"}, {}},
     };

@@ -54,6 +54,13 @@ WorkingCopyFactory::WorkingCopyFactory(QString workingFolder, const Platform::Fo
     , streamingPath(Database::PathIn(folders.shippedAssets))
     , recordTypes(std::move(recordTypes))
 {
+    // The tables and columns of this build, as every working copy has them.
+    const auto model = Database::FromImage({});
+    Connection connection(model);
+    ModelFactory declaring(connection);
+    for (const RecordType* type : this->recordTypes)
+        declaring.CreateModel(DbSetMetaData(*type));
+    declared = model->Config();
 }
 
 NewerDataError::NewerDataError(const QString& folder)
@@ -208,19 +215,26 @@ QString WorkingCopyFactory::Readable(std::optional<QTemporaryDir>& folder) const
 }
 
 /// Null when not even its list of tables can be read. Where its schema does not parse, the player's tables may still
-/// be whole: they are read one by one, as the shipped file defines them.
+/// be whole: they are read one by one, as the shipped file defines them. So is a table whose definition names a column
+/// that this build does not know: a newer build's file is left alone before this, so that name is a changed byte.
 std::shared_ptr<Database> WorkingCopyFactory::OpenDamaged(const QString& path, const QByteArray& shipped) const
 {
+    QStringList misnamed;
     try {
         const auto damaged = Database::ReadOnly(path);
         damaged->Open();
-        return damaged;
+        misnamed = Database::Undeclared(damaged->Schema(), declared);
+        if (misnamed.isEmpty())
+            return damaged;
+        damaged->Close();
+        Platform::Log::Message(QString("The schema of \"%1\" names columns that this build does not know in %2.")
+                                   .arg(persistentPath, misnamed.join(", ")));
     } catch (const Platform::Sqlite::DamageError& failure) {
         Platform::Log::Message(
             QString("The schema of \"%1\" cannot be read: %2").arg(persistentPath, failure.Message()));
     }
     try {
-        return Database::Salvaged(path, *ShippedAsDeclared(shipped));
+        return Database::Salvaged(path, *ShippedAsDeclared(shipped), misnamed);
     } catch (const Platform::DatabaseError& failure) {
         Platform::Log::Message(QString("Nothing of \"%1\" can be read: %2").arg(persistentPath, failure.Message()));
         return nullptr;
@@ -242,7 +256,7 @@ std::shared_ptr<Database> WorkingCopyFactory::ShippedAsDeclared(const QByteArray
 /// An empty file counts: nothing writes one, so something has emptied it.
 bool WorkingCopyFactory::IsDamaged() const
 {
-    return QFileInfo(persistentPath).size() == 0 || !Database::IsFileIntact(persistentPath);
+    return QFileInfo(persistentPath).size() == 0 || !Database::IsFileIntact(persistentPath, declared);
 }
 
 /// Keeps the file with its write-ahead log under a name that says when, where nothing changes them. They keep their

@@ -79,6 +79,7 @@ private:
     QString persistentPath;
     QString streamingPath;
     RecordTypes recordTypes;
+    Platform::DatabaseConfig declared;
     VersionService* versionService = nullptr;
     ConnectionFactoryCallback connectionFactoryCallback;
     DatabaseRepair repair;

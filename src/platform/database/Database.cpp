@@ -6,7 +6,9 @@
 #include "platform/database/Schema.h"
 
 #include <QDir>
+#include <QScopeGuard>
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace Platform {
@@ -140,7 +142,7 @@ bool Database::IsIntact(const QByteArray& image)
     }
 }
 
-bool Database::IsFileIntact(const QString& path)
+bool Database::IsFileIntact(const QString& path, const DatabaseConfig& declared)
 {
     if (!HasSoundHeader(path))
         return false;
@@ -150,12 +152,17 @@ bool Database::IsFileIntact(const QString& path)
         if (!QFile::exists(path + ending))
             made.append(path + ending);
     }
-    const bool isIntact = Sqlite::Handle(path, Sqlite::Handle::Access::ReadOnly).IsIntact();
-    for (const QString& file : made) {
-        if (QFileInfo(file).size() == 0 || file.endsWith("-shm"))
-            QFile::remove(file);
-    }
-    return isIntact;
+    const auto isIntact = [&] {
+        const Sqlite::Handle handle(path, Sqlite::Handle::Access::ReadOnly);
+        return handle.IsIntact() && Undeclared(Sqlite::ReadSchema(handle), declared).isEmpty();
+    };
+    const auto removeMade = qScopeGuard([&] {
+        for (const QString& file : made) {
+            if (QFileInfo(file).size() == 0 || file.endsWith("-shm"))
+                QFile::remove(file);
+        }
+    });
+    return isIntact();
 }
 
 bool Database::HasSoundHeader(const QString& path)
@@ -183,16 +190,30 @@ QString Database::CopyWithHeaderMended(const QString& path, const QString& folde
     return copy;
 }
 
+QStringList Database::Undeclared(const DatabaseSchema& schema, const DatabaseConfig& declared)
+{
+    QStringList undeclared;
+    for (const auto& table : declared.Tables()) {
+        const auto stored = schema.find(table.name);
+        const auto isDeclared = [&](const QString& column) {
+            return std::ranges::find(table.columns, column, &DatabaseConfig::Column::name) != table.columns.end();
+        };
+        if (stored != schema.end() && !std::ranges::all_of(stored->second.columns, isDeclared))
+            undeclared.append(table.name);
+    }
+    return undeclared;
+}
+
 std::shared_ptr<Database> Database::ReadOnly(const QString& path)
 {
     return std::shared_ptr<Database>(new Database(path, {}, true));
 }
 
-std::shared_ptr<Database> Database::Salvaged(const QString& path, const Database& model)
+std::shared_ptr<Database> Database::Salvaged(const QString& path, const Database& model, const QStringList& misnamed)
 {
     const auto salvaged = std::shared_ptr<Database>(new Database({}, {}, true));
     salvaged->session =
-        std::make_unique<Session>(Sqlite::Handle::Salvaged(path, model.Opened().handle.TableDefinitions()));
+        std::make_unique<Session>(Sqlite::Handle::Salvaged(path, model.Opened().handle.TableDefinitions(), misnamed));
     salvaged->config.isOpen = true;
     return salvaged;
 }

@@ -223,7 +223,7 @@ Handle::Handle(const QByteArray& image)
         throw DamageError("The database is damaged.");
 }
 
-Handle Handle::Salvaged(const QString& path, const std::map<QString, QString>& definitions)
+Handle Handle::Salvaged(const QString& path, const std::map<QString, QString>& definitions, const QStringList& misnamed)
 {
     QByteArray image;
     std::vector<Row> entries;
@@ -247,9 +247,10 @@ Handle Handle::Salvaged(const QString& path, const std::map<QString, QString>& d
         if (definition == definitions.end() || !std::holds_alternative<std::int64_t>(entry[3].Value()))
             continue;
         // The indexes are made again where the rows are written, so only those that the table's key needs come along.
-        if (entry[0] == Scalar(QString("table")) && entry[1] == entry[2])
-            entry[4] = definition->second;
-        else if (entry[0] != Scalar(QString("index")) || !entry[4].IsNull())
+        if (entry[0] == Scalar(QString("table")) && entry[1] == entry[2]) {
+            if (misnamed.isEmpty() || misnamed.contains(*table))
+                entry[4] = definition->second;
+        } else if (entry[0] != Scalar(QString("index")) || !entry[4].IsNull())
             continue;
         copy.Run(insert, entry);
     }

@@ -51,8 +51,10 @@ public:
     /// A database in memory that starts as a copy of the image.
     explicit Handle(const QByteArray& image);
     /// A copy in memory of a file whose schema does not parse, made to be read as far as it can be: it has the tables
-    /// that `definitions` names, each defined by that text, and no indexes but those of their keys.
-    static Handle Salvaged(const QString& path, const std::map<QString, QString>& definitions);
+    /// that `definitions` names, each defined by that text, and no indexes but those of their keys. Where `misnamed`
+    /// names tables, only those take that text, and the others keep the file's own.
+    static Handle Salvaged(
+        const QString& path, const std::map<QString, QString>& definitions, const QStringList& misnamed = {});
 
     Statement Prepare(const QString& sql) const;
     std::vector<Row> Run(const QString& sql, const Row& arguments = {}) const { return Prepare(sql).Run(arguments); }
