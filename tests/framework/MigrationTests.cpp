@@ -376,6 +376,10 @@ TEST_F(Factories, ADamagedWorkingCopyIsPutAsideAndRebuiltFromWhatCanBeRead)
         {"the header's schema format", header(44, QByteArray("\0\0\0\x05", 4)), {"own", "edited", "new"}, {}},
         {"a column's name", misnamed(preferred), {"own", "edited", "new"}, {}},
         {"a column's name in a shipped table", misnamed(TableOf(MigrateNew)), {"own", "edited", "new"}, {}},
+        {"the header's count of pages", header(28, QByteArray("\0\0\0\x02", 4)), {"own", "edited", "new"}, {}},
+        {"the header's page size", header(16, QByteArray("\x02\x00", 2)), {"own", "edited", "new"}, {}},
+        {"the header's page size, as none", header(16, QByteArray("\x12\x34", 2)), {"own", "edited", "new"}, {}},
+        {"the header's text encoding", header(56, QByteArray("\0\0\0\x02", 4)), {"own", "edited", "new"}, {}},
         {"garbage", QByteArray(8192, 'x'), {"shipped", "new"}, {}},
         {"empty", {}, {"shipped", "new"}, {}},
     };

@@ -219,6 +219,12 @@ TEST(StoredData, ARepairReadsEachOfThePlayersTablesThatIsStillWhole)
         {"a column's name of the shipped missions",
             QByteArray(played).replace(R"("Number" INTEGER)", R"("Numbfr" INTEGER)"), "All of it could still be read",
             ""},
+        {"the header's count of pages", WithBytesAt(played, 28, QByteArray("\0\0\0\x05", 4)),
+            "All of it could still be read", ""},
+        {"the header's page size", WithBytesAt(played, 16, QByteArray("\x20\x00", 2)), "All of it could still be read",
+            ""},
+        {"the header's text encoding", WithBytesAt(played, 56, QByteArray("\0\0\0\x03", 4)),
+            "All of it could still be read", ""},
     };
     for (const auto& [damage, bytes, outcome, lost] : damages) {
         SCOPED_TRACE(damage);

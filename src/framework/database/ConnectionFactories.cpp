@@ -197,8 +197,9 @@ DatabaseRepair WorkingCopyFactory::ReadNote() const
         {note->lostTables.begin(), note->lostTables.end()}, NotePath()};
 }
 
-/// What a repair reads: the damaged file itself, or where the fields of its header that SQLite always writes alike are
-/// damaged, which keeps anything of it from being read, a copy in `folder` with those set back.
+/// What a repair reads: the damaged file itself, or where the fields of its header that SQLite always writes alike or
+/// that the file itself shows are damaged, which keeps all or some of it from being read, a copy in `folder` with
+/// those set back.
 QString WorkingCopyFactory::Readable(std::optional<QTemporaryDir>& folder) const
 {
     if (Database::HasSoundHeader(persistentPath))

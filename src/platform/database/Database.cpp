@@ -168,9 +168,10 @@ bool Database::IsFileIntact(const QString& path, const DatabaseConfig& declared)
 bool Database::HasSoundHeader(const QString& path)
 {
     QFile file(path);
-    constexpr int HeaderSize = 100;
+    // The first page is at most this long.
+    constexpr int FirstPage = 1 << 16;
     // What cannot be opened is for SQLite to name.
-    return !file.open(QIODevice::ReadOnly) || Sqlite::HasSoundHeader(file.read(HeaderSize));
+    return !file.open(QIODevice::ReadOnly) || Sqlite::HasSoundHeader(file.read(FirstPage), file.size());
 }
 
 QString Database::CopyWithHeaderMended(const QString& path, const QString& folder)

@@ -116,10 +116,10 @@ public:
     static std::shared_ptr<Database> FromImage(QByteArray image);
     static bool IsIntact(const QByteArray& image);
     /// Whether the file, with its write-ahead log, passes SQLite's own check, the fields of its header that SQLite
-    /// always writes alike are whole, and no table that `declared` has holds a column that it lacks. A fault of the
-    /// disk is thrown.
+    /// always writes alike or that the file itself shows are whole, and no table that `declared` has holds a column
+    /// that it lacks. A fault of the disk is thrown.
     static bool IsFileIntact(const QString& path, const DatabaseConfig& declared);
-    /// Whether those fields are whole. Where they are not, SQLite reads nothing of the file.
+    /// Whether those fields are whole. Where they are not, SQLite reads nothing of the file, or not all of it.
     static bool HasSoundHeader(const QString& path);
     /// Copies the file, and its write-ahead log if it has one, into `folder` with those fields set back, and returns
     /// the copy's path. Nothing else of the file changes.

@@ -115,6 +115,90 @@ unsigned char ByteAt(const QByteArray& bytes, int at)
     return static_cast<unsigned char>(bytes[at]);
 }
 
+constexpr int HeaderSize = 100;
+constexpr int PageSizeField = 16;
+constexpr int ReservedBytes = 20;
+constexpr int ChangeCounter = 24;
+constexpr int PageCount = 28;
+constexpr int TextEncoding = 56;
+constexpr int ValidFor = 92;
+constexpr std::uint32_t Utf8 = 1;
+
+std::uint32_t NumberAt(const QByteArray& bytes, int at)
+{
+    return std::uint32_t(ByteAt(bytes, at)) << 24 | ByteAt(bytes, at + 1) << 16 | ByteAt(bytes, at + 2) << 8
+        | ByteAt(bytes, at + 3);
+}
+
+void SetNumberAt(QByteArray& bytes, int at, std::uint32_t number)
+{
+    for (int byte = 0; byte < 4; ++byte)
+        bytes[at + byte] = static_cast<char>(number >> (24 - 8 * byte) & 0xff);
+}
+
+/// The header holds a page size of 65536 as 1.
+int NotedPageSize(const QByteArray& header)
+{
+    const int noted = ByteAt(header, PageSizeField) << 8 | ByteAt(header, PageSizeField + 1);
+    return noted == 1 ? 1 << 16 : noted;
+}
+
+bool IsPageSize(int size)
+{
+    return size >= 512 && size <= 1 << 16 && (size & (size - 1)) == 0;
+}
+
+/// Whether the first page's tree fits in pages of that size: its cells begin past the list of where they are, and that
+/// list points into the page. Cells fill a page from its end, so no smaller size fits.
+bool FitsFirstPage(const QByteArray& start, int pageSize)
+{
+    const int usable = pageSize - ByteAt(start, ReservedBytes);
+    constexpr unsigned char LeafOfTable = 0x0d;
+    constexpr unsigned char InteriorOfTable = 0x05;
+    if (usable < 480 || start.size() < HeaderSize + 12)
+        return false;
+    const unsigned char type = ByteAt(start, HeaderSize);
+    if (type != LeafOfTable && type != InteriorOfTable)
+        return false;
+    const int pointers = HeaderSize + (type == LeafOfTable ? 8 : 12);
+    const int cells = ByteAt(start, HeaderSize + 3) << 8 | ByteAt(start, HeaderSize + 4);
+    const int noted = ByteAt(start, HeaderSize + 5) << 8 | ByteAt(start, HeaderSize + 6);
+    const int content = noted == 0 ? 1 << 16 : noted;
+    if (content < pointers + 2 * cells || content > usable || start.size() < pointers + 2 * cells)
+        return false;
+    for (int cell = 0; cell < cells; ++cell) {
+        const int at = ByteAt(start, pointers + 2 * cell) << 8 | ByteAt(start, pointers + 2 * cell + 1);
+        if (at < content || at >= usable)
+            return false;
+    }
+    return true;
+}
+
+/// The page size that the file's length and its first page agree on, or 0 where none does.
+int AgreedPageSize(const QByteArray& start, qint64 fileSize)
+{
+    for (int size = 512; size <= 1 << 16; size *= 2) {
+        if (fileSize >= size && fileSize % size == 0 && FitsFirstPage(start, size))
+            return size;
+    }
+    return 0;
+}
+
+/// Whether SQLite takes the header's count of pages, which it does while the header is as new as that count, and reads
+/// fewer pages than the file holds. A file never shrinks, so it holds no pages beyond its database. More pages than
+/// the file holds are no damage of its own: the write-ahead log may hold the rest.
+bool HidesPages(const QByteArray& header, qint64 fileSize, int pageSize)
+{
+    const std::uint32_t count = NumberAt(header, PageCount);
+    return count != 0 && NumberAt(header, ChangeCounter) == NumberAt(header, ValidFor) && count < fileSize / pageSize;
+}
+
+/// SQLite reads only the last two bits, and takes 0 for UTF-8; the game writes nothing else.
+bool IsUtf16(const QByteArray& header)
+{
+    return header.size() >= HeaderSize && (NumberAt(header, TextEncoding) & 3) > Utf8;
+}
+
 /// Turns the first page of an image into an empty schema, and drops the list of free pages, which the damage may have
 /// reached. The pages of the old schema and the free ones are then used by nothing. Only a file without pointer maps
 /// has nothing else to mend.
@@ -124,7 +208,6 @@ void EmptySchema(QByteArray& image)
     const auto numberAt = [&](int at) {
         return std::uint32_t(byteAt(at)) << 24 | byteAt(at + 1) << 16 | byteAt(at + 2) << 8 | byteAt(at + 3);
     };
-    constexpr int HeaderSize = 100;
     if (image.size() < HeaderSize)
         throw DamageError("The database has no header.");
     const int pageSize = byteAt(16) == 0 && byteAt(17) == 1 ? 65536 : byteAt(16) << 8 | byteAt(17);
@@ -148,29 +231,45 @@ QString Quoted(QString name)
     return '"' + name.replace('"', "\"\"") + '"';
 }
 
-bool HasSoundHeader(const QByteArray& header)
+bool HasSoundHeader(const QByteArray& start, qint64 fileSize)
 {
-    if (header.size() <= SchemaFormat)
+    if (start.size() <= SchemaFormat)
         return true; // Too short to be read as a database at all, which SQLite says itself.
-    return header.startsWith(Magic) && ByteAt(header, WriteVersion) <= LatestVersion
-        && ByteAt(header, ReadVersion) <= LatestVersion
-        && QByteArrayView(header).sliced(PayloadFractions, FixedFractions.size()) == FixedFractions
-        && ByteAt(header, SchemaFormat) <= LatestSchemaFormat;
+    const int noted = NotedPageSize(start);
+    const int agreed = AgreedPageSize(start, fileSize);
+    const int pageSize = agreed != 0 ? agreed : noted;
+    return start.startsWith(Magic) && ByteAt(start, WriteVersion) <= LatestVersion
+        && ByteAt(start, ReadVersion) <= LatestVersion
+        && QByteArrayView(start).sliced(PayloadFractions, FixedFractions.size()) == FixedFractions
+        && ByteAt(start, SchemaFormat) <= LatestSchemaFormat && IsPageSize(noted) && (agreed == 0 || agreed == noted)
+        && (start.size() < HeaderSize || !HidesPages(start, fileSize, pageSize)) && !IsUtf16(start);
 }
 
-void MendHeader(QByteArray& header)
+void MendHeader(QByteArray& file)
 {
-    if (header.size() <= SchemaFormat)
+    if (file.size() <= SchemaFormat)
         return;
-    header.replace(0, Magic.size(), Magic.toByteArray());
+    file.replace(0, Magic.size(), Magic.toByteArray());
     // A working file always has a write-ahead log, and a file is read with its log when it has one.
     for (const int version : {WriteVersion, ReadVersion}) {
-        if (ByteAt(header, version) > LatestVersion)
-            header[version] = static_cast<char>(LatestVersion);
+        if (ByteAt(file, version) > LatestVersion)
+            file[version] = static_cast<char>(LatestVersion);
     }
-    header.replace(PayloadFractions, FixedFractions.size(), FixedFractions.toByteArray());
-    if (ByteAt(header, SchemaFormat) > LatestSchemaFormat)
-        header[SchemaFormat] = static_cast<char>(LatestSchemaFormat);
+    file.replace(PayloadFractions, FixedFractions.size(), FixedFractions.toByteArray());
+    if (ByteAt(file, SchemaFormat) > LatestSchemaFormat)
+        file[SchemaFormat] = static_cast<char>(LatestSchemaFormat);
+    if (file.size() < HeaderSize)
+        return;
+    if (const int agreed = AgreedPageSize(file, file.size()); agreed != 0) {
+        // 65536 does not fit in the two bytes, and is noted as 1.
+        const int noted = agreed == 1 << 16 ? 1 : agreed;
+        file[PageSizeField] = static_cast<char>(noted >> 8);
+        file[PageSizeField + 1] = static_cast<char>(noted & 0xff);
+    }
+    if (const int pageSize = NotedPageSize(file); IsPageSize(pageSize) && HidesPages(file, file.size(), pageSize))
+        SetNumberAt(file, PageCount, static_cast<std::uint32_t>(file.size() / pageSize));
+    if (IsUtf16(file))
+        SetNumberAt(file, TextEncoding, Utf8);
 }
 
 Statement::Statement(sqlite3_stmt* prepared)

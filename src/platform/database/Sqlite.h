@@ -23,11 +23,13 @@ public:
 /// The name of a table, column or index as it stands in SQL.
 QString Quoted(QString name);
 
-/// Whether the fields of a file's header that SQLite always writes alike hold what it writes: without them it reads
-/// nothing of the file, and says that it is no database or of an unsupported format. `header` is the file's start.
-bool HasSoundHeader(const QByteArray& header);
-/// Sets those fields back where they are damaged; the rest of the header stays.
-void MendHeader(QByteArray& header);
+/// Whether the fields of a file's header that SQLite always writes alike hold what it writes, and those that the file
+/// itself shows agree with it: its page size with its length and its first page, its count of pages with its length,
+/// and its text encoding with the game's. Without them SQLite reads nothing of the file, or not all of it. `start` is
+/// the file's first page, or its first 65536 bytes.
+bool HasSoundHeader(const QByteArray& start, qint64 fileSize);
+/// Sets those fields back where they are damaged, in the bytes of the whole file; the rest of the header stays.
+void MendHeader(QByteArray& file);
 
 class Statement {
 public:
