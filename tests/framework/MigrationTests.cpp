@@ -457,6 +457,78 @@ TEST_F(Factories, ARepairThatIsCutShortLosesNeitherTheDamagedFileNorTheRebuiltOn
     EXPECT_FALSE(IO::FileExists(WorkingPath() + ".rebuilt"));
 }
 
+/// Ends the run, as a kill would, once a repair has taken that many steps: nothing after it runs, no clean-up either.
+class KilledRepair : public WorkingCopyFactory {
+public:
+    KilledRepair(const Platform::Folders& folders, RecordTypes types, int steps = 0)
+        : WorkingCopyFactory(folders.persistentData, folders, std::move(types))
+        , steps(steps)
+    {
+    }
+
+    mutable int taken = 0;
+
+private:
+    void Run(Step step) override { (this->*step)(); }
+    void Reached(const char*) const override
+    {
+        if (++taken == steps)
+            raise(SIGKILL);
+    }
+
+    int steps;
+};
+
+/// Whichever step of a repair a kill ends, the next start finds the damaged file whole with its log and repairs it, or
+/// finishes the repair: either way it tells the player, and keeps the damaged file aside with its log.
+TEST_F(Factories, AKillAtAnyStepOfARepairLeavesTheDamagedFileOrTheNoticeOfItsRepair)
+{
+    Install();
+    // The log holds the last changes; the header that only a mended copy reads makes each step of a repair happen.
+    EXPECT_EXIT(
+        {
+            const auto notes = OpenNotes(folders.persistentData, TableOf(MigrateOld));
+            notes->Box()->Insert(RecordTypeOf<OldNote>(), TableOf(MigrateOld), {NewNote(9, "last")});
+            raise(SIGKILL);
+        },
+        testing::KilledBySignal(SIGKILL), "");
+    const QByteArray log = IO::ReadAllBytes(WorkingPath() + "-wal");
+    const QByteArray damaged = QByteArray(IO::ReadAllBytes(WorkingPath())).replace(19, 1, "\x03");
+    ASSERT_FALSE(log.isEmpty());
+    const auto damage = [&] {
+        connection.reset();
+        for (const QString& file : QDir(folders.persistentData).entryList({"db1*"}))
+            QFile::remove(folders.Path(file));
+        IO::WriteAllBytes(WorkingPath(), damaged);
+        IO::WriteAllBytes(WorkingPath() + "-wal", log);
+    };
+
+    damage();
+    KilledRepair whole(folders, types);
+    Start(whole, Version("1.0.0", 1));
+    ASSERT_GT(whole.taken, 0);
+    TakeLogged();
+    for (int step = 1; step <= whole.taken; ++step) {
+        SCOPED_TRACE(step);
+        damage();
+        EXPECT_EXIT(
+            Start(KilledRepair(folders, types, step), Version("1.0.0", 1)), testing::KilledBySignal(SIGKILL), "");
+        const bool isWhole =
+            IO::ReadAllBytes(WorkingPath()) == damaged && IO::ReadAllBytes(WorkingPath() + "-wal") == log;
+        const bool hasNote = QFile::exists(folders.Path("db1 repair.json"));
+        EXPECT_TRUE(isWhole || hasNote);
+
+        DefaultConnectionFactory next(folders, types);
+        Start(next, Version("1.0.0", 1));
+        ASSERT_FALSE(next.Repair().IsEmpty());
+        EXPECT_EQ(IO::ReadAllBytes(next.Repair().keptCopy), damaged);
+        EXPECT_EQ(IO::ReadAllBytes(next.Repair().keptCopy + "-wal"), log);
+        EXPECT_THAT(Stored(MigrateOld), ElementsAre("own", "edited", "last"));
+        EXPECT_THAT(QDir(folders.persistentData).entryList({"*.rebuilt*", "*.mending*"}), IsEmpty());
+        TakeLogged();
+    }
+}
+
 TEST_F(Factories, AVersionThatCouldNotBeNotedMigratesAgainWithoutLoss)
 {
     Install();

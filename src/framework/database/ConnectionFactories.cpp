@@ -124,7 +124,9 @@ void WorkingCopyFactory::RepairAndLoad()
     const DatabaseRepair outcome{keptCopy, salvage.readTables, salvage.lostTables, NotePath()};
     try {
         WriteNote(outcome);
+        Reached("note");
         IO::WriteAllBytes(RebuiltPath(), salvage.readTables.isEmpty() ? shipped : image);
+        Reached("rebuilt");
     } catch (const std::exception&) {
         QFile::remove(keptCopy);
         QFile::remove(keptCopy + "-wal");
@@ -133,6 +135,7 @@ void WorkingCopyFactory::RepairAndLoad()
     }
     PutRebuiltInPlace();
     versionService->MigrationDone();
+    Reached("version");
     repair = outcome;
     Platform::Log::Warning(
         QString("The database was damaged. It has been rebuilt, and the damaged file kept as \"%1\".").arg(keptCopy));
@@ -157,12 +160,14 @@ void WorkingCopyFactory::PutRebuiltInPlace() const
     for (const char* ending : {"-wal", "-shm"}) {
         if (QFile journal(persistentPath + ending); journal.exists() && !journal.remove())
             throw Platform::Error(QString("The file \"%1\" cannot be removed.").arg(journal.fileName()));
+        Reached(ending);
     }
     if (::rename(QFile::encodeName(RebuiltPath()).constData(), QFile::encodeName(persistentPath).constData()) != 0) {
         const QString cause = Platform::WriteRefusal(errno);
         throw Platform::Error(QString("The file \"%1\" cannot be renamed. %2")
                                   .arg(RebuiltPath(), cause.isEmpty() ? "The folder cannot be written to." : cause));
     }
+    Reached("in place");
 }
 
 QString WorkingCopyFactory::RebuiltPath() const
@@ -280,6 +285,7 @@ QString WorkingCopyFactory::KeepAside() const
                 QString("The damaged database \"%1\" cannot be kept aside. %2")
                     .arg(persistentPath, cause.isEmpty() ? "The folder cannot be written to." : cause));
         }
+        Reached(ending.isEmpty() ? "kept" : "kept -wal");
     }
     return kept;
 }

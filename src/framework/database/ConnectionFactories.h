@@ -54,6 +54,8 @@ protected:
 
     /// Takes a step that has to read the shipped file, now or later.
     virtual void Run(Step step) = 0;
+    /// Called after each step of a repair that changes the data folder, where a kill may end the run.
+    virtual void Reached(const char* /*step*/) const {}
 
 private:
     void CopyAndLoad();
