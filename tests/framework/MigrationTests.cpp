@@ -5,8 +5,11 @@
 #include "platform/Log.h"
 #include "platform/json/JsonForm.h"
 #include "support/FullDisk.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/TestFolders.h"
 #include "support/Testing.h"
+
+#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
@@ -455,6 +458,53 @@ TEST_F(Factories, ARepairThatIsCutShortLosesNeitherTheDamagedFileNorTheRebuiltOn
     Start(DefaultConnectionFactory(folders, types), Version("1.0.0", 1));
     EXPECT_THAT(Stored(MigrateOld), ElementsAre("own", "edited")) << "A sound file stays.";
     EXPECT_FALSE(IO::FileExists(WorkingPath() + ".rebuilt"));
+}
+
+/// The copy that mends a damaged header lies beside the database, whatever the system's temporary folder allows. Where
+/// the disk refuses that copy, the repair waits for a start that finds room, as it does where the disk refuses the
+/// rebuilt file.
+TEST_F(Factories, ADamagedHeaderIsMendedInACopyBesideTheDatabase)
+{
+    Install();
+    AnyRecords many;
+    for (uint number = 10; number < 400; ++number)
+        many.push_back(NewNote(number, QString::number(number).repeated(60)));
+    Store(folders.persistentData, TableOf(MigrateOld), many);
+    OpenNotes(folders.persistentData, TableOf(MigrateOld))->Box()->GetDatabase().Checkpoint();
+    const QByteArray damaged = QByteArray(IO::ReadAllBytes(WorkingPath())).replace(0, 6, "SQLitf");
+    const auto damage = [&] {
+        connection.reset();
+        for (const QString& kept : QDir(folders.persistentData).entryList({"db1 *"}))
+            QFile::remove(folders.Path(kept));
+        IO::WriteAllBytes(WorkingPath(), damaged);
+    };
+    const auto start = [&] { Start(DefaultConnectionFactory(folders, types), Version("1.0.0", 1)); };
+
+    damage();
+    const QByteArray temporaryBefore = qgetenv("TMPDIR");
+    {
+        const QTemporaryDir temporary;
+        const ReadOnlyFolder refusing(temporary.path());
+        qputenv("TMPDIR", temporary.path().toUtf8());
+        start();
+        qputenv("TMPDIR", temporaryBefore);
+    }
+    EXPECT_EQ(Stored(MigrateOld).size(), many.size() + 2);
+    EXPECT_THAT(TakeLogged(), ElementsAre(Mentions("The database was damaged")));
+
+    damage();
+    {
+        const FullDisk fullDisk(IO::ReadAllBytes(ShippedPath()).size() + 4096);
+        ASSERT_GT(damaged.size(), IO::ReadAllBytes(ShippedPath()).size() + 4096);
+        EXPECT_THAT(FailureOf(start), Mentions("There is no room left on the disk."));
+    }
+    EXPECT_FALSE(connection);
+    EXPECT_EQ(IO::ReadAllBytes(WorkingPath()), damaged);
+    EXPECT_THAT(
+        QDir(folders.persistentData).entryList(QDir::Files), ElementsAre("com_corvane_test_version.txt", "db1.box"));
+    start();
+    EXPECT_EQ(Stored(MigrateOld).size(), many.size() + 2);
+    EXPECT_THAT(TakeLogged(), ElementsAre(Mentions("The database was damaged")));
 }
 
 /// Ends the run, as a kill would, once a repair has taken that many steps: nothing after it runs, no clean-up either.

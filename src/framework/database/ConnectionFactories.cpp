@@ -12,7 +12,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <cerrno>
 #include <cstdio>
@@ -78,6 +77,7 @@ void WorkingCopyFactory::Create(VersionService& service, ConnectionFactoryCallba
         throw NewerDataError(workingFolder);
     if (IO::FileExists(RebuiltPath()))
         FinishRepair();
+    RemoveMendedCopy();
     repair = ReadNote();
     if (!IO::FileExists(persistentPath))
         Run(&WorkingCopyFactory::CopyAndLoad);
@@ -112,11 +112,11 @@ void WorkingCopyFactory::RepairAndLoad()
     const QByteArray shipped = ReadShipped();
     MigrationManager::Salvage salvage;
     QByteArray image = shipped;
-    std::optional<QTemporaryDir> mending;
-    if (const auto current = OpenDamaged(Readable(mending), shipped)) {
+    if (const auto current = OpenDamaged(Readable(), shipped)) {
         const MigrationManager migration(versionService, recordTypes, &salvage);
         image = migration.MigrateUp(*current, *Database::FromImage(shipped))->Image();
     }
+    RemoveMendedCopy();
     // The damaged file stays in its place until the rebuilt one is complete beside it, and its copy and the note of
     // what was kept are made before that: whatever ends the run, the next start finds the one or the other in place,
     // and the player is told of a rebuilt one until they have seen it.
@@ -203,20 +203,30 @@ DatabaseRepair WorkingCopyFactory::ReadNote() const
 }
 
 /// What a repair reads: the damaged file itself, or where the fields of its header that SQLite always writes alike or
-/// that the file itself shows are damaged, which keeps all or some of it from being read, a copy in `folder` with
-/// those set back.
-QString WorkingCopyFactory::Readable(std::optional<QTemporaryDir>& folder) const
+/// that the file itself shows are damaged, which keeps all or some of it from being read, a copy beside it with those
+/// set back. A copy that the disk refuses stops the repair, as any other write that it refuses, for a later start to
+/// try again.
+QString WorkingCopyFactory::Readable() const
 {
     if (Database::HasSoundHeader(persistentPath))
         return persistentPath;
-    try {
-        if (!folder.emplace().isValid())
-            throw Platform::Error(folder->errorString());
-        return Database::CopyWithHeaderMended(persistentPath, folder->path());
-    } catch (const std::exception& failure) {
-        Platform::Log::Message(
-            QString("The header of \"%1\" cannot be mended in a copy: %2").arg(persistentPath, failure.what()));
-        return persistentPath;
+    Database::CopyWithHeaderMended(persistentPath, MendedCopyPath());
+    Reached("mended copy");
+    return MendedCopyPath();
+}
+
+/// Made beside the database, where the repair writes anyway: the system's temporary folder may be on another disk.
+QString WorkingCopyFactory::MendedCopyPath() const
+{
+    return persistentPath + ".mending";
+}
+
+/// It is only read, and a run that ended while it was read leaves it.
+void WorkingCopyFactory::RemoveMendedCopy() const
+{
+    for (const char* ending : {"", "-wal", "-shm"}) {
+        if (QFile copy(MendedCopyPath() + ending); copy.exists() && !copy.remove())
+            Platform::Log::Message(QString("The file \"%1\" cannot be removed.").arg(copy.fileName()));
     }
 }
 

@@ -6,8 +6,6 @@
 #include "platform/Component.h"
 #include "platform/database/Database.h"
 
-class QTemporaryDir;
-
 namespace Corvane::Framework {
 
 using ConnectionFactoryCallback = std::function<void(std::shared_ptr<IConnection>)>;
@@ -64,7 +62,9 @@ private:
     void Load();
 
     bool IsDamaged() const;
-    QString Readable(std::optional<QTemporaryDir>& folder) const;
+    QString Readable() const;
+    QString MendedCopyPath() const;
+    void RemoveMendedCopy() const;
     std::shared_ptr<Platform::Database> OpenDamaged(const QString& path, const QByteArray& shipped) const;
     std::shared_ptr<Platform::Database> ShippedAsDeclared(const QByteArray& shipped) const;
     QString KeepAside() const;

@@ -174,21 +174,30 @@ bool Database::HasSoundHeader(const QString& path)
     return !file.open(QIODevice::ReadOnly) || Sqlite::HasSoundHeader(file.read(FirstPage), file.size());
 }
 
-QString Database::CopyWithHeaderMended(const QString& path, const QString& folder)
+void Database::CopyWithHeaderMended(const QString& path, const QString& copy)
 {
-    const QString copy = QDir(folder).filePath(QFileInfo(path).fileName());
     QFile original(path);
     QFile mended(copy);
-    if (!original.open(QIODevice::ReadOnly) || !mended.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw DatabaseError(QString("The file \"%1\" cannot be copied to mend its header.").arg(path));
+    const QString log = path + "-wal";
+    const auto refused = [&] {
+        const QString fault = WriteRefusal(errno);
+        const QString cause = fault.isEmpty() ? WriteRefusalIn(QFileInfo(copy).path()) : fault;
+        mended.remove();
+        QFile::remove(copy + "-wal");
+        return DatabaseError(QString("The file \"%1\" cannot be copied to mend its header. %2")
+                                 .arg(path, cause.isEmpty() ? "The folder cannot be written to." : cause));
+    };
+    if (!original.open(QIODevice::ReadOnly))
+        throw DatabaseError(QString("The file \"%1\" cannot be read to mend its header.").arg(path));
     QByteArray bytes = original.readAll();
     Sqlite::MendHeader(bytes);
-    const QString log = path + "-wal";
-    if (mended.write(bytes) != bytes.size() || !mended.flush()
-        || (QFileInfo(log).size() > 0 && !QFile::copy(log, copy + "-wal")))
-        throw DatabaseError(
-            QString("The file \"%1\" cannot be copied to mend its header. %2").arg(path, WriteRefusalIn(folder)));
-    return copy;
+    QFile::remove(copy + "-wal");
+    if (!mended.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)
+        || mended.write(bytes) != bytes.size() || !mended.flush())
+        throw refused();
+    mended.close();
+    if (QFileInfo(log).size() > 0 && !QFile::copy(log, copy + "-wal"))
+        throw refused();
 }
 
 QStringList Database::Undeclared(const DatabaseSchema& schema, const DatabaseConfig& declared)

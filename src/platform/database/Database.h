@@ -121,9 +121,9 @@ public:
     static bool IsFileIntact(const QString& path, const DatabaseConfig& declared);
     /// Whether those fields are whole. Where they are not, SQLite reads nothing of the file, or not all of it.
     static bool HasSoundHeader(const QString& path);
-    /// Copies the file, and its write-ahead log if it has one, into `folder` with those fields set back, and returns
-    /// the copy's path. Nothing else of the file changes.
-    static QString CopyWithHeaderMended(const QString& path, const QString& folder);
+    /// Copies the file, and its write-ahead log if it has one, to `copy` with those fields set back. Nothing else of
+    /// the file changes. A copy that cannot be written is thrown, and removed.
+    static void CopyWithHeaderMended(const QString& path, const QString& copy);
     /// The tables of the schema that `declared` has, but not with all of their columns.
     static QStringList Undeclared(const DatabaseSchema& schema, const DatabaseConfig& declared);
     /// A file that is only read: neither it nor its log change.
