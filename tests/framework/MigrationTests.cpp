@@ -460,6 +460,30 @@ TEST_F(Factories, ARepairThatIsCutShortLosesNeitherTheDamagedFileNorTheRebuiltOn
     EXPECT_FALSE(IO::FileExists(WorkingPath() + ".rebuilt"));
 }
 
+/// A damaged first page may fit a larger page size than the header notes, where the header's count of pages still fits
+/// only that one: the size stays, and the tables that the first page still leads to are read.
+TEST_F(Factories, ADamagedFirstPageKeepsThePageSizeThatTheCountOfPagesFits)
+{
+    Install();
+    constexpr int PageSize = 4096;
+    // A larger size fits only a file of whole pages of it.
+    for (int padding = 0; IO::ReadAllBytes(WorkingPath()).size() % (2 * PageSize) != 0; ++padding)
+        Store(folders.persistentData, "Padding" + QString::number(padding), {NewNote(1, "padding")});
+    QByteArray damaged = IO::ReadAllBytes(WorkingPath());
+    ASSERT_EQ(damaged.mid(16, 2), QByteArray("\x10\x00", 2));
+    // The last cell of the first page, which the tables of the notes do not need, points past its end, but not past
+    // the end of a page twice as large.
+    const int cells = damaged[100] == 0x0d ? 108 : 112;
+    const int last = cells + 2 * (static_cast<uchar>(damaged[103]) << 8 | static_cast<uchar>(damaged[104])) - 2;
+    damaged.replace(last, 2, QByteArray("\x18\x00", 2));
+    IO::WriteAllBytes(WorkingPath(), damaged);
+    DefaultConnectionFactory factory(folders, types);
+    Start(factory, Version("1.0.0", 1));
+    EXPECT_THAT(factory.Repair().readTables, testing::Contains(TableOf(MergePreferOld)));
+    EXPECT_THAT(Stored(MergePreferOld), ElementsAre("own", "edited", "new"));
+    EXPECT_THAT(TakeLogged(), ElementsAre(Mentions("The database was damaged")));
+}
+
 /// The copy that mends a damaged header lies beside the database, whatever the system's temporary folder allows. Where
 /// the disk refuses that copy, the repair waits for a start that finds room, as it does where the disk refuses the
 /// rebuilt file.

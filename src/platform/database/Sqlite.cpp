@@ -174,23 +174,39 @@ bool FitsFirstPage(const QByteArray& start, int pageSize)
     return true;
 }
 
-/// The page size that the file's length and its first page agree on, or 0 where none does.
+/// Whether SQLite takes the header's count of pages, which it does while the header is as new as that count.
+bool IsCountTaken(const QByteArray& header)
+{
+    return NumberAt(header, PageCount) != 0 && NumberAt(header, ChangeCounter) == NumberAt(header, ValidFor);
+}
+
+/// The page size that the file's length and its first page agree on: the smallest that both fit, which in a sound file
+/// is the one that the header notes. Where that is another one and SQLite takes the header's count of pages, the length
+/// must also be that many pages of it: a damaged first page, which a larger size may fit, or a damaged count leaves a
+/// sound size as it is. 0 where none agrees.
 int AgreedPageSize(const QByteArray& start, qint64 fileSize)
 {
+    const int noted = NotedPageSize(start);
+    const bool isCounted = start.size() >= HeaderSize && IsCountTaken(start);
+    bool isSmallest = true;
     for (int size = 512; size <= 1 << 16; size *= 2) {
-        if (fileSize >= size && fileSize % size == 0 && FitsFirstPage(start, size))
+        if (fileSize < size || fileSize % size != 0 || !FitsFirstPage(start, size))
+            continue;
+        if (size == noted && isSmallest)
+            return noted;
+        isSmallest = false;
+        if (!isCounted || qint64(NumberAt(start, PageCount)) * size == fileSize)
             return size;
     }
     return 0;
 }
 
-/// Whether SQLite takes the header's count of pages, which it does while the header is as new as that count, and reads
-/// fewer pages than the file holds. A file never shrinks, so it holds no pages beyond its database. More pages than
-/// the file holds are no damage of its own: the write-ahead log may hold the rest.
+/// Whether SQLite takes the header's count of pages and reads fewer pages than the file holds. A file never shrinks, so
+/// it holds no pages beyond its database. More pages than the file holds are no damage of its own: the write-ahead log
+/// may hold the rest.
 bool HidesPages(const QByteArray& header, qint64 fileSize, int pageSize)
 {
-    const std::uint32_t count = NumberAt(header, PageCount);
-    return count != 0 && NumberAt(header, ChangeCounter) == NumberAt(header, ValidFor) && count < fileSize / pageSize;
+    return pageSize > 0 && IsCountTaken(header) && NumberAt(header, PageCount) < fileSize / pageSize;
 }
 
 /// SQLite reads only the last two bits, and takes 0 for UTF-8; the game writes nothing else.
