@@ -362,6 +362,15 @@ TEST_F(Factories, ADamagedWorkingCopyIsPutAsideAndRebuiltFromWhatCanBeRead)
         EXPECT_GE(definition, 0);
         return bytes.replace(column + 4, 1, "f");
     };
+    // The list of tables holds each table's name twice beside its definition, which names it too: SQLite refuses a
+    // schema where they disagree, so a changed byte in any of them is a schema that does not parse.
+    const auto listedAs = [&](const QString& table, int which) {
+        QByteArray bytes = installed;
+        const qsizetype entry = bytes.indexOf(("table" + table + table).toUtf8());
+        const qsizetype definition = bytes.indexOf(QString(R"(CREATE TABLE "%1")").arg(table).toUtf8(), entry);
+        EXPECT_GE(entry, 0);
+        return bytes.replace(which < 2 ? entry + 5 + which * table.size() : definition + 14, 1, "#");
+    };
 
     const std::tuple<const char*, QByteArray, QStringList, QStringList> damages[] = {
         {"one table", oneTableLost, {"own", "edited", "new"}, {TableOf(MigrateOld)}},
@@ -379,6 +388,9 @@ TEST_F(Factories, ADamagedWorkingCopyIsPutAsideAndRebuiltFromWhatCanBeRead)
         {"the header's schema format", header(44, QByteArray("\0\0\0\x05", 4)), {"own", "edited", "new"}, {}},
         {"a column's name", misnamed(preferred), {"own", "edited", "new"}, {}},
         {"a column's name in a shipped table", misnamed(TableOf(MigrateNew)), {"own", "edited", "new"}, {}},
+        {"a table's name in its definition", listedAs(preferred, 2), {"own", "edited", "new"}, {}},
+        {"a table's name in the list of tables", listedAs(preferred, 0), {"own", "edited", "new"}, {}},
+        {"the name of a table's table in the list of tables", listedAs(preferred, 1), {"own", "edited", "new"}, {}},
         {"the header's count of pages", header(28, QByteArray("\0\0\0\x02", 4)), {"own", "edited", "new"}, {}},
         {"the header's page size", header(16, QByteArray("\x02\x00", 2)), {"own", "edited", "new"}, {}},
         {"the header's page size, as none", header(16, QByteArray("\x12\x34", 2)), {"own", "edited", "new"}, {}},

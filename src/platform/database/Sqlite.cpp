@@ -356,14 +356,22 @@ Handle Handle::Salvaged(const QString& path, const std::map<QString, QString>& d
     copy.TolerateSchema();
     const char* const insert =
         "INSERT INTO sqlite_schema (type, name, tbl_name, rootpage, sql) VALUES (?1, ?2, ?3, ?4, ?5)";
+    const auto defined = [&](const Scalar& name) {
+        const auto* text = std::get_if<QString>(&name.Value());
+        return text ? definitions.find(*text) : definitions.end();
+    };
     for (Row& entry : entries) {
-        const auto* table = std::get_if<QString>(&entry[2].Value());
-        const auto definition = table ? definitions.find(*table) : definitions.end();
+        const bool isTable = entry[0] == Scalar(QString("table"));
+        // A table's entry names it twice, so a changed byte in the one leaves the other.
+        auto definition = defined(entry[2]);
+        if (isTable && definition == definitions.end())
+            definition = defined(entry[1]);
         if (definition == definitions.end() || !std::holds_alternative<std::int64_t>(entry[3].Value()))
             continue;
         // The indexes are made again where the rows are written, so only those that the table's key needs come along.
-        if (entry[0] == Scalar(QString("table")) && entry[1] == entry[2]) {
-            if (misnamed.isEmpty() || misnamed.contains(*table))
+        if (isTable) {
+            entry[1] = entry[2] = Scalar(definition->first);
+            if (misnamed.isEmpty() || misnamed.contains(definition->first))
                 entry[4] = definition->second;
         } else if (entry[0] != Scalar(QString("index")) || !entry[4].IsNull())
             continue;
