@@ -220,15 +220,11 @@ bool IsUtf16(const QByteArray& header)
 /// has nothing else to mend.
 void EmptySchema(QByteArray& image)
 {
-    const auto byteAt = [&](int at) { return static_cast<unsigned char>(image[at]); };
-    const auto numberAt = [&](int at) {
-        return std::uint32_t(byteAt(at)) << 24 | byteAt(at + 1) << 16 | byteAt(at + 2) << 8 | byteAt(at + 3);
-    };
     if (image.size() < HeaderSize)
         throw DamageError("The database has no header.");
-    const int pageSize = byteAt(16) == 0 && byteAt(17) == 1 ? 65536 : byteAt(16) << 8 | byteAt(17);
-    const int usable = pageSize - byteAt(20);
-    if (image.size() < pageSize || pageSize < 512 || usable < 480 || numberAt(52) != 0)
+    const int pageSize = NotedPageSize(image);
+    const int usable = pageSize - ByteAt(image, ReservedBytes);
+    if (image.size() < pageSize || pageSize < 512 || usable < 480 || NumberAt(image, 52) != 0)
         throw DamageError("The database's header is damaged, or it has pointer maps.");
     constexpr int FreeList = 32; // The first page of the list, and how many pages it holds.
     std::fill(image.begin() + FreeList, image.begin() + FreeList + 8, '\0');
