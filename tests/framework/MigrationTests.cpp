@@ -5,8 +5,11 @@
 #include "platform/Log.h"
 #include "platform/json/JsonForm.h"
 #include "support/FullDisk.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/TestFolders.h"
 #include "support/Testing.h"
+
+#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
@@ -351,6 +354,23 @@ TEST_F(Factories, ADamagedWorkingCopyIsPutAsideAndRebuiltFromWhatCanBeRead)
     const auto header = [&](int at, const QByteArray& bytes) {
         return QByteArray(installed).replace(at, bytes.size(), bytes);
     };
+    // A column's name with a changed byte still parses, and the check passes it.
+    const auto misnamed = [&](const QString& table) {
+        QByteArray bytes = installed;
+        const qsizetype definition = bytes.indexOf(QString(R"(CREATE TABLE "%1")").arg(table).toUtf8());
+        const qsizetype column = bytes.indexOf(R"("Text")", definition);
+        EXPECT_GE(definition, 0);
+        return bytes.replace(column + 4, 1, "f");
+    };
+    // The list of tables holds each table's name twice beside its definition, which names it too: SQLite refuses a
+    // schema where they disagree, so a changed byte in any of them is a schema that does not parse.
+    const auto listedAs = [&](const QString& table, int which) {
+        QByteArray bytes = installed;
+        const qsizetype entry = bytes.indexOf(("table" + table + table).toUtf8());
+        const qsizetype definition = bytes.indexOf(QString(R"(CREATE TABLE "%1")").arg(table).toUtf8(), entry);
+        EXPECT_GE(entry, 0);
+        return bytes.replace(which < 2 ? entry + 5 + which * table.size() : definition + 14, 1, "#");
+    };
 
     const std::tuple<const char*, QByteArray, QStringList, QStringList> damages[] = {
         {"one table", oneTableLost, {"own", "edited", "new"}, {TableOf(MigrateOld)}},
@@ -366,6 +386,15 @@ TEST_F(Factories, ADamagedWorkingCopyIsPutAsideAndRebuiltFromWhatCanBeRead)
         {"the header's read version", header(19, "\x03"), {"own", "edited", "new"}, {}},
         {"the header's payload fractions", header(21, QByteArray(3, '\0')), {"own", "edited", "new"}, {}},
         {"the header's schema format", header(44, QByteArray("\0\0\0\x05", 4)), {"own", "edited", "new"}, {}},
+        {"a column's name", misnamed(preferred), {"own", "edited", "new"}, {}},
+        {"a column's name in a shipped table", misnamed(TableOf(MigrateNew)), {"own", "edited", "new"}, {}},
+        {"a table's name in its definition", listedAs(preferred, 2), {"own", "edited", "new"}, {}},
+        {"a table's name in the list of tables", listedAs(preferred, 0), {"own", "edited", "new"}, {}},
+        {"the name of a table's table in the list of tables", listedAs(preferred, 1), {"own", "edited", "new"}, {}},
+        {"the header's count of pages", header(28, QByteArray("\0\0\0\x02", 4)), {"own", "edited", "new"}, {}},
+        {"the header's page size", header(16, QByteArray("\x02\x00", 2)), {"own", "edited", "new"}, {}},
+        {"the header's page size, as none", header(16, QByteArray("\x12\x34", 2)), {"own", "edited", "new"}, {}},
+        {"the header's text encoding", header(56, QByteArray("\0\0\0\x02", 4)), {"own", "edited", "new"}, {}},
         {"garbage", QByteArray(8192, 'x'), {"shipped", "new"}, {}},
         {"empty", {}, {"shipped", "new"}, {}},
     };
@@ -441,6 +470,149 @@ TEST_F(Factories, ARepairThatIsCutShortLosesNeitherTheDamagedFileNorTheRebuiltOn
     Start(DefaultConnectionFactory(folders, types), Version("1.0.0", 1));
     EXPECT_THAT(Stored(MigrateOld), ElementsAre("own", "edited")) << "A sound file stays.";
     EXPECT_FALSE(IO::FileExists(WorkingPath() + ".rebuilt"));
+}
+
+/// A damaged first page may fit a larger page size than the header notes, where the header's count of pages still fits
+/// only that one: the size stays, and the tables that the first page still leads to are read.
+TEST_F(Factories, ADamagedFirstPageKeepsThePageSizeThatTheCountOfPagesFits)
+{
+    Install();
+    constexpr int PageSize = 4096;
+    // A larger size fits only a file of whole pages of it.
+    for (int padding = 0; IO::ReadAllBytes(WorkingPath()).size() % (2 * PageSize) != 0; ++padding)
+        Store(folders.persistentData, "Padding" + QString::number(padding), {NewNote(1, "padding")});
+    QByteArray damaged = IO::ReadAllBytes(WorkingPath());
+    ASSERT_EQ(damaged.mid(16, 2), QByteArray("\x10\x00", 2));
+    // The last cell of the first page, which the tables of the notes do not need, points past its end, but not past
+    // the end of a page twice as large.
+    const int cells = damaged[100] == 0x0d ? 108 : 112;
+    const int last = cells + 2 * (static_cast<uchar>(damaged[103]) << 8 | static_cast<uchar>(damaged[104])) - 2;
+    damaged.replace(last, 2, QByteArray("\x18\x00", 2));
+    IO::WriteAllBytes(WorkingPath(), damaged);
+    DefaultConnectionFactory factory(folders, types);
+    Start(factory, Version("1.0.0", 1));
+    EXPECT_THAT(factory.Repair().readTables, testing::Contains(TableOf(MergePreferOld)));
+    EXPECT_THAT(Stored(MergePreferOld), ElementsAre("own", "edited", "new"));
+    EXPECT_THAT(TakeLogged(), ElementsAre(Mentions("The database was damaged")));
+}
+
+/// The copy that mends a damaged header lies beside the database, whatever the system's temporary folder allows. Where
+/// the disk refuses that copy, the repair waits for a start that finds room, as it does where the disk refuses the
+/// rebuilt file.
+TEST_F(Factories, ADamagedHeaderIsMendedInACopyBesideTheDatabase)
+{
+    Install();
+    AnyRecords many;
+    for (uint number = 10; number < 400; ++number)
+        many.push_back(NewNote(number, QString::number(number).repeated(60)));
+    Store(folders.persistentData, TableOf(MigrateOld), many);
+    OpenNotes(folders.persistentData, TableOf(MigrateOld))->Box()->GetDatabase().Checkpoint();
+    const QByteArray damaged = QByteArray(IO::ReadAllBytes(WorkingPath())).replace(0, 6, "SQLitf");
+    const auto damage = [&] {
+        connection.reset();
+        for (const QString& kept : QDir(folders.persistentData).entryList({"db1 *"}))
+            QFile::remove(folders.Path(kept));
+        IO::WriteAllBytes(WorkingPath(), damaged);
+    };
+    const auto start = [&] { Start(DefaultConnectionFactory(folders, types), Version("1.0.0", 1)); };
+
+    damage();
+    const QByteArray temporaryBefore = qgetenv("TMPDIR");
+    {
+        const QTemporaryDir temporary;
+        const ReadOnlyFolder refusing(temporary.path());
+        qputenv("TMPDIR", temporary.path().toUtf8());
+        start();
+        qputenv("TMPDIR", temporaryBefore);
+    }
+    EXPECT_EQ(Stored(MigrateOld).size(), many.size() + 2);
+    EXPECT_THAT(TakeLogged(), ElementsAre(Mentions("The database was damaged")));
+
+    damage();
+    {
+        const FullDisk fullDisk(IO::ReadAllBytes(ShippedPath()).size() + 4096);
+        ASSERT_GT(damaged.size(), IO::ReadAllBytes(ShippedPath()).size() + 4096);
+        EXPECT_THAT(FailureOf(start), Mentions("There is no room left on the disk."));
+    }
+    EXPECT_FALSE(connection);
+    EXPECT_EQ(IO::ReadAllBytes(WorkingPath()), damaged);
+    EXPECT_THAT(
+        QDir(folders.persistentData).entryList(QDir::Files), ElementsAre("com_corvane_test_version.txt", "db1.box"));
+    start();
+    EXPECT_EQ(Stored(MigrateOld).size(), many.size() + 2);
+    EXPECT_THAT(TakeLogged(), ElementsAre(Mentions("The database was damaged")));
+}
+
+/// Ends the run, as a kill would, once a repair has taken that many steps: nothing after it runs, no clean-up either.
+class KilledRepair : public WorkingCopyFactory {
+public:
+    KilledRepair(const Platform::Folders& folders, RecordTypes types, int steps = 0)
+        : WorkingCopyFactory(folders.persistentData, folders, std::move(types))
+        , steps(steps)
+    {
+    }
+
+    mutable int taken = 0;
+
+private:
+    void Run(Step step) override { (this->*step)(); }
+    void Reached(const char*) const override
+    {
+        if (++taken == steps)
+            raise(SIGKILL);
+    }
+
+    int steps;
+};
+
+/// Whichever step of a repair a kill ends, the next start finds the damaged file whole with its log and repairs it, or
+/// finishes the repair: either way it tells the player, and keeps the damaged file aside with its log.
+TEST_F(Factories, AKillAtAnyStepOfARepairLeavesTheDamagedFileOrTheNoticeOfItsRepair)
+{
+    Install();
+    // The log holds the last changes; the header that only a mended copy reads makes each step of a repair happen.
+    EXPECT_EXIT(
+        {
+            const auto notes = OpenNotes(folders.persistentData, TableOf(MigrateOld));
+            notes->Box()->Insert(RecordTypeOf<OldNote>(), TableOf(MigrateOld), {NewNote(9, "last")});
+            raise(SIGKILL);
+        },
+        testing::KilledBySignal(SIGKILL), "");
+    const QByteArray log = IO::ReadAllBytes(WorkingPath() + "-wal");
+    const QByteArray damaged = QByteArray(IO::ReadAllBytes(WorkingPath())).replace(19, 1, "\x03");
+    ASSERT_FALSE(log.isEmpty());
+    const auto damage = [&] {
+        connection.reset();
+        for (const QString& file : QDir(folders.persistentData).entryList({"db1*"}))
+            QFile::remove(folders.Path(file));
+        IO::WriteAllBytes(WorkingPath(), damaged);
+        IO::WriteAllBytes(WorkingPath() + "-wal", log);
+    };
+
+    damage();
+    KilledRepair whole(folders, types);
+    Start(whole, Version("1.0.0", 1));
+    ASSERT_GT(whole.taken, 0);
+    TakeLogged();
+    for (int step = 1; step <= whole.taken; ++step) {
+        SCOPED_TRACE(step);
+        damage();
+        EXPECT_EXIT(
+            Start(KilledRepair(folders, types, step), Version("1.0.0", 1)), testing::KilledBySignal(SIGKILL), "");
+        const bool isWhole =
+            IO::ReadAllBytes(WorkingPath()) == damaged && IO::ReadAllBytes(WorkingPath() + "-wal") == log;
+        const bool hasNote = QFile::exists(folders.Path("db1 repair.json"));
+        EXPECT_TRUE(isWhole || hasNote);
+
+        DefaultConnectionFactory next(folders, types);
+        Start(next, Version("1.0.0", 1));
+        ASSERT_FALSE(next.Repair().IsEmpty());
+        EXPECT_EQ(IO::ReadAllBytes(next.Repair().keptCopy), damaged);
+        EXPECT_EQ(IO::ReadAllBytes(next.Repair().keptCopy + "-wal"), log);
+        EXPECT_THAT(Stored(MigrateOld), ElementsAre("own", "edited", "last"));
+        EXPECT_THAT(QDir(folders.persistentData).entryList({"*.rebuilt*", "*.mending*"}), IsEmpty());
+        TakeLogged();
+    }
 }
 
 TEST_F(Factories, AVersionThatCouldNotBeNotedMigratesAgainWithoutLoss)

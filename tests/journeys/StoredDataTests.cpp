@@ -213,6 +213,18 @@ TEST(StoredData, ARepairReadsEachOfThePlayersTablesThatIsStillWhole)
         // Still a definition that parses, but of an index on a function that nothing has.
         {"a function's name in an index", QByteArray(played).replace("(substr(\"Key\"", "(subsWr(\"Key\""),
             "All of it could still be read", ""},
+        // Still definitions that parse and pass the check, of columns that no build has.
+        {"a column's name of the scores", QByteArray(played).replace(R"("Score" INTEGER)", R"("Scorf" INTEGER)"),
+            "All of it could still be read", ""},
+        {"a column's name of the shipped missions",
+            QByteArray(played).replace(R"("Number" INTEGER)", R"("Numbfr" INTEGER)"), "All of it could still be read",
+            ""},
+        {"the header's count of pages", WithBytesAt(played, 28, QByteArray("\0\0\0\x05", 4)),
+            "All of it could still be read", ""},
+        {"the header's page size", WithBytesAt(played, 16, QByteArray("\x20\x00", 2)), "All of it could still be read",
+            ""},
+        {"the header's text encoding", WithBytesAt(played, 56, QByteArray("\0\0\0\x03", 4)),
+            "All of it could still be read", ""},
     };
     for (const auto& [damage, bytes, outcome, lost] : damages) {
         SCOPED_TRACE(damage);
@@ -341,7 +353,7 @@ TEST(StoredData, DataFromANewerBuildIsLeftAsItIs)
     const std::tuple<const char*, QString, std::function<void()>> cases[] = {
         {"a newer build", bundle.version + "/" + QString::number(bundle.build + 1), [] {}},
         {"a newer version", "9.0.0/1", [] {}},
-        {"a changed table", QString::fromUtf8(ownVersion), renameColumn},
+        {"a changed table of a newer build", bundle.version + "/" + QString::number(bundle.build + 1), renameColumn},
     };
     for (const auto& [newer, version, change] : cases) {
         SCOPED_TRACE(newer);

@@ -12,7 +12,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <cerrno>
 #include <cstdio>
@@ -54,6 +53,13 @@ WorkingCopyFactory::WorkingCopyFactory(QString workingFolder, const Platform::Fo
     , streamingPath(Database::PathIn(folders.shippedAssets))
     , recordTypes(std::move(recordTypes))
 {
+    // The tables and columns of this build, as every working copy has them.
+    const auto model = Database::FromImage({});
+    Connection connection(model);
+    ModelFactory declaring(connection);
+    for (const RecordType* type : this->recordTypes)
+        declaring.CreateModel(DbSetMetaData(*type));
+    declared = model->Config();
 }
 
 NewerDataError::NewerDataError(const QString& folder)
@@ -71,6 +77,7 @@ void WorkingCopyFactory::Create(VersionService& service, ConnectionFactoryCallba
         throw NewerDataError(workingFolder);
     if (IO::FileExists(RebuiltPath()))
         FinishRepair();
+    RemoveMendedCopy();
     repair = ReadNote();
     if (!IO::FileExists(persistentPath))
         Run(&WorkingCopyFactory::CopyAndLoad);
@@ -105,11 +112,11 @@ void WorkingCopyFactory::RepairAndLoad()
     const QByteArray shipped = ReadShipped();
     MigrationManager::Salvage salvage;
     QByteArray image = shipped;
-    std::optional<QTemporaryDir> mending;
-    if (const auto current = OpenDamaged(Readable(mending), shipped)) {
+    if (const auto current = OpenDamaged(Readable(), shipped)) {
         const MigrationManager migration(versionService, recordTypes, &salvage);
         image = migration.MigrateUp(*current, *Database::FromImage(shipped))->Image();
     }
+    RemoveMendedCopy();
     // The damaged file stays in its place until the rebuilt one is complete beside it, and its copy and the note of
     // what was kept are made before that: whatever ends the run, the next start finds the one or the other in place,
     // and the player is told of a rebuilt one until they have seen it.
@@ -117,7 +124,9 @@ void WorkingCopyFactory::RepairAndLoad()
     const DatabaseRepair outcome{keptCopy, salvage.readTables, salvage.lostTables, NotePath()};
     try {
         WriteNote(outcome);
+        Reached("note");
         IO::WriteAllBytes(RebuiltPath(), salvage.readTables.isEmpty() ? shipped : image);
+        Reached("rebuilt");
     } catch (const std::exception&) {
         QFile::remove(keptCopy);
         QFile::remove(keptCopy + "-wal");
@@ -126,6 +135,7 @@ void WorkingCopyFactory::RepairAndLoad()
     }
     PutRebuiltInPlace();
     versionService->MigrationDone();
+    Reached("version");
     repair = outcome;
     Platform::Log::Warning(
         QString("The database was damaged. It has been rebuilt, and the damaged file kept as \"%1\".").arg(keptCopy));
@@ -150,12 +160,14 @@ void WorkingCopyFactory::PutRebuiltInPlace() const
     for (const char* ending : {"-wal", "-shm"}) {
         if (QFile journal(persistentPath + ending); journal.exists() && !journal.remove())
             throw Platform::Error(QString("The file \"%1\" cannot be removed.").arg(journal.fileName()));
+        Reached(ending);
     }
     if (::rename(QFile::encodeName(RebuiltPath()).constData(), QFile::encodeName(persistentPath).constData()) != 0) {
         const QString cause = Platform::WriteRefusal(errno);
         throw Platform::Error(QString("The file \"%1\" cannot be renamed. %2")
                                   .arg(RebuiltPath(), cause.isEmpty() ? "The folder cannot be written to." : cause));
     }
+    Reached("in place");
 }
 
 QString WorkingCopyFactory::RebuiltPath() const
@@ -190,37 +202,55 @@ DatabaseRepair WorkingCopyFactory::ReadNote() const
         {note->lostTables.begin(), note->lostTables.end()}, NotePath()};
 }
 
-/// What a repair reads: the damaged file itself, or where the fields of its header that SQLite always writes alike are
-/// damaged, which keeps anything of it from being read, a copy in `folder` with those set back.
-QString WorkingCopyFactory::Readable(std::optional<QTemporaryDir>& folder) const
+/// What a repair reads: the damaged file itself, or where the fields of its header that SQLite always writes alike or
+/// that the file itself shows are damaged, which keeps all or some of it from being read, a copy beside it with those
+/// set back. A copy that the disk refuses stops the repair, as any other write that it refuses, for a later start to
+/// try again.
+QString WorkingCopyFactory::Readable() const
 {
     if (Database::HasSoundHeader(persistentPath))
         return persistentPath;
-    try {
-        if (!folder.emplace().isValid())
-            throw Platform::Error(folder->errorString());
-        return Database::CopyWithHeaderMended(persistentPath, folder->path());
-    } catch (const std::exception& failure) {
-        Platform::Log::Message(
-            QString("The header of \"%1\" cannot be mended in a copy: %2").arg(persistentPath, failure.what()));
-        return persistentPath;
+    Database::CopyWithHeaderMended(persistentPath, MendedCopyPath());
+    Reached("mended copy");
+    return MendedCopyPath();
+}
+
+/// Made beside the database, where the repair writes anyway: the system's temporary folder may be on another disk.
+QString WorkingCopyFactory::MendedCopyPath() const
+{
+    return persistentPath + ".mending";
+}
+
+/// It is only read, and a run that ended while it was read leaves it.
+void WorkingCopyFactory::RemoveMendedCopy() const
+{
+    for (const char* ending : {"", "-wal", "-shm"}) {
+        if (QFile copy(MendedCopyPath() + ending); copy.exists() && !copy.remove())
+            Platform::Log::Message(QString("The file \"%1\" cannot be removed.").arg(copy.fileName()));
     }
 }
 
 /// Null when not even its list of tables can be read. Where its schema does not parse, the player's tables may still
-/// be whole: they are read one by one, as the shipped file defines them.
+/// be whole: they are read one by one, as the shipped file defines them. So is a table whose definition names a column
+/// that this build does not know: a newer build's file is left alone before this, so that name is a changed byte.
 std::shared_ptr<Database> WorkingCopyFactory::OpenDamaged(const QString& path, const QByteArray& shipped) const
 {
+    QStringList misnamed;
     try {
         const auto damaged = Database::ReadOnly(path);
         damaged->Open();
-        return damaged;
+        misnamed = Database::Undeclared(damaged->Schema(), declared);
+        if (misnamed.isEmpty())
+            return damaged;
+        damaged->Close();
+        Platform::Log::Message(QString("The schema of \"%1\" names columns that this build does not know in %2.")
+                                   .arg(persistentPath, misnamed.join(", ")));
     } catch (const Platform::Sqlite::DamageError& failure) {
         Platform::Log::Message(
             QString("The schema of \"%1\" cannot be read: %2").arg(persistentPath, failure.Message()));
     }
     try {
-        return Database::Salvaged(path, *ShippedAsDeclared(shipped));
+        return Database::Salvaged(path, *ShippedAsDeclared(shipped), misnamed);
     } catch (const Platform::DatabaseError& failure) {
         Platform::Log::Message(QString("Nothing of \"%1\" can be read: %2").arg(persistentPath, failure.Message()));
         return nullptr;
@@ -242,7 +272,7 @@ std::shared_ptr<Database> WorkingCopyFactory::ShippedAsDeclared(const QByteArray
 /// An empty file counts: nothing writes one, so something has emptied it.
 bool WorkingCopyFactory::IsDamaged() const
 {
-    return QFileInfo(persistentPath).size() == 0 || !Database::IsFileIntact(persistentPath);
+    return QFileInfo(persistentPath).size() == 0 || !Database::IsFileIntact(persistentPath, declared);
 }
 
 /// Keeps the file with its write-ahead log under a name that says when, where nothing changes them. They keep their
@@ -265,6 +295,7 @@ QString WorkingCopyFactory::KeepAside() const
                 QString("The damaged database \"%1\" cannot be kept aside. %2")
                     .arg(persistentPath, cause.isEmpty() ? "The folder cannot be written to." : cause));
         }
+        Reached(ending.isEmpty() ? "kept" : "kept -wal");
     }
     return kept;
 }

@@ -6,8 +6,6 @@
 #include "platform/Component.h"
 #include "platform/database/Database.h"
 
-class QTemporaryDir;
-
 namespace Corvane::Framework {
 
 using ConnectionFactoryCallback = std::function<void(std::shared_ptr<IConnection>)>;
@@ -54,6 +52,8 @@ protected:
 
     /// Takes a step that has to read the shipped file, now or later.
     virtual void Run(Step step) = 0;
+    /// Called after each step of a repair that changes the data folder, where a kill may end the run.
+    virtual void Reached(const char* /*step*/) const {}
 
 private:
     void CopyAndLoad();
@@ -62,7 +62,9 @@ private:
     void Load();
 
     bool IsDamaged() const;
-    QString Readable(std::optional<QTemporaryDir>& folder) const;
+    QString Readable() const;
+    QString MendedCopyPath() const;
+    void RemoveMendedCopy() const;
     std::shared_ptr<Platform::Database> OpenDamaged(const QString& path, const QByteArray& shipped) const;
     std::shared_ptr<Platform::Database> ShippedAsDeclared(const QByteArray& shipped) const;
     QString KeepAside() const;
@@ -79,6 +81,7 @@ private:
     QString persistentPath;
     QString streamingPath;
     RecordTypes recordTypes;
+    Platform::DatabaseConfig declared;
     VersionService* versionService = nullptr;
     ConnectionFactoryCallback connectionFactoryCallback;
     DatabaseRepair repair;

@@ -6,7 +6,9 @@
 #include "platform/database/Schema.h"
 
 #include <QDir>
+#include <QScopeGuard>
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace Platform {
@@ -140,7 +142,7 @@ bool Database::IsIntact(const QByteArray& image)
     }
 }
 
-bool Database::IsFileIntact(const QString& path)
+bool Database::IsFileIntact(const QString& path, const DatabaseConfig& declared)
 {
     if (!HasSoundHeader(path))
         return false;
@@ -150,37 +152,66 @@ bool Database::IsFileIntact(const QString& path)
         if (!QFile::exists(path + ending))
             made.append(path + ending);
     }
-    const bool isIntact = Sqlite::Handle(path, Sqlite::Handle::Access::ReadOnly).IsIntact();
-    for (const QString& file : made) {
-        if (QFileInfo(file).size() == 0 || file.endsWith("-shm"))
-            QFile::remove(file);
-    }
-    return isIntact;
+    const auto isIntact = [&] {
+        const Sqlite::Handle handle(path, Sqlite::Handle::Access::ReadOnly);
+        return handle.IsIntact() && Undeclared(Sqlite::ReadSchema(handle), declared).isEmpty();
+    };
+    const auto removeMade = qScopeGuard([&] {
+        for (const QString& file : made) {
+            if (QFileInfo(file).size() == 0 || file.endsWith("-shm"))
+                QFile::remove(file);
+        }
+    });
+    return isIntact();
 }
 
 bool Database::HasSoundHeader(const QString& path)
 {
     QFile file(path);
-    constexpr int HeaderSize = 100;
+    // The first page is at most this long.
+    constexpr int FirstPage = 1 << 16;
     // What cannot be opened is for SQLite to name.
-    return !file.open(QIODevice::ReadOnly) || Sqlite::HasSoundHeader(file.read(HeaderSize));
+    return !file.open(QIODevice::ReadOnly) || Sqlite::HasSoundHeader(file.read(FirstPage), file.size());
 }
 
-QString Database::CopyWithHeaderMended(const QString& path, const QString& folder)
+void Database::CopyWithHeaderMended(const QString& path, const QString& copy)
 {
-    const QString copy = QDir(folder).filePath(QFileInfo(path).fileName());
     QFile original(path);
     QFile mended(copy);
-    if (!original.open(QIODevice::ReadOnly) || !mended.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw DatabaseError(QString("The file \"%1\" cannot be copied to mend its header.").arg(path));
+    const QString log = path + "-wal";
+    const auto refused = [&] {
+        const QString fault = WriteRefusal(errno);
+        const QString cause = fault.isEmpty() ? WriteRefusalIn(QFileInfo(copy).path()) : fault;
+        mended.remove();
+        QFile::remove(copy + "-wal");
+        return DatabaseError(QString("The file \"%1\" cannot be copied to mend its header. %2")
+                                 .arg(path, cause.isEmpty() ? "The folder cannot be written to." : cause));
+    };
+    if (!original.open(QIODevice::ReadOnly))
+        throw DatabaseError(QString("The file \"%1\" cannot be read to mend its header.").arg(path));
     QByteArray bytes = original.readAll();
     Sqlite::MendHeader(bytes);
-    const QString log = path + "-wal";
-    if (mended.write(bytes) != bytes.size() || !mended.flush()
-        || (QFileInfo(log).size() > 0 && !QFile::copy(log, copy + "-wal")))
-        throw DatabaseError(
-            QString("The file \"%1\" cannot be copied to mend its header. %2").arg(path, WriteRefusalIn(folder)));
-    return copy;
+    QFile::remove(copy + "-wal");
+    if (!mended.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)
+        || mended.write(bytes) != bytes.size() || !mended.flush())
+        throw refused();
+    mended.close();
+    if (QFileInfo(log).size() > 0 && !QFile::copy(log, copy + "-wal"))
+        throw refused();
+}
+
+QStringList Database::Undeclared(const DatabaseSchema& schema, const DatabaseConfig& declared)
+{
+    QStringList undeclared;
+    for (const auto& table : declared.Tables()) {
+        const auto stored = schema.find(table.name);
+        const auto isDeclared = [&](const QString& column) {
+            return std::ranges::find(table.columns, column, &DatabaseConfig::Column::name) != table.columns.end();
+        };
+        if (stored != schema.end() && !std::ranges::all_of(stored->second.columns, isDeclared))
+            undeclared.append(table.name);
+    }
+    return undeclared;
 }
 
 std::shared_ptr<Database> Database::ReadOnly(const QString& path)
@@ -188,11 +219,11 @@ std::shared_ptr<Database> Database::ReadOnly(const QString& path)
     return std::shared_ptr<Database>(new Database(path, {}, true));
 }
 
-std::shared_ptr<Database> Database::Salvaged(const QString& path, const Database& model)
+std::shared_ptr<Database> Database::Salvaged(const QString& path, const Database& model, const QStringList& misnamed)
 {
     const auto salvaged = std::shared_ptr<Database>(new Database({}, {}, true));
     salvaged->session =
-        std::make_unique<Session>(Sqlite::Handle::Salvaged(path, model.Opened().handle.TableDefinitions()));
+        std::make_unique<Session>(Sqlite::Handle::Salvaged(path, model.Opened().handle.TableDefinitions(), misnamed));
     salvaged->config.isOpen = true;
     return salvaged;
 }

@@ -115,20 +115,25 @@ public:
     /// A database in memory. An empty image gives an empty one; a damaged image fails to open.
     static std::shared_ptr<Database> FromImage(QByteArray image);
     static bool IsIntact(const QByteArray& image);
-    /// Whether the file, with its write-ahead log, passes SQLite's own check, and the fields of its header that SQLite
-    /// always writes alike are whole. A fault of the disk is thrown.
-    static bool IsFileIntact(const QString& path);
-    /// Whether those fields are whole. Where they are not, SQLite reads nothing of the file.
+    /// Whether the file, with its write-ahead log, passes SQLite's own check, the fields of its header that SQLite
+    /// always writes alike or that the file itself shows are whole, and no table that `declared` has holds a column
+    /// that it lacks. A fault of the disk is thrown.
+    static bool IsFileIntact(const QString& path, const DatabaseConfig& declared);
+    /// Whether those fields are whole. Where they are not, SQLite reads nothing of the file, or not all of it.
     static bool HasSoundHeader(const QString& path);
-    /// Copies the file, and its write-ahead log if it has one, into `folder` with those fields set back, and returns
-    /// the copy's path. Nothing else of the file changes.
-    static QString CopyWithHeaderMended(const QString& path, const QString& folder);
+    /// Copies the file, and its write-ahead log if it has one, to `copy` with those fields set back. Nothing else of
+    /// the file changes. A copy that cannot be written is thrown, and removed.
+    static void CopyWithHeaderMended(const QString& path, const QString& copy);
+    /// The tables of the schema that `declared` has, but not with all of their columns.
+    static QStringList Undeclared(const DatabaseSchema& schema, const DatabaseConfig& declared);
     /// A file that is only read: neither it nor its log change.
     static std::shared_ptr<Database> ReadOnly(const QString& path);
     /// What can still be read of a file whose schema does not parse, as a copy in memory that is only read: each of its
     /// tables that `model`, an open database, has is read as `model` defines it, and no index is read but those of
-    /// their keys. It is open from the start. Neither the file nor its log change.
-    static std::shared_ptr<Database> Salvaged(const QString& path, const Database& model);
+    /// their keys. Where `misnamed` names tables, only those are read as `model` defines them, and the others as the
+    /// file does. It is open from the start. Neither the file nor its log change.
+    static std::shared_ptr<Database> Salvaged(
+        const QString& path, const Database& model, const QStringList& misnamed = {});
 
     /// To be called before another file takes the place of a closed database, which would be ruined by a journal that
     /// is not its own. Fails if an existing database still needs its journal.

@@ -115,21 +115,116 @@ unsigned char ByteAt(const QByteArray& bytes, int at)
     return static_cast<unsigned char>(bytes[at]);
 }
 
+constexpr int HeaderSize = 100;
+constexpr int PageSizeField = 16;
+constexpr int ReservedBytes = 20;
+constexpr int ChangeCounter = 24;
+constexpr int PageCount = 28;
+constexpr int TextEncoding = 56;
+constexpr int ValidFor = 92;
+constexpr std::uint32_t Utf8 = 1;
+
+std::uint32_t NumberAt(const QByteArray& bytes, int at)
+{
+    return std::uint32_t(ByteAt(bytes, at)) << 24 | ByteAt(bytes, at + 1) << 16 | ByteAt(bytes, at + 2) << 8
+        | ByteAt(bytes, at + 3);
+}
+
+void SetNumberAt(QByteArray& bytes, int at, std::uint32_t number)
+{
+    for (int byte = 0; byte < 4; ++byte)
+        bytes[at + byte] = static_cast<char>(number >> (24 - 8 * byte) & 0xff);
+}
+
+/// The header holds a page size of 65536 as 1.
+int NotedPageSize(const QByteArray& header)
+{
+    const int noted = ByteAt(header, PageSizeField) << 8 | ByteAt(header, PageSizeField + 1);
+    return noted == 1 ? 1 << 16 : noted;
+}
+
+bool IsPageSize(int size)
+{
+    return size >= 512 && size <= 1 << 16 && (size & (size - 1)) == 0;
+}
+
+/// Whether the first page's tree fits in pages of that size: its cells begin past the list of where they are, and that
+/// list points into the page. Cells fill a page from its end, so no smaller size fits.
+bool FitsFirstPage(const QByteArray& start, int pageSize)
+{
+    const int usable = pageSize - ByteAt(start, ReservedBytes);
+    constexpr unsigned char LeafOfTable = 0x0d;
+    constexpr unsigned char InteriorOfTable = 0x05;
+    if (usable < 480 || start.size() < HeaderSize + 12)
+        return false;
+    const unsigned char type = ByteAt(start, HeaderSize);
+    if (type != LeafOfTable && type != InteriorOfTable)
+        return false;
+    const int pointers = HeaderSize + (type == LeafOfTable ? 8 : 12);
+    const int cells = ByteAt(start, HeaderSize + 3) << 8 | ByteAt(start, HeaderSize + 4);
+    const int noted = ByteAt(start, HeaderSize + 5) << 8 | ByteAt(start, HeaderSize + 6);
+    const int content = noted == 0 ? 1 << 16 : noted;
+    if (content < pointers + 2 * cells || content > usable || start.size() < pointers + 2 * cells)
+        return false;
+    for (int cell = 0; cell < cells; ++cell) {
+        const int at = ByteAt(start, pointers + 2 * cell) << 8 | ByteAt(start, pointers + 2 * cell + 1);
+        if (at < content || at >= usable)
+            return false;
+    }
+    return true;
+}
+
+/// Whether SQLite takes the header's count of pages, which it does while the header is as new as that count.
+bool IsCountTaken(const QByteArray& header)
+{
+    return NumberAt(header, PageCount) != 0 && NumberAt(header, ChangeCounter) == NumberAt(header, ValidFor);
+}
+
+/// The page size that the file's length and its first page agree on: the smallest that both fit, which in a sound file
+/// is the one that the header notes. Where that is another one and SQLite takes the header's count of pages, the length
+/// must also be that many pages of it: a damaged first page, which a larger size may fit, or a damaged count leaves a
+/// sound size as it is. 0 where none agrees.
+int AgreedPageSize(const QByteArray& start, qint64 fileSize)
+{
+    const int noted = NotedPageSize(start);
+    const bool isCounted = start.size() >= HeaderSize && IsCountTaken(start);
+    bool isSmallest = true;
+    for (int size = 512; size <= 1 << 16; size *= 2) {
+        if (fileSize < size || fileSize % size != 0 || !FitsFirstPage(start, size))
+            continue;
+        if (size == noted && isSmallest)
+            return noted;
+        isSmallest = false;
+        if (!isCounted || qint64(NumberAt(start, PageCount)) * size == fileSize)
+            return size;
+    }
+    return 0;
+}
+
+/// Whether SQLite takes the header's count of pages and reads fewer pages than the file holds. A file never shrinks, so
+/// it holds no pages beyond its database. More pages than the file holds are no damage of its own: the write-ahead log
+/// may hold the rest.
+bool HidesPages(const QByteArray& header, qint64 fileSize, int pageSize)
+{
+    return pageSize > 0 && IsCountTaken(header) && NumberAt(header, PageCount) < fileSize / pageSize;
+}
+
+/// SQLite reads only the last two bits, and takes 0 for UTF-8; the game writes nothing else.
+bool IsUtf16(const QByteArray& header)
+{
+    return header.size() >= HeaderSize && (NumberAt(header, TextEncoding) & 3) > Utf8;
+}
+
 /// Turns the first page of an image into an empty schema, and drops the list of free pages, which the damage may have
 /// reached. The pages of the old schema and the free ones are then used by nothing. Only a file without pointer maps
 /// has nothing else to mend.
 void EmptySchema(QByteArray& image)
 {
-    const auto byteAt = [&](int at) { return static_cast<unsigned char>(image[at]); };
-    const auto numberAt = [&](int at) {
-        return std::uint32_t(byteAt(at)) << 24 | byteAt(at + 1) << 16 | byteAt(at + 2) << 8 | byteAt(at + 3);
-    };
-    constexpr int HeaderSize = 100;
     if (image.size() < HeaderSize)
         throw DamageError("The database has no header.");
-    const int pageSize = byteAt(16) == 0 && byteAt(17) == 1 ? 65536 : byteAt(16) << 8 | byteAt(17);
-    const int usable = pageSize - byteAt(20);
-    if (image.size() < pageSize || pageSize < 512 || usable < 480 || numberAt(52) != 0)
+    const int pageSize = NotedPageSize(image);
+    const int usable = pageSize - ByteAt(image, ReservedBytes);
+    if (image.size() < pageSize || pageSize < 512 || usable < 480 || NumberAt(image, 52) != 0)
         throw DamageError("The database's header is damaged, or it has pointer maps.");
     constexpr int FreeList = 32; // The first page of the list, and how many pages it holds.
     std::fill(image.begin() + FreeList, image.begin() + FreeList + 8, '\0');
@@ -148,29 +243,45 @@ QString Quoted(QString name)
     return '"' + name.replace('"', "\"\"") + '"';
 }
 
-bool HasSoundHeader(const QByteArray& header)
+bool HasSoundHeader(const QByteArray& start, qint64 fileSize)
 {
-    if (header.size() <= SchemaFormat)
+    if (start.size() <= SchemaFormat)
         return true; // Too short to be read as a database at all, which SQLite says itself.
-    return header.startsWith(Magic) && ByteAt(header, WriteVersion) <= LatestVersion
-        && ByteAt(header, ReadVersion) <= LatestVersion
-        && QByteArrayView(header).sliced(PayloadFractions, FixedFractions.size()) == FixedFractions
-        && ByteAt(header, SchemaFormat) <= LatestSchemaFormat;
+    const int noted = NotedPageSize(start);
+    const int agreed = AgreedPageSize(start, fileSize);
+    const int pageSize = agreed != 0 ? agreed : noted;
+    return start.startsWith(Magic) && ByteAt(start, WriteVersion) <= LatestVersion
+        && ByteAt(start, ReadVersion) <= LatestVersion
+        && QByteArrayView(start).sliced(PayloadFractions, FixedFractions.size()) == FixedFractions
+        && ByteAt(start, SchemaFormat) <= LatestSchemaFormat && IsPageSize(noted) && (agreed == 0 || agreed == noted)
+        && (start.size() < HeaderSize || !HidesPages(start, fileSize, pageSize)) && !IsUtf16(start);
 }
 
-void MendHeader(QByteArray& header)
+void MendHeader(QByteArray& file)
 {
-    if (header.size() <= SchemaFormat)
+    if (file.size() <= SchemaFormat)
         return;
-    header.replace(0, Magic.size(), Magic.toByteArray());
+    file.replace(0, Magic.size(), Magic.toByteArray());
     // A working file always has a write-ahead log, and a file is read with its log when it has one.
     for (const int version : {WriteVersion, ReadVersion}) {
-        if (ByteAt(header, version) > LatestVersion)
-            header[version] = static_cast<char>(LatestVersion);
+        if (ByteAt(file, version) > LatestVersion)
+            file[version] = static_cast<char>(LatestVersion);
     }
-    header.replace(PayloadFractions, FixedFractions.size(), FixedFractions.toByteArray());
-    if (ByteAt(header, SchemaFormat) > LatestSchemaFormat)
-        header[SchemaFormat] = static_cast<char>(LatestSchemaFormat);
+    file.replace(PayloadFractions, FixedFractions.size(), FixedFractions.toByteArray());
+    if (ByteAt(file, SchemaFormat) > LatestSchemaFormat)
+        file[SchemaFormat] = static_cast<char>(LatestSchemaFormat);
+    if (file.size() < HeaderSize)
+        return;
+    if (const int agreed = AgreedPageSize(file, file.size()); agreed != 0) {
+        // 65536 does not fit in the two bytes, and is noted as 1.
+        const int noted = agreed == 1 << 16 ? 1 : agreed;
+        file[PageSizeField] = static_cast<char>(noted >> 8);
+        file[PageSizeField + 1] = static_cast<char>(noted & 0xff);
+    }
+    if (const int pageSize = NotedPageSize(file); IsPageSize(pageSize) && HidesPages(file, file.size(), pageSize))
+        SetNumberAt(file, PageCount, static_cast<std::uint32_t>(file.size() / pageSize));
+    if (IsUtf16(file))
+        SetNumberAt(file, TextEncoding, Utf8);
 }
 
 Statement::Statement(sqlite3_stmt* prepared)
@@ -223,7 +334,7 @@ Handle::Handle(const QByteArray& image)
         throw DamageError("The database is damaged.");
 }
 
-Handle Handle::Salvaged(const QString& path, const std::map<QString, QString>& definitions)
+Handle Handle::Salvaged(const QString& path, const std::map<QString, QString>& definitions, const QStringList& misnamed)
 {
     QByteArray image;
     std::vector<Row> entries;
@@ -241,15 +352,24 @@ Handle Handle::Salvaged(const QString& path, const std::map<QString, QString>& d
     copy.TolerateSchema();
     const char* const insert =
         "INSERT INTO sqlite_schema (type, name, tbl_name, rootpage, sql) VALUES (?1, ?2, ?3, ?4, ?5)";
+    const auto defined = [&](const Scalar& name) {
+        const auto* text = std::get_if<QString>(&name.Value());
+        return text ? definitions.find(*text) : definitions.end();
+    };
     for (Row& entry : entries) {
-        const auto* table = std::get_if<QString>(&entry[2].Value());
-        const auto definition = table ? definitions.find(*table) : definitions.end();
+        const bool isTable = entry[0] == Scalar(QString("table"));
+        // A table's entry names it twice, so a changed byte in the one leaves the other.
+        auto definition = defined(entry[2]);
+        if (isTable && definition == definitions.end())
+            definition = defined(entry[1]);
         if (definition == definitions.end() || !std::holds_alternative<std::int64_t>(entry[3].Value()))
             continue;
         // The indexes are made again where the rows are written, so only those that the table's key needs come along.
-        if (entry[0] == Scalar(QString("table")) && entry[1] == entry[2])
-            entry[4] = definition->second;
-        else if (entry[0] != Scalar(QString("index")) || !entry[4].IsNull())
+        if (isTable) {
+            entry[1] = entry[2] = Scalar(definition->first);
+            if (misnamed.isEmpty() || misnamed.contains(definition->first))
+                entry[4] = definition->second;
+        } else if (entry[0] != Scalar(QString("index")) || !entry[4].IsNull())
             continue;
         copy.Run(insert, entry);
     }

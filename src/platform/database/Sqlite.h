@@ -23,11 +23,13 @@ public:
 /// The name of a table, column or index as it stands in SQL.
 QString Quoted(QString name);
 
-/// Whether the fields of a file's header that SQLite always writes alike hold what it writes: without them it reads
-/// nothing of the file, and says that it is no database or of an unsupported format. `header` is the file's start.
-bool HasSoundHeader(const QByteArray& header);
-/// Sets those fields back where they are damaged; the rest of the header stays.
-void MendHeader(QByteArray& header);
+/// Whether the fields of a file's header that SQLite always writes alike hold what it writes, and those that the file
+/// itself shows agree with it: its page size with its length and its first page, its count of pages with its length,
+/// and its text encoding with the game's. Without them SQLite reads nothing of the file, or not all of it. `start` is
+/// the file's first page, or its first 65536 bytes.
+bool HasSoundHeader(const QByteArray& start, qint64 fileSize);
+/// Sets those fields back where they are damaged, in the bytes of the whole file; the rest of the header stays.
+void MendHeader(QByteArray& file);
 
 class Statement {
 public:
@@ -51,8 +53,10 @@ public:
     /// A database in memory that starts as a copy of the image.
     explicit Handle(const QByteArray& image);
     /// A copy in memory of a file whose schema does not parse, made to be read as far as it can be: it has the tables
-    /// that `definitions` names, each defined by that text, and no indexes but those of their keys.
-    static Handle Salvaged(const QString& path, const std::map<QString, QString>& definitions);
+    /// that `definitions` names, each defined by that text, and no indexes but those of their keys. Where `misnamed`
+    /// names tables, only those take that text, and the others keep the file's own.
+    static Handle Salvaged(
+        const QString& path, const std::map<QString, QString>& definitions, const QStringList& misnamed = {});
 
     Statement Prepare(const QString& sql) const;
     std::vector<Row> Run(const QString& sql, const Row& arguments = {}) const { return Prepare(sql).Run(arguments); }

@@ -182,21 +182,26 @@ void Publish(Game& game)
         Report("saved publish " + game.TextOf("published/code"));
 }
 
-/// Starts on the database that the drill has damaged, which the start rebuilds, and presses "Play on" on its notice.
-void Repair(Game& game)
+/// Starts on the data folder that the drill has damaged, which the start repairs, and presses "Play on" on its notice.
+/// A damage of the version file or of the stored preferences spares the database file, and may need no notice.
+void Repair(Game& game, const QString& kind)
 {
     Report("begin");
     game.Start();
     game.AwaitFirstScreen();
     const QStringList notice = game.RepairNotice();
-    if (notice.isEmpty())
+    if (notice.isEmpty() && kind != "version" && kind != "preferences")
         throw std::runtime_error("the start did not tell of the damage");
-    Report("notice " + notice.join(' '));
-    // The notice is gone from the disk once the button is pressed, before the drill can hear of it.
-    Report("pressing");
-    game.Press("dataRepair/dismiss");
-    game.WaitUntil([&] { return !game.IsShown("dataRepair"); }, "the notice to go");
-    Report("seen");
+    if (notice.isEmpty()) {
+        Report("no notice");
+    } else {
+        Report("notice " + notice.join(' '));
+        // The notice is gone from the disk once the button is pressed, before the drill can hear of it.
+        Report("pressing");
+        game.Press("dataRepair/dismiss");
+        game.WaitUntil([&] { return !game.IsShown("dataRepair"); }, "the notice to go");
+        Report("seen");
+    }
     if (game.Screen() == "Introduction")
         game.Press("introduction/guest");
     game.WaitForScreen("StartGame");
@@ -381,7 +386,7 @@ void Act(const QStringList& arguments)
     } else if (step == "publish") {
         Publish(game);
     } else if (step == "repair") {
-        Repair(game);
+        Repair(game, arguments[3]);
     } else if (step == "check") {
         Check(game, arguments[1], arguments[3]);
     } else {

@@ -1,16 +1,19 @@
 // Kills the real game at random moments of its storage work, and checks the start that follows each kill:
 //
-//     kill_drill [--kills N] [--seed N] [--full-disk]
+//     kill_drill [--kills N] [--seed N] [--full-disk] [--damages KIND,...]
 //
 // The moments are in a first start, a migration, saving a draft, finishing a mission, publishing to a backend of its
-// own, and the repair of a database that the drill has damaged. Each step runs in a child process of this program,
-// which prints "begin" where the work that may be killed starts, and a line "saved ..." as soon as the game has
-// reported something saved. After every kill another child runs SQLite's integrity check, starts the game on the same
-// data folder, and finds there all that was reported saved. After a repair, what its notice says was lost may be
-// missing, and so may what the damage changed in its own table; from then on the drill expects what that start found.
-// The notice comes again at each start until "Play on" has been pressed.
-// With --full-disk the disk of each step fills and empties at random; a step that the disk stops counts as a kill, and
-// the check runs with room on the disk.
+// own, and the repair of a database that the drill has damaged. The damages are of the kinds that --damages names, all
+// of them unless it is given: "bytes" changes a run of bytes or bytes scattered over the file, as far as SQLite's check
+// sees it; "schema" one letter of a column's name in a table's definition, which the check passes; "count", "page-size"
+// and "encoding" the header's count of pages, page size or text encoding; "version" makes the version file one that
+// does not parse, and "preferences" changes one character of the stored preferences. Each step runs in a child process
+// of this program, which prints "begin" where the work that may be killed starts, and a line "saved ..." as soon as the
+// game has reported something saved. After every kill another child runs SQLite's integrity check, starts the game on
+// the same data folder, and finds there all that was reported saved. After a repair, what its notice says was lost may
+// be missing, and so may what the damage changed in its own table; from then on the drill expects what that start
+// found. The notice comes again at each start until "Play on" has been pressed. With --full-disk the disk of each step
+// fills and empties at random; a step that the disk stops counts as a kill, and the check runs with room on the disk.
 
 #include "Drill.h"
 
@@ -50,6 +53,14 @@ constexpr std::chrono::seconds Limit(600);
 
 const QStringList Steps{"start", "migrate", "draft", "finish", "publish", "repair"};
 
+const QStringList Damages{"bytes", "schema", "count", "page-size", "encoding", "version", "preferences"};
+
+/// The damages that leave the database file itself as SQLite reads it, after which a start need not tell of a repair.
+bool SparesTheFile(const QString& kind)
+{
+    return kind == "version" || kind == "preferences";
+}
+
 struct Run {
     QStringList reported;
     bool killed = false;
@@ -66,6 +77,7 @@ struct Damage {
     QStringList struck; ///< The tables and indexes that had a page changed.
     QString notice; ///< Whether the notice of the repair is due at the next start: "shown", "gone" or "either".
     QString told; ///< What the notice said, where the repair's own run showed it.
+    QString kind;
 };
 
 /// The rows that a statement gives on a file that is only read, each column as text; nullopt where it fails.
@@ -89,6 +101,24 @@ std::optional<std::vector<QStringList>> Ask(const QString& database, const char*
     sqlite3_finalize(statement);
     sqlite3_close(connection);
     return rows;
+}
+
+/// Runs a statement that changes the file, as a game would; false where it fails.
+bool Change(const QString& database, const QString& sql)
+{
+    sqlite3* connection = nullptr;
+    const bool isDone =
+        sqlite3_open_v2(qUtf8Printable(database), &connection, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK
+        && sqlite3_exec(connection, qUtf8Printable(sql), nullptr, nullptr, nullptr) == SQLITE_OK
+        && sqlite3_changes(connection) > 0;
+    sqlite3_close(connection);
+    return isDone;
+}
+
+std::uint32_t NumberAt(const QByteArray& bytes, int at)
+{
+    return std::uint32_t(static_cast<uchar>(bytes[at])) << 24 | static_cast<uchar>(bytes[at + 1]) << 16
+        | static_cast<uchar>(bytes[at + 2]) << 8 | static_cast<uchar>(bytes[at + 3]);
 }
 
 /// The backend that publications go to, for as long as the drill lasts.
@@ -120,9 +150,10 @@ private:
 
 class KillDrill {
 public:
-    KillDrill(unsigned seed, bool fillsDisk)
+    KillDrill(unsigned seed, bool fillsDisk, QStringList damages)
         : random(seed)
         , fillsDisk(fillsDisk)
+        , damages(std::move(damages))
     {
         QDir().mkpath(folder);
     }
@@ -163,6 +194,10 @@ public:
                   << " of them cut short before \"Play on\"; the notice came again " << seenAgain << " times, and "
                   << lostAsTold << " things were lost as it said, " << changed << " in records that the damage changed"
                   << std::endl;
+        QStringList kinds;
+        for (const auto& [kind, count] : damaged)
+            kinds << QString("%1 %2").arg(count).arg(kind);
+        std::cout << "damages: " << qUtf8Printable(kinds.join(", ")) << std::endl;
         return true;
     }
 
@@ -198,8 +233,8 @@ private:
             environment.insert(Drill::FullDiskSeed, QString::number(random()));
             child.setProcessEnvironment(environment);
         }
-        child.start(
-            QCoreApplication::applicationFilePath(), {"act", step, folder, settingsFile, QString::number(nextDraft)});
+        child.start(QCoreApplication::applicationFilePath(),
+            {"act", step, folder, settingsFile, step == "repair" ? damage->kind : QString::number(nextDraft)});
         child.waitForStarted();
         auto begun = Clock::now();
         const auto read = [&] {
@@ -245,8 +280,9 @@ private:
         Take(run.reported);
         if (step == "repair") {
             ++repairs;
-            damage->notice = "shown";
-            if (run.reported.contains("seen"))
+            // Where the file itself was spared, the start may have nothing to tell.
+            damage->notice = SparesTheFile(damage->kind) ? "either" : "shown";
+            if (run.reported.contains("seen") || run.reported.contains("no notice"))
                 damage->notice = "gone";
             else if (run.reported.contains("pressing"))
                 damage->notice = "either";
@@ -266,33 +302,78 @@ private:
         return ::stat(QDir(folder).filePath("db1.box").toLocal8Bit().constData(), &status) == 0 ? status.st_ino : 0;
     }
 
-    /// Changes the database in place, so that the next start finds it damaged: a run of bytes past the file's header,
-    /// or bytes scattered over the whole file. A damage that SQLite's integrity check passes, as the start runs it, is
-    /// made again.
+    /// Damages the data folder, so that the next start finds it damaged: with a damage of a kind that --damages names,
+    /// or of the bytes where that kind does not fit this database.
     Damage Damaged()
     {
         const QString database = QDir(folder).filePath("db1.box");
-        QDir probe(work.filePath("probe"));
+        QFile file(database);
+        if (!file.open(QIODevice::ReadOnly) || file.size() < 512)
+            throw std::runtime_error("there is no database to damage");
+        const QByteArray sound = file.readAll();
+        file.close();
+        const QString kind = damages[std::uniform_int_distribution<qsizetype>(0, damages.size() - 1)(random)];
+        std::optional<Damage> damage;
+        if (kind == "bytes")
+            damage = DamagedBytes(database, sound);
+        else if (kind == "schema")
+            damage = DamagedName(database, sound);
+        else if (kind == "count" || kind == "page-size" || kind == "encoding")
+            damage = DamagedHeader(database, sound, kind);
+        else if (kind == "version")
+            damage = DamagedVersion(sound);
+        else if (kind == "preferences")
+            damage = DamagedPreferences(database);
+        if (!damage)
+            damage = DamagedBytes(database, sound);
+        ++damaged[damage->kind];
+        return *damage;
+    }
+
+    /// The pages of the database, each with the table or index that owns it.
+    std::map<std::int64_t, QString> Owners(const QString& database, QDir& probe)
+    {
         probe.removeRecursively();
         QDir().mkpath(probe.path());
         const QString copy = probe.filePath("db1.box");
-        QFile file(database);
-        if (!file.open(QIODevice::ReadWrite) || file.size() < 512 || !QFile::copy(database, copy))
-            throw std::runtime_error("there is no database to damage");
+        if (!QFile::copy(database, copy))
+            throw std::runtime_error("the database to damage cannot be copied");
         if (QFile::exists(database + "-wal"))
             QFile::copy(database + "-wal", copy + "-wal");
-        const QByteArray sound = file.readAll();
-        // The header holds a page size of 65536 as 1.
-        const int noted = static_cast<uchar>(sound[16]) << 8 | static_cast<uchar>(sound[17]);
-        const int pageSize = noted == 1 ? 1 << 16 : noted;
-        if (pageSize < 512)
-            throw std::runtime_error("the database to damage has no page size");
         const auto pages = Ask(copy, "SELECT pageno, name FROM dbstat");
         if (!pages)
             throw std::runtime_error("the pages of the database to damage cannot be read");
         std::map<std::int64_t, QString> owners;
         for (const QStringList& row : *pages)
             owners[row[0].toLongLong()] = row[1];
+        return owners;
+    }
+
+    static int PageSizeOf(const QByteArray& bytes)
+    {
+        // The header holds a page size of 65536 as 1.
+        const int noted = static_cast<uchar>(bytes[16]) << 8 | static_cast<uchar>(bytes[17]);
+        const int pageSize = noted == 1 ? 1 << 16 : noted;
+        if (pageSize < 512)
+            throw std::runtime_error("the database to damage has no page size");
+        return pageSize;
+    }
+
+    void Overwrite(const QString& database, const QByteArray& bytes)
+    {
+        QFile file(database);
+        if (!file.open(QIODevice::ReadWrite) || file.write(bytes) != bytes.size() || !file.flush())
+            throw std::runtime_error("the database cannot be damaged");
+    }
+
+    /// A run of bytes past the file's header, or bytes scattered over the whole file. A damage that SQLite's integrity
+    /// check passes, as the start runs it, is made again.
+    Damage DamagedBytes(const QString& database, const QByteArray& sound)
+    {
+        QDir probe(work.filePath("probe"));
+        const std::map<std::int64_t, QString> owners = Owners(database, probe);
+        const QString copy = probe.filePath("db1.box");
+        const int pageSize = PageSizeOf(sound);
         using Uniform = std::uniform_int_distribution<qsizetype>;
         for (int attempt = 0; attempt < 1000; ++attempt) {
             QByteArray bytes = sound;
@@ -319,12 +400,115 @@ private:
             const auto verdict = Ask(copy, "PRAGMA integrity_check(1)");
             if (verdict && verdict->size() == 1 && verdict->front() == QStringList{"ok"})
                 continue;
-            file.seek(0);
-            if (file.write(bytes) != bytes.size() || !file.flush())
-                throw std::runtime_error("the database cannot be damaged");
-            return {bytes, {struck.begin(), struck.end()}, {}, {}};
+            Overwrite(database, bytes);
+            return {bytes, {struck.begin(), struck.end()}, {}, {}, "bytes"};
         }
         throw std::runtime_error("no damage was found by the integrity check");
+    }
+
+    /// One letter of a column's name in the text that defines a table, where the schema holds it now: the text still
+    /// parses and the check passes it, but no build has that column.
+    std::optional<Damage> DamagedName(const QString& database, const QByteArray& sound)
+    {
+        QDir probe(work.filePath("probe"));
+        const std::map<std::int64_t, QString> owners = Owners(database, probe);
+        const int pageSize = PageSizeOf(sound);
+        std::vector<qsizetype> letters;
+        for (qsizetype at = sound.indexOf("CREATE TABLE \""); at >= 0; at = sound.indexOf("CREATE TABLE \"", at + 1)) {
+            const auto owner = owners.find(at / pageSize + 1);
+            const qsizetype end = sound.indexOf(')', at);
+            if (owner == owners.end() || owner->second != "sqlite_schema" || end < 0)
+                continue;
+            // Past the table's name, each name in quotes is a column's.
+            const qsizetype columns = sound.indexOf('(', at);
+            bool isInName = false;
+            for (qsizetype letter = columns; letter < end; ++letter) {
+                if (sound[letter] == '"')
+                    isInName = !isInName;
+                else if (isInName && QChar::isLetter(static_cast<uchar>(sound[letter])))
+                    letters.push_back(letter);
+            }
+        }
+        if (letters.empty())
+            return std::nullopt;
+        const qsizetype at = letters[std::uniform_int_distribution<std::size_t>(0, letters.size() - 1)(random)];
+        QByteArray bytes = sound;
+        // Another letter of the same case, as a changed bit in it would give.
+        const char letter = sound[at];
+        const char base = letter >= 'a' ? 'a' : 'A';
+        bytes[at] = static_cast<char>(base + (letter - base + std::uniform_int_distribution(1, 25)(random)) % 26);
+        Overwrite(database, bytes);
+        return Damage{bytes, {"sqlite_schema"}, {}, {}, "schema"};
+    }
+
+    /// The header's count of pages below what the file holds, where SQLite takes it, its page size, or its text
+    /// encoding.
+    std::optional<Damage> DamagedHeader(const QString& database, const QByteArray& sound, const QString& kind)
+    {
+        QByteArray bytes = sound;
+        const auto setNumber = [&](int at, std::uint32_t number) {
+            for (int byte = 0; byte < 4; ++byte)
+                bytes[at + byte] = static_cast<char>(number >> (24 - 8 * byte) & 0xff);
+        };
+        const int pageSize = PageSizeOf(sound);
+        const std::uint32_t pages = sound.size() / pageSize;
+        if (kind == "count") {
+            // SQLite takes the count only while the header is as new as it.
+            if (NumberAt(sound, 24) != NumberAt(sound, 92) || pages < 2)
+                return std::nullopt;
+            setNumber(28, std::uniform_int_distribution<std::uint32_t>(1, pages - 1)(random));
+        } else if (kind == "page-size") {
+            // Another size, as the header holds it, or two bytes that are none.
+            const int other = 1 << std::uniform_int_distribution(9, 16)(random);
+            int noted = other == 1 << 16 ? 1 : other;
+            if (std::bernoulli_distribution(0.25)(random))
+                noted = std::uniform_int_distribution(0, 0xffff)(random);
+            if (noted == (static_cast<uchar>(sound[16]) << 8 | static_cast<uchar>(sound[17])))
+                return std::nullopt;
+            bytes[16] = static_cast<char>(noted >> 8);
+            bytes[17] = static_cast<char>(noted & 0xff);
+        } else {
+            bytes[59] = static_cast<char>((sound[59] & ~3) | std::uniform_int_distribution(2, 3)(random));
+        }
+        Overwrite(database, bytes);
+        return Damage{bytes, {"sqlite_schema"}, {}, {}, kind};
+    }
+
+    /// A version file that does not parse.
+    Damage DamagedVersion(const QByteArray& sound)
+    {
+        const QStringList files = QDir(folder).entryList({"*_version.txt"}, QDir::Files);
+        if (files.isEmpty())
+            throw std::runtime_error("there is no version file to damage");
+        const char* const texts[] = {"", "zz/yy", "2.1.38"};
+        QFile file(QDir(folder).filePath(files.front()));
+        const QByteArray text = texts[std::uniform_int_distribution(0, 2)(random)];
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size())
+            throw std::runtime_error("the version file cannot be damaged");
+        return {sound, {}, {}, {}, "version"};
+    }
+
+    /// One character of the stored preferences changed, as SQLite stores it: the file stays sound.
+    std::optional<Damage> DamagedPreferences(const QString& database)
+    {
+        const auto lengths = Ask(database, R"(SELECT rowid, length("Values") FROM GamePreferences)");
+        if (!lengths || lengths->empty() || lengths->front()[1].toInt() < 2)
+            return std::nullopt;
+        const QString row = lengths->front()[0];
+        const int at = std::uniform_int_distribution(1, lengths->front()[1].toInt())(random);
+        const QString character = QString(QChar(std::uniform_int_distribution(0x21, 0x7e)(random))).replace("'", "''");
+        const QString change =
+            QString(R"(UPDATE GamePreferences SET "Values" = substr("Values", 1, %1) || '%2' || )"
+                    R"(substr("Values", %3) WHERE rowid = %4 AND substr("Values", %3 - 1, 1) != '%2')")
+                .arg(at - 1)
+                .arg(character)
+                .arg(at + 1)
+                .arg(row);
+        if (!Change(database, change))
+            return std::nullopt;
+        QFile file(database);
+        file.open(QIODevice::ReadOnly);
+        return Damage{file.readAll(), {}, {}, {}, "preferences"};
     }
 
     /// Notes what a step reported saved, and forgets what it was about to remove.
@@ -419,6 +603,8 @@ private:
     Backend backend{settingsFile};
     std::mt19937 random;
     bool fillsDisk;
+    QStringList damages;
+    std::map<QString, int> damaged;
     int nextDraft = 1;
     std::map<QString, Seconds> storedAt;
     std::map<QString, int> scores;
@@ -467,15 +653,24 @@ int main(int argc, char** argv)
     const QCoreApplication application(argc, argv);
     QCommandLineParser parser;
     parser.addOptions({{"kills", "How many kills.", "N", "20"}, {"seed", "The seed of the moments.", "N", "1"},
-        {"full-disk", "Fill and empty the disk of each step at random."}});
+        {"full-disk", "Fill and empty the disk of each step at random."},
+        {"damages", "The kinds of damage that the repair step makes: " + Damages.join(", ") + ".", "KIND,...",
+            Damages.join(',')}});
     parser.addHelpOption();
     parser.process(application);
     if (!parser.positionalArguments().isEmpty()) {
         std::cerr << qPrintable(parser.helpText());
         return 2;
     }
+    const QStringList damages = parser.value("damages").split(',', Qt::SkipEmptyParts);
+    if (damages.isEmpty()
+        || std::ranges::any_of(damages, [](const QString& kind) { return !Damages.contains(kind); })) {
+        std::cerr << "--damages takes " << qPrintable(Damages.join(", ")) << "\n";
+        return 2;
+    }
     try {
-        return KillDrill(parser.value("seed").toUInt(), parser.isSet("full-disk")).Kill(parser.value("kills").toInt())
+        return KillDrill(parser.value("seed").toUInt(), parser.isSet("full-disk"), damages)
+                   .Kill(parser.value("kills").toInt())
             ? 0
             : 1;
     } catch (const std::exception& failure) {
