@@ -324,6 +324,41 @@ TEST(StoredData, TheLogIsFoldedIntoTheDatabaseWhenTheScreenChanges)
     EXPECT_FALSE(QFile::exists(database + "-wal"));
 }
 
+/// No build writes a version file that does not parse: the data is this build's, and no update empties what only an
+/// update leaves to be fetched again, such as the progress of achievements.
+TEST(StoredData, AVersionFileThatCannotBeReadIsThisBuilds)
+{
+    GameDriver game;
+    game.Start();
+    game.EnterAsGuest();
+    auto& achievements = game.Service<Achievements::AchievementContext>();
+    const auto definition = achievements.achievements.Create();
+    definition->id = Guid::createUuid();
+    definition->identifier = "harbour-master";
+    definition->displayName = "Harbour master";
+    definition->target = 1000;
+    achievements.SaveAtOnce([&] { achievements.achievements.Add(definition); });
+    const auto achievement = game.Service<IGame>().FindAchievement("harbour-master");
+    achievement->SetProgress(456);
+    achievement->Save();
+    game.Quit();
+    const CurrentBundleVersion& bundle = game.surroundings.bundle;
+    const QString versionFile = game.folders.Path(bundle.FileName() + "_version.txt");
+    const QByteArray ownVersion = IO::ReadAllBytes(versionFile);
+
+    for (const QString& damaged : {QString(), QString("zz/yy"), bundle.version}) {
+        SCOPED_TRACE(damaged.toStdString());
+        IO::WriteAllText(versionFile, damaged);
+        game.Start();
+        game.EnterAsGuest();
+        EXPECT_THAT(TakeLogged(), ElementsAre(Mentions("The version file is damaged.")));
+        game.OpenMenu("achievements");
+        EXPECT_EQ(game.TextOf("entry0/percentage"), "45%");
+        game.Quit();
+        EXPECT_EQ(IO::ReadAllBytes(versionFile), ownVersion);
+    }
+}
+
 /// That build may run again; this one must leave it everything as it was.
 TEST(StoredData, DataFromANewerBuildIsLeftAsItIs)
 {
