@@ -27,6 +27,11 @@ struct MigrateAttribute {
     MigrationType migrationType;
 };
 
+/// What a table of the player's holds, as the translation that names it in their words where a repair lost it.
+struct KindOfDataAttribute {
+    QString key;
+};
+
 struct PrimaryKeyAttribute {};
 
 struct IndexAttribute {

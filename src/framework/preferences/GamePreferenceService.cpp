@@ -7,7 +7,9 @@ namespace Corvane::Framework {
 
 void GamePreferences::Describe(Platform::Record<GamePreferences>& record)
 {
-    record.Mark(TableAttribute{"GamePreferences"}).Mark(MigrateAttribute{MigrationType::MergePreferOld});
+    record.Mark(TableAttribute{"GamePreferences"})
+        .Mark(MigrateAttribute{MigrationType::MergePreferOld})
+        .Mark(KindOfDataAttribute{"DataRepair.Lost.Settings"});
     record.Field("Id", &GamePreferences::id, PrimaryKeyAttribute()).Field("Values", &GamePreferences::values);
 }
 
