@@ -431,10 +431,14 @@ TEST(StoredData, ALockThatAKilledGameLeftIsNoGameRunning)
         }
     }
 
-    // Killed as it wrote its lock, a game leaves it empty.
+    // Killed as it wrote its lock, a game leaves it empty; a start that is making its lock leaves it so only for a
+    // moment.
     GameDriver game;
     QDir().mkpath(game.folders.persistentData);
-    IO::WriteAllBytes(game.folders.Path("hexharbour.lock"), {});
+    QFile lock(game.folders.Path("hexharbour.lock"));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    lock.close();
     game.Start();
     game.EnterAsGuest();
 }
