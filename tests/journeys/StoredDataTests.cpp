@@ -1,3 +1,4 @@
+#include "framework/preferences/IGamePreferenceService.h"
 #include "framework/util/IO.h"
 #include "platform/quick/Audio.h"
 #include "players/IGame.h"
@@ -235,6 +236,61 @@ TEST(StoredData, ARepairReadsEachOfThePlayersTablesThatIsStillWhole)
         EXPECT_EQ(game.TextOf("entry0/percentage"), lost.contains("achievements") ? "0%" : "45%");
         for (const QString& kept : QDir(game.folders.persistentData).entryList({"db1 damaged *.box"}))
             QFile::remove(game.folders.Path(kept));
+        game.Quit();
+    }
+}
+
+/// One changed byte in the stored preferences loses only the setting that it is in, also where a repair reads them, and
+/// the repair's notice then says that settings were lost.
+TEST(StoredData, AChangedByteInThePreferencesLosesOnlyTheSettingThatItIsIn)
+{
+    GameDriver game;
+    game.Start();
+    game.EnterAsGuest();
+    game.OpenMenu("settings");
+    game.Press("music");
+    game.Press("effects");
+    game.Quit();
+    const QString database = game.folders.Path("db1.box");
+    const QByteArray played = IO::ReadAllBytes(database);
+    const auto preference = [&](const QString& key) {
+        return game.Service<IGamePreferenceService>().GetGamePreferences().GetBool(key);
+    };
+
+    const std::tuple<const char*, QString, QString, bool> damages[] = {
+        {"a member's colon", R"(UPDATE GamePreferences SET "Values" = replace("Values", '"Music":', '"Music"$'))",
+            "Music", false},
+        {"a kind of value",
+            R"(UPDATE GamePreferences SET "Values" = replace("Values", '{"Int32":0}', '{"Int32":"0"}'))",
+            "ApplicationSerialNumber", false},
+        {"a member's colon, and an index within a repair",
+            R"(UPDATE GamePreferences SET "Values" = replace("Values", '"Music":', '"Music"$'))", "Music", true},
+    };
+    for (const auto& [damage, sql, lost, isRepaired] : damages) {
+        SCOPED_TRACE(damage);
+        IO::WriteAllBytes(database, played);
+        ASSERT_EQ(Ask(database, sql, SQLITE_OPEN_READWRITE), 0);
+        if (isRepaired) {
+            IO::WriteAllBytes(database,
+                WithDefinitionGarbled(IO::ReadAllBytes(database), R"(CREATE INDEX "index Users.EmailAddress")"));
+            game.Start();
+            game.WaitForScreen("Introduction");
+            EXPECT_THAT(TakeLogged(),
+                ElementsAre(
+                    Mentions("could not be read and counts as absent: Music"), Mentions("The database was damaged")));
+            EXPECT_THAT(game.AllText("dataRepair/outcome"), Mentions("This is lost"));
+            EXPECT_THAT(game.AllText("dataRepair"), Mentions("your settings"));
+            game.Screenshots("data-repair-settings");
+            game.Press("dataRepair/dismiss");
+            for (const QString& kept : QDir(game.folders.persistentData).entryList({"db1 damaged *.box"}))
+                QFile::remove(game.folders.Path(kept));
+        } else {
+            game.Start();
+            game.WaitForScreen("Introduction");
+            EXPECT_THAT(TakeLogged(), ElementsAre(Mentions("could not be read and counts as absent: " + lost)));
+        }
+        EXPECT_EQ(preference("Music"), lost == "Music") << "Back as it is at first.";
+        EXPECT_FALSE(preference("SoundEffects"));
         game.Quit();
     }
 }

@@ -52,6 +52,10 @@ struct ForeignKeyAttribute {
 /// Neither stored nor tracked.
 struct NoColumnAttribute {};
 
+/// A stored object whose members stand each on its own, such as the preferences: where its text is damaged, every
+/// member that can still be read is kept.
+struct MembersStandAloneAttribute {};
+
 struct MinLengthAttribute {
     int length;
 };

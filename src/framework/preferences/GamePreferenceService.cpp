@@ -10,7 +10,8 @@ void GamePreferences::Describe(Platform::Record<GamePreferences>& record)
     record.Mark(TableAttribute{"GamePreferences"})
         .Mark(MigrateAttribute{MigrationType::MergePreferOld})
         .Mark(KindOfDataAttribute{"DataRepair.Lost.Settings"});
-    record.Field("Id", &GamePreferences::id, PrimaryKeyAttribute()).Field("Values", &GamePreferences::values);
+    record.Field("Id", &GamePreferences::id, PrimaryKeyAttribute())
+        .Field("Values", &GamePreferences::values, MembersStandAloneAttribute());
 }
 
 GamePreferencesContext::GamePreferencesContext(IConnection& connection)
