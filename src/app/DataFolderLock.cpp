@@ -36,23 +36,6 @@ bool IsHeldOpen(const QString& path)
     return !isFree;
 }
 
-/// Whether the process of this machine is known not to be the game: there is none of that number, or it runs another
-/// program, as a number that a killed game had is given again after a restart.
-bool IsGone(qint64 process, const QString& application)
-{
-    if (::kill(static_cast<pid_t>(process), 0) != 0 && errno == ESRCH)
-        return true;
-    char target[4096];
-    const ssize_t length =
-        ::readlink(QByteArray("/proc/" + QByteArray::number(process) + "/exe").constData(), target, sizeof target);
-    if (length <= 0 || application.isEmpty())
-        return false; // Another user's, or one that cannot be told apart.
-    QString program = QFileInfo(QFile::decodeName(QByteArray(target, length))).fileName();
-    if (const QString replaced = " (deleted)"; program.endsWith(replaced)) // A game updated while it runs.
-        program.chop(replaced.size());
-    return program != application;
-}
-
 /// The folder's own number on its disk, which a folder shared between machines keeps and a copy does not.
 std::optional<ino_t> Identity(const QString& folder)
 {
@@ -145,7 +128,9 @@ bool DataFolderLock::IsHeldByALiveProcess(const QString& idleMachine)
         otherMachine = host;
         return host != idleMachine;
     }
-    return !IsGone(process, application);
+    // One whose number another program has now, or that was taken before the machine last started, the lock file has
+    // taken over itself.
+    return ::kill(static_cast<pid_t>(process), 0) == 0 || errno != ESRCH;
 }
 
 /// Whether the lock was taken in this folder rather than in the one that it was copied from. Unless it tells, it was.

@@ -325,6 +325,10 @@ TEST(StartUp, ALockIsTakenOverOnlyWhereItsGameIsKnownToBeGone)
     otherProgram.start("sleep", {"60"});
     ASSERT_TRUE(otherProgram.waitForStarted());
     const qint64 self = QCoreApplication::applicationPid();
+    QList<QByteArray> lastStart = naming(self).split('\n');
+    ASSERT_GE(lastStart.size(), 5);
+    lastStart[4] = "00000000-0000-0000-0000-000000000000";
+    const QByteArray beforeARestart = lastStart.join('\n');
 
     struct Case {
         const char* state;
@@ -339,6 +343,7 @@ TEST(StartUp, ALockIsTakenOverOnlyWhereItsGameIsKnownToBeGone)
         {"a game on a disk that cannot lock files", naming(self), false},
         {"a game that has been killed", naming(killed), true},
         {"a killed game whose number another program has now", naming(otherProgram.processId()), true},
+        {"a game of this machine before it last started", beforeARestart, true},
         {"a copy of a running game's folder", naming(self), true, false, true},
         {"a game on another machine", naming(self, "elsewhere"), false},
         {"a copy of a folder from another machine", naming(self, "elsewhere"), true, false, true},
