@@ -25,15 +25,17 @@ namespace {
 constexpr qint64 LongestStartInSeconds = 30;
 
 /// A running game keeps its lock file open and locked, where the disk can lock files; one that cannot, or a game that
-/// has not locked it yet, leaves it free all the same.
-bool IsHeldOpen(const QString& path)
+/// has not locked it yet, leaves it free all the same. A disk that cannot lock files says so in `canLockFiles`.
+bool IsHeldOpen(const QString& path, bool& canLockFiles)
 {
     const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (handle < 0)
         return true; // Nothing here tells; the process named in it does.
-    const bool isFree = ::flock(handle, LOCK_EX | LOCK_NB) == 0;
+    const int result = ::flock(handle, LOCK_EX | LOCK_NB);
+    const int cause = errno;
     ::close(handle);
-    return !isFree;
+    canLockFiles = result == 0 || (cause != ENOLCK && cause != EOPNOTSUPP && cause != ENOSYS);
+    return result != 0 && canLockFiles;
 }
 
 /// The folder's own number on its disk, which a folder shared between machines keeps and a copy does not.
@@ -80,7 +82,9 @@ bool DataFolderLock::TryAcquire(const QString& idleMachine)
             QFile::setPermissions(replacing.fileName(), QFile::ReadOwner | QFile::WriteOwner);
             if (IsHeldByALiveProcess(idleMachine))
                 return false;
-            if (file.removeStaleLockFile() || !QFile::exists(path)) {
+            // A lock file removes itself only once it has locked itself, which a disk that cannot lock files refuses:
+            // there the lock on replacing it keeps the other starts off.
+            if (file.removeStaleLockFile() || !QFile::exists(path) || (!canLockFiles && QFile::remove(path))) {
                 QFile::remove(folderPath); // Of the game that is gone, which may have had another folder.
                 if (Lock())
                     return true;
@@ -114,7 +118,7 @@ bool DataFolderLock::Lock()
 /// not lock files, and a start may not have locked it yet.
 bool DataFolderLock::IsHeldByALiveProcess(const QString& idleMachine)
 {
-    if (IsHeldOpen(path))
+    if (IsHeldOpen(path, canLockFiles))
         return true;
     qint64 process = 0;
     QString host;

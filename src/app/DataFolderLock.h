@@ -28,4 +28,5 @@ private:
     QString folderPath; ///< Names the folder that the lock is for, which a copy of it is not.
     QLockFile file;
     QString otherMachine;
+    bool canLockFiles = true; ///< As the disk said when the lock was last looked at.
 };

@@ -25,9 +25,31 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <dlfcn.h>
+#include <sys/file.h>
+
 using namespace Corvane::Framework;
 using namespace Testing;
 namespace IO = Utilities::IO;
+
+namespace {
+
+/// While it is set, files cannot be locked, as on a network folder whose lock service does not run.
+bool isWithoutFileLocks = false;
+
+} // namespace
+
+/// Stands in for the system's, for the game's own locks and for those of its lock file.
+extern "C" int flock(int handle, int operation) noexcept
+{
+    if (isWithoutFileLocks) {
+        errno = ENOLCK;
+        return -1;
+    }
+    static const auto system = reinterpret_cast<int (*)(int, int)>(::dlsym(RTLD_NEXT, "flock"));
+    return system(handle, operation);
+}
 
 namespace {
 
@@ -430,6 +452,43 @@ TEST(StartUp, OneStartAtATimeReplacesALockLeftBehind)
     DataFolderLock lock(folder.path());
     EXPECT_TRUE(lock.TryAcquire());
     EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files), ElementsAre("hexharbour.lock", "hexharbour.lock.folder"));
+}
+
+/// On a disk that cannot lock files no lock is held, and what the lock names still keeps a second game off, while a
+/// lock whose game is gone is taken over.
+TEST(StartUp, OnADiskThatCannotLockFilesALockIsTakenOverOnlyWhereItsGameIsGone)
+{
+    QProcess ended;
+    ended.start("true");
+    ASSERT_TRUE(ended.waitForStarted());
+    const qint64 killed = ended.processId();
+    ASSERT_TRUE(ended.waitForFinished());
+    const QTemporaryDir folder;
+    const QString lockFile = folder.filePath("hexharbour.lock");
+    isWithoutFileLocks = true;
+    {
+        DataFolderLock running(folder.path());
+        ASSERT_TRUE(running.TryAcquire());
+        EXPECT_FALSE(DataFolderLock(folder.path()).TryAcquire()) << "A game that runs here.";
+        QList<QByteArray> lock = IO::ReadAllBytes(lockFile).split('\n');
+        ASSERT_GE(lock.size(), 3);
+        lock[2] = "elsewhere";
+        IO::WriteAllBytes(lockFile, lock.join('\n'));
+        DataFolderLock second(folder.path());
+        EXPECT_FALSE(second.TryAcquire()) << "A game that runs on another machine.";
+        EXPECT_EQ(second.OtherMachine(), "elsewhere");
+    }
+    IO::WriteAllBytes(lockFile, {});
+    EXPECT_FALSE(DataFolderLock(folder.path()).TryAcquire()) << "A start that is making its lock.";
+
+    IO::WriteAllBytes(
+        lockFile, QByteArray::number(killed) + "\nhexharbour\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    DataFolderLock next(folder.path());
+    EXPECT_TRUE(next.TryAcquire()) << "A game that has been killed.";
+    EXPECT_EQ(IO::ReadAllBytes(lockFile).split('\n').value(0), QByteArray::number(QCoreApplication::applicationPid()));
+    EXPECT_FALSE(DataFolderLock(folder.path()).TryAcquire());
+    isWithoutFileLocks = false;
+    EXPECT_THAT(TakeLogged(), testing::Contains(Mentions("No locks available")));
 }
 
 TEST(StartUp, TheClockIsTheServersOrSoonTheDevices)
