@@ -37,12 +37,17 @@ namespace {
 
 /// While it is set, files cannot be locked, as on a network folder whose lock service does not run.
 bool isWithoutFileLocks = false;
+/// Where it is set, the next lock waits for it first, as a start on a loaded machine may stall between making its lock
+/// file and locking it.
+std::function<void()> beforeTheNextLock;
 
 } // namespace
 
 /// Stands in for the system's, for the game's own locks and for those of its lock file.
 extern "C" int flock(int handle, int operation) noexcept
 {
+    if (beforeTheNextLock)
+        std::exchange(beforeTheNextLock, {})();
     if (isWithoutFileLocks) {
         errno = ENOLCK;
         return -1;
@@ -452,6 +457,20 @@ TEST(StartUp, OneStartAtATimeReplacesALockLeftBehind)
     DataFolderLock lock(folder.path());
     EXPECT_TRUE(lock.TryAcquire());
     EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files), ElementsAre("hexharbour.lock", "hexharbour.lock.folder"));
+}
+
+/// A start that stalls between making its lock file and locking it keeps a second start off all the same.
+TEST(StartUp, AStartThatStallsBeforeItLocksKeepsTheNextStartOff)
+{
+    const QTemporaryDir folder;
+    std::optional<bool> isTakenMeanwhile;
+    beforeTheNextLock = [&] { isTakenMeanwhile = DataFolderLock(folder.path()).TryAcquire(); };
+    DataFolderLock stalled(folder.path());
+    EXPECT_TRUE(stalled.TryAcquire());
+    EXPECT_EQ(isTakenMeanwhile, false);
+    EXPECT_EQ(IO::ReadAllBytes(folder.filePath("hexharbour.lock")).split('\n').value(0),
+        QByteArray::number(QCoreApplication::applicationPid()));
+    EXPECT_FALSE(DataFolderLock(folder.path()).TryAcquire());
 }
 
 /// On a disk that cannot lock files no lock is held, and what the lock names still keeps a second game off, while a
