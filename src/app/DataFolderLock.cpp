@@ -125,10 +125,13 @@ bool DataFolderLock::IsHeldByALiveProcess(const QString& idleMachine)
     QString application;
     if (!file.getLockInfo(&process, &host, &application))
         return QFile::exists(path) && !IsOlderThanAnyStart();
-    if (!IsForThisFolder())
+    const bool isOtherMachines = !host.isEmpty() && host != QSysInfo::machineHostName();
+    // A folder that machines share may have another number on each, where only the lock that its game holds tells that
+    // it runs, which a disk that cannot lock files does not.
+    if (!IsForThisFolder() && (canLockFiles || !isOtherMachines))
         return false;
     // Another machine's process cannot be asked for; only the player can tell that no game runs there.
-    if (!host.isEmpty() && host != QSysInfo::machineHostName()) {
+    if (isOtherMachines) {
         otherMachine = host;
         return host != idleMachine;
     }

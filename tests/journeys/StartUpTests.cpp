@@ -496,6 +496,12 @@ TEST(StartUp, OnADiskThatCannotLockFilesALockIsTakenOverOnlyWhereItsGameIsGone)
         DataFolderLock second(folder.path());
         EXPECT_FALSE(second.TryAcquire()) << "A game that runs on another machine.";
         EXPECT_EQ(second.OtherMachine(), "elsewhere");
+        // A folder that two machines share may have another number on each, and no lock tells that its game runs.
+        IO::WriteAllBytes(folder.filePath("hexharbour.lock.folder"), "1");
+        DataFolderLock third(folder.path());
+        EXPECT_FALSE(third.TryAcquire())
+            << "A game that runs on another machine, which gives the folder another number.";
+        EXPECT_EQ(third.OtherMachine(), "elsewhere");
     }
     IO::WriteAllBytes(lockFile, {});
     EXPECT_FALSE(DataFolderLock(folder.path()).TryAcquire()) << "A start that is making its lock.";
