@@ -41,8 +41,13 @@ Application::Application(Surroundings surroundings)
         stage.FitToScreen();
     stage.Window().show();
 
+    Attempt([this] { StartUp(); });
+}
+
+void Application::Attempt(const std::function<void()>& step)
+{
     try {
-        StartUp();
+        step();
     } catch (const std::exception& failure) {
         Log::Exception(failure);
         services->Resolve<StartUpStatus>().Fail(failure);
@@ -124,9 +129,34 @@ void Application::StartUp()
         std::make_shared<Settings>(Settings::Load(services->Resolve<Resources>(), surroundings.settingsFile));
     RequireKnownScenes(*settings);
     services->BindInstance(std::move(settings));
-    if (!dataFolderLock.TryAcquire())
-        throw Error("The game is already running. Switch to its window, or close it first.");
+    if (TakeDataFolder())
+        Install();
+}
 
+/// False while the player is asked whether the game that has the folder still runs on another machine.
+bool Application::TakeDataFolder(const QString& idleMachine)
+{
+    if (dataFolderLock.TryAcquire(idleMachine))
+        return true;
+    const QString machine = dataFolderLock.OtherMachine();
+    if (machine.isEmpty())
+        throw Error("The game is already running. Switch to its window, or close it first.");
+    const Error failure(QString("The game may be running on the computer \"%1\", which shares this data folder. "
+                                "Close it there first.")
+                            .arg(machine));
+    Log::Exception(failure);
+    services->Resolve<StartUpStatus>().Fail(
+        failure, QString("The game does not run on \"%1\"").arg(machine), [this, machine] {
+            Attempt([this, machine] {
+                if (TakeDataFolder(machine))
+                    Install();
+            });
+        });
+    return false;
+}
+
+void Application::Install()
+{
     services->BindInstance<GameInstaller>(services->Create<GameInstaller>(surroundings.launchAddress));
     auto& installer = services->Resolve<GameInstaller>();
     lateFailure = installer.Failed.Subscribe(

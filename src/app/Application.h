@@ -41,6 +41,9 @@ private:
     void BindEngine();
     void RegisterScenes();
     void StartUp();
+    bool TakeDataFolder(const QString& idleMachine = {});
+    void Install();
+    void Attempt(const std::function<void()>& step);
     void AskBeforeQuit();
     void RequireKnownScenes(const Corvane::Framework::Settings& settings) const;
 

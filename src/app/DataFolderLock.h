@@ -11,15 +11,22 @@ public:
     DataFolderLock(const DataFolderLock&) = delete;
     DataFolderLock& operator=(const DataFolderLock&) = delete;
 
-    /// False when another game has the folder. A folder that cannot be used at all is an error.
-    bool TryAcquire();
+    /// False when another game has the folder, or may have it. A folder that cannot be used at all is an error.
+    /// A lock of a game on `idleMachine`, where the player says that none runs, counts as left behind.
+    bool TryAcquire(const QString& idleMachine = {});
+    /// Where `TryAcquire` found the folder held by a game on another machine, which cannot be asked here, its name.
+    QString OtherMachine() const { return otherMachine; }
 
 private:
-    bool IsHeldByALiveProcess() const;
+    bool Lock();
+    bool IsHeldByALiveProcess(const QString& idleMachine);
     bool IsForThisFolder() const;
+    bool IsOlderThanAnyStart() const;
 
     QString folder;
     QString path;
     QString folderPath; ///< Names the folder that the lock is for, which a copy of it is not.
     QLockFile file;
+    QString otherMachine;
+    bool canLockFiles = true; ///< As the disk said when the lock was last looked at.
 };

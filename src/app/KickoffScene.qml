@@ -37,12 +37,31 @@ Rectangle {
             text: "Your progress and your missions have been left as they were."
             color: Theme.muted
         }
-        PrimaryButton {
-            objectName: "quit"
+        Toggle {
+            id: noGameThere
+
+            objectName: "noGameThere"
+            Layout.fillWidth: true
+            visible: scene.status.wayOn !== ""
+            text: scene.status.wayOn
+        }
+        RowLayout {
             Layout.alignment: Qt.AlignRight
-            text: "Close the game"
-            focus: true
-            onClicked: scene.status.Quit()
+            spacing: Theme.gap
+
+            SecondaryButton {
+                objectName: "startAnyway"
+                visible: noGameThere.visible
+                enabled: noGameThere.checked
+                text: "Start anyway"
+                onClicked: scene.status.GoOn()
+            }
+            PrimaryButton {
+                objectName: "quit"
+                text: "Close the game"
+                focus: true
+                onClicked: scene.status.Quit()
+            }
         }
     }
 }

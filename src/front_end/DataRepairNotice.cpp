@@ -1,32 +1,23 @@
 #include "front_end/DataRepairNotice.h"
 
 #include "framework/database/ConnectionFactories.h"
+#include "framework/mapper/Attributes.h"
 
 #include <QDir>
 
 namespace Corvane::Framework {
 namespace {
 
-/// The kind of data that each of the player's tables holds, in the player's words.
+/// The kind of data that one of the player's tables holds, in the player's words, as its record says.
 QString KindOf(const QString& table)
 {
-    static const QHash<QString, QString> kinds{
-        {"Scores", "DataRepair.Lost.Progress"},
-        {"MissionSessions", "DataRepair.Lost.Progress"},
-        {"ObjectiveSessions", "DataRepair.Lost.Progress"},
-        {"PlayerSessions", "DataRepair.Lost.PlayLog"},
-        {"ApplicationSessions", "DataRepair.Lost.PlayLog"},
-        {"Users", "DataRepair.Lost.Accounts"},
-        {"Groups", "DataRepair.Lost.Accounts"},
-        {"Organisations", "DataRepair.Lost.Accounts"},
-        {"GroupSubscriptions", "DataRepair.Lost.Accounts"},
-        {"CustomMissions", "DataRepair.Lost.Drafts"},
-        {"CustomObjectives", "DataRepair.Lost.Drafts"},
-        {"AchievementProgress", "DataRepair.Lost.Achievements"},
-        {"GamePreferences", "DataRepair.Lost.Settings"},
-        {"Configurations", "DataRepair.Lost.Settings"},
-    };
-    return kinds.value(table, "DataRepair.Lost.Other");
+    for (const RecordType* type : RecordRegistry::All()) {
+        const auto* name = type->info.marks.Find<TableAttribute>();
+        const auto* kind = type->info.marks.Find<KindOfDataAttribute>();
+        if (name && kind && name->name == table)
+            return kind->key;
+    }
+    return "DataRepair.Lost.Other";
 }
 
 } // namespace

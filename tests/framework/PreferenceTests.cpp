@@ -1,4 +1,5 @@
 #include "framework/bootstrap/SystemInfo.h"
+#include "framework/database/RowForm.h"
 #include "framework/preferences/ConfigurationService.h"
 #include "framework/preferences/GamePreferenceService.h"
 #include "framework/util/IO.h"
@@ -105,6 +106,58 @@ TEST(Preferences, AFailedSaveIsUndoneAndTheNextOneWorks)
     EXPECT_EQ(run.Preferences().GetInt("level"), 1);
     EXPECT_EQ(saves, 1);
     EXPECT_EQ(GameRun(database.Restart()).Preferences().GetInt("level"), 1);
+}
+
+/// Whichever byte of the stored text is changed, and to whatever, every setting that it is not in is read as it was,
+/// but for the one before a changed comma or end, which may be lost as well.
+TEST(Preferences, AChangedByteLosesOnlyTheSettingThatItIsIn)
+{
+    GamePreferences stored;
+    stored.id = Guid::createUuid();
+    stored.SetBool("Music", false);
+    stored.SetBool("SoundEffects", true);
+    stored.SetString("DemoCredentials", R"({"emailAddress":"demo@hexharbour.example","token":"","valid":[1,2]})");
+    stored.SetInt("ApplicationSerialNumber", 7);
+    stored.SetGuid("installationId", Guid::createUuid());
+    stored.SetFloat("volume", 0.1F);
+    stored.SetString("nothing", std::nullopt);
+    const RowForm& form = RowForm::Of(RecordTypeOf<GamePreferences>());
+    const Platform::Row row = form.RowOf(stored);
+    const qsizetype valuesColumn = form.ColumnNames().indexOf("Values");
+    const QString text = row[valuesColumn].As<QString>();
+    std::vector<qsizetype> starts; // Of each member, with the comma before it, and the end.
+    for (const QString& key : stored.values.Keys())
+        starts.push_back(text.indexOf('"' + key + "\":") - 1);
+    starts.push_back(text.size() - 1);
+    {
+        const AnyRecords read = form.RecordsOf({form.ColumnNames(), {row}});
+        const TypedValues& values = std::static_pointer_cast<GamePreferences>(read.at(0))->values;
+        EXPECT_EQ(values, stored.values) << text.toStdString();
+        EXPECT_THAT(TakeLogged(), IsEmpty());
+    }
+
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        for (const QChar changed : {u'$', u'"', u',', u'{', u'}', u':', u'\\', u'x'}) {
+            if (text[at] == changed)
+                continue;
+            SCOPED_TRACE(QString("%1 changed to %2 at %3").arg(text[at]).arg(changed).arg(at).toStdString());
+            Platform::Row damaged = row;
+            damaged[valuesColumn] = Platform::Scalar(QString(text).replace(at, 1, changed));
+            const AnyRecords read = form.RecordsOf({form.ColumnNames(), {damaged}});
+            const TypedValues& values = std::static_pointer_cast<GamePreferences>(read.at(0))->values;
+            int member = 0;
+            for (const auto& [key, value] : stored.values) {
+                const bool holdsIt = at >= starts[member] && at < starts[member + 1];
+                const bool endsIt = at == starts[member + 1];
+                ++member;
+                if (holdsIt)
+                    continue;
+                const TypedValue* kept = values.Find(key);
+                EXPECT_TRUE(kept ? *kept == value : endsIt) << key.toStdString();
+            }
+            TakeLogged();
+        }
+    }
 }
 
 TEST(Configurations, AreFoundByNameAndKeepTheKindOfEachValue)

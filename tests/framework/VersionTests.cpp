@@ -19,15 +19,20 @@ TEST(SymanticVersion, ParsesThreeNumbersAndComparesThemAsNumbers)
         EXPECT_EQ(FailureOf([&] { return SymanticVersion(text); }), "not a valid major version.");
 }
 
+/// A file that does not parse is this build's, unless its version still names another build.
 TEST(VersionService, ReadsWhatTheLastBuildLeft)
 {
     struct Case {
         std::optional<QString> file;
         QString version;
         int build;
+        bool isDamaged = false;
     };
-    for (const Case& test : {Case{{}, "2.1.38", 4053}, Case{"2.0.1/7", "2.0.1", 7}, Case{"2.1.38", "2.1.38", -1},
-             Case{"", "0.0.0", -1}, Case{"2.1.38/x", "0.0.0", -1}, Case{"-1.0.0/7", "-1.0.0", 7}}) {
+    for (const Case& test : {Case{{}, "2.1.38", 4053}, Case{"2.0.1/7", "2.0.1", 7}, Case{"-1.0.0/7", "-1.0.0", 7},
+             Case{"2.1.38", "2.1.38", 4053, true}, Case{"", "2.1.38", 4053, true},
+             Case{"2.1.38/x", "2.1.38", 4053, true}, Case{"zz/yy", "2.1.38", 4053, true},
+             Case{"2.0.1", "2.0.1", -1, true}, Case{"9.0.0/", "9.0.0", -1, true}}) {
+        SCOPED_TRACE(test.file.value_or("no file").toStdString());
         const TestFolders folders;
         const QString path = folders.Path("com_corvane_test_version.txt");
         if (test.file)
@@ -37,12 +42,13 @@ TEST(VersionService, ReadsWhatTheLastBuildLeft)
         service.Load([] {});
         EXPECT_EQ(service.SavedVersion().ToString(), test.version);
         EXPECT_EQ(service.SavedBuildNumber(), test.build);
-        EXPECT_EQ(Utilities::IO::ReadAllBytes(path), test.file.value_or("2.1.38/4053"));
+        const bool isThisBuilds = !test.file || test.build == 4053;
+        EXPECT_EQ(Utilities::IO::ReadAllBytes(path), isThisBuilds ? "2.1.38/4053" : *test.file);
+        EXPECT_EQ(TakeLogged().size(), test.isDamaged ? 1 : 0);
 
         service.MigrationDone();
         EXPECT_EQ(Utilities::IO::ReadAllBytes(path), "2.1.38/4053");
     }
-    EXPECT_EQ(TakeLogged().size(), 2);
 }
 
 } // namespace

@@ -19,12 +19,42 @@
 #include "support/TestBackend.h"
 #include "support/Testing.h"
 
+#include <QLockFile>
 #include <QProcess>
 #include <QQmlComponent>
+#include <QSysInfo>
+#include <QTemporaryDir>
+
+#include <cerrno>
+#include <dlfcn.h>
+#include <sys/file.h>
 
 using namespace Corvane::Framework;
 using namespace Testing;
 namespace IO = Utilities::IO;
+
+namespace {
+
+/// While it is set, files cannot be locked, as on a network folder whose lock service does not run.
+bool isWithoutFileLocks = false;
+/// Where it is set, the next lock waits for it first, as a start on a loaded machine may stall between making its lock
+/// file and locking it.
+std::function<void()> beforeTheNextLock;
+
+} // namespace
+
+/// Stands in for the system's, for the game's own locks and for those of its lock file.
+extern "C" int flock(int handle, int operation) noexcept
+{
+    if (beforeTheNextLock)
+        std::exchange(beforeTheNextLock, {})();
+    if (isWithoutFileLocks) {
+        errno = ENOLCK;
+        return -1;
+    }
+    static const auto system = reinterpret_cast<int (*)(int, int)>(::dlsym(RTLD_NEXT, "flock"));
+    return system(handle, operation);
+}
 
 namespace {
 
@@ -289,6 +319,201 @@ TEST(StartUp, OnlyOneGameRunsOnADataFolder)
     named.write("1");
     named.close();
     EXPECT_FALSE(DataFolderLock(game.folders.persistentData).TryAcquire());
+}
+
+/// The states in which a start finds another game's lock, such as a game that stalls between making its lock file and
+/// locking it leaves, or one on a disk that cannot lock files. Only a lock whose game is known to be gone, one taken in
+/// another folder, or one that has named nobody for longer than any start takes is taken over.
+TEST(StartUp, ALockIsTakenOverOnlyWhereItsGameIsKnownToBeGone)
+{
+    const QTemporaryDir scratch;
+    QByteArray ownLock; // As a game of this machine that runs as this process writes it.
+    {
+        DataFolderLock own(scratch.path());
+        ASSERT_TRUE(own.TryAcquire());
+        ownLock = IO::ReadAllBytes(scratch.filePath("hexharbour.lock"));
+    }
+    const auto naming = [&](qint64 process, const QByteArray& host = {}) {
+        QList<QByteArray> lines = ownLock.split('\n');
+        lines[0] = QByteArray::number(process);
+        if (!host.isEmpty()) {
+            lines[2] = host;
+            if (lines.size() > 3)
+                lines[3] = "0123456789abcdef";
+        }
+        return lines.join('\n');
+    };
+    QProcess ended;
+    ended.start("true");
+    ASSERT_TRUE(ended.waitForStarted());
+    const qint64 killed = ended.processId();
+    ASSERT_TRUE(ended.waitForFinished());
+    QProcess otherProgram; // Has the number that a killed game had, as it may after a restart.
+    otherProgram.start("sleep", {"60"});
+    ASSERT_TRUE(otherProgram.waitForStarted());
+    const qint64 self = QCoreApplication::applicationPid();
+    QList<QByteArray> lastStart = naming(self).split('\n');
+    ASSERT_GE(lastStart.size(), 5);
+    lastStart[4] = "00000000-0000-0000-0000-000000000000";
+    const QByteArray beforeARestart = lastStart.join('\n');
+
+    struct Case {
+        const char* state;
+        QByteArray lock;
+        bool isTaken;
+        bool isOld = false;
+        bool isCopy = false;
+    };
+    const Case cases[] = {
+        {"a start that has made its lock but not yet locked it", {}, false},
+        {"a game killed as it made its lock", {}, true, true},
+        {"a game on a disk that cannot lock files", naming(self), false},
+        {"a game that has been killed", naming(killed), true},
+        {"a killed game whose number another program has now", naming(otherProgram.processId()), true},
+        {"a game of this machine before it last started", beforeARestart, true},
+        {"a copy of a running game's folder", naming(self), true, false, true},
+        {"a game on another machine", naming(self, "elsewhere"), false},
+        {"a copy of a folder from another machine", naming(self, "elsewhere"), true, false, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.state);
+        const QTemporaryDir folder;
+        IO::WriteAllBytes(folder.filePath("hexharbour.lock"), test.lock);
+        if (test.isOld) {
+            QFile lock(folder.filePath("hexharbour.lock"));
+            ASSERT_TRUE(lock.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+        }
+        if (test.isCopy)
+            IO::WriteAllBytes(folder.filePath("hexharbour.lock.folder"), "1");
+
+        DataFolderLock lock(folder.path());
+        EXPECT_EQ(lock.TryAcquire(), test.isTaken);
+        if (!test.isTaken) {
+            EXPECT_EQ(IO::ReadAllBytes(folder.filePath("hexharbour.lock")), test.lock);
+        }
+        EXPECT_EQ(lock.OtherMachine(), !test.isTaken && test.lock.contains("elsewhere") ? "elsewhere" : "");
+    }
+    otherProgram.kill();
+    otherProgram.waitForFinished();
+
+    const QTemporaryDir folder;
+    const QString lockFile = folder.filePath("hexharbour.lock");
+    // Where the player says that no game runs on that machine, its lock counts as left behind.
+    IO::WriteAllBytes(lockFile, naming(self, "elsewhere"));
+    EXPECT_FALSE(DataFolderLock(folder.path()).TryAcquire("somewhere else"));
+    DataFolderLock taken(folder.path());
+    EXPECT_TRUE(taken.TryAcquire("elsewhere"));
+    EXPECT_FALSE(DataFolderLock(folder.path()).TryAcquire("elsewhere")) << "Now this game's lock.";
+}
+
+/// A lock of a game on another machine, which cannot be asked here: also one that a game left before its machine was
+/// renamed. The window names that machine, and once the player says that no game runs there, the game starts.
+TEST(StartUp, AGameOnAnotherMachineIsNamedAndThePlayerMayStartOnceItRunsThereNoLonger)
+{
+    GameDriver game;
+    const QString lockFile = game.folders.Path("hexharbour.lock");
+    game.Start();
+    game.EnterAsGuest();
+    QList<QByteArray> lock = IO::ReadAllBytes(lockFile).split('\n');
+    game.Quit();
+    ASSERT_GE(lock.size(), 3);
+    lock[2] = "harbour-office";
+    IO::WriteAllBytes(lockFile, lock.join('\n'));
+
+    game.Start();
+    game.Wait(4);
+    EXPECT_THAT(game.AllText("startUpFailure"), Mentions("The game may be running on the computer \"harbour-office\""));
+    EXPECT_THAT(TakeLogged(), ElementsAre(Mentions("harbour-office")));
+    EXPECT_THAT(game.Obstacle("startUpFailure/startAnyway"), Mentions("disabled"));
+    game.Press("startUpFailure/noGameThere");
+    game.Screenshots("lock-of-another-machine");
+    game.Press("startUpFailure/startAnyway");
+    game.EnterAsGuest();
+    EXPECT_EQ(IO::ReadAllBytes(lockFile).split('\n').value(2), QSysInfo::machineHostName().toUtf8());
+}
+
+/// A start that replaces a lock left behind keeps every other start off until its own lock is whole: two that found
+/// the same lock left behind would otherwise remove each other's new one.
+TEST(StartUp, OneStartAtATimeReplacesALockLeftBehind)
+{
+    QProcess ended;
+    ended.start("true");
+    ASSERT_TRUE(ended.waitForStarted());
+    const qint64 killed = ended.processId();
+    ASSERT_TRUE(ended.waitForFinished());
+    const QTemporaryDir folder;
+    const QString lockFile = folder.filePath("hexharbour.lock");
+    const QByteArray leftBehind =
+        QByteArray::number(killed) + "\nhexharbour\n" + QSysInfo::machineHostName().toUtf8() + "\n";
+    IO::WriteAllBytes(lockFile, leftBehind);
+
+    {
+        QLockFile replacing(lockFile + ".rmlock");
+        ASSERT_TRUE(replacing.tryLock());
+        EXPECT_FALSE(DataFolderLock(folder.path()).TryAcquire());
+        EXPECT_EQ(IO::ReadAllBytes(lockFile), leftBehind);
+    }
+    DataFolderLock lock(folder.path());
+    EXPECT_TRUE(lock.TryAcquire());
+    EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files), ElementsAre("hexharbour.lock", "hexharbour.lock.folder"));
+}
+
+/// A start that stalls between making its lock file and locking it keeps a second start off all the same.
+TEST(StartUp, AStartThatStallsBeforeItLocksKeepsTheNextStartOff)
+{
+    const QTemporaryDir folder;
+    std::optional<bool> isTakenMeanwhile;
+    beforeTheNextLock = [&] { isTakenMeanwhile = DataFolderLock(folder.path()).TryAcquire(); };
+    DataFolderLock stalled(folder.path());
+    EXPECT_TRUE(stalled.TryAcquire());
+    EXPECT_EQ(isTakenMeanwhile, false);
+    EXPECT_EQ(IO::ReadAllBytes(folder.filePath("hexharbour.lock")).split('\n').value(0),
+        QByteArray::number(QCoreApplication::applicationPid()));
+    EXPECT_FALSE(DataFolderLock(folder.path()).TryAcquire());
+}
+
+/// On a disk that cannot lock files no lock is held, and what the lock names still keeps a second game off, while a
+/// lock whose game is gone is taken over.
+TEST(StartUp, OnADiskThatCannotLockFilesALockIsTakenOverOnlyWhereItsGameIsGone)
+{
+    QProcess ended;
+    ended.start("true");
+    ASSERT_TRUE(ended.waitForStarted());
+    const qint64 killed = ended.processId();
+    ASSERT_TRUE(ended.waitForFinished());
+    const QTemporaryDir folder;
+    const QString lockFile = folder.filePath("hexharbour.lock");
+    isWithoutFileLocks = true;
+    {
+        DataFolderLock running(folder.path());
+        ASSERT_TRUE(running.TryAcquire());
+        EXPECT_FALSE(DataFolderLock(folder.path()).TryAcquire()) << "A game that runs here.";
+        QList<QByteArray> lock = IO::ReadAllBytes(lockFile).split('\n');
+        ASSERT_GE(lock.size(), 3);
+        lock[2] = "elsewhere";
+        IO::WriteAllBytes(lockFile, lock.join('\n'));
+        DataFolderLock second(folder.path());
+        EXPECT_FALSE(second.TryAcquire()) << "A game that runs on another machine.";
+        EXPECT_EQ(second.OtherMachine(), "elsewhere");
+        // A folder that two machines share may have another number on each, and no lock tells that its game runs.
+        IO::WriteAllBytes(folder.filePath("hexharbour.lock.folder"), "1");
+        DataFolderLock third(folder.path());
+        EXPECT_FALSE(third.TryAcquire())
+            << "A game that runs on another machine, which gives the folder another number.";
+        EXPECT_EQ(third.OtherMachine(), "elsewhere");
+    }
+    IO::WriteAllBytes(lockFile, {});
+    EXPECT_FALSE(DataFolderLock(folder.path()).TryAcquire()) << "A start that is making its lock.";
+
+    IO::WriteAllBytes(
+        lockFile, QByteArray::number(killed) + "\nhexharbour\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    DataFolderLock next(folder.path());
+    EXPECT_TRUE(next.TryAcquire()) << "A game that has been killed.";
+    EXPECT_EQ(IO::ReadAllBytes(lockFile).split('\n').value(0), QByteArray::number(QCoreApplication::applicationPid()));
+    EXPECT_FALSE(DataFolderLock(folder.path()).TryAcquire());
+    isWithoutFileLocks = false;
+    EXPECT_THAT(TakeLogged(), testing::Contains(Mentions("No locks available")));
 }
 
 TEST(StartUp, TheClockIsTheServersOrSoonTheDevices)

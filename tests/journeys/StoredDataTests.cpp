@@ -1,3 +1,4 @@
+#include "framework/preferences/IGamePreferenceService.h"
 #include "framework/util/IO.h"
 #include "platform/quick/Audio.h"
 #include "players/IGame.h"
@@ -251,6 +252,61 @@ TEST(StoredData, ARepairReadsEachOfThePlayersTablesThatIsStillWhole)
     }
 }
 
+/// One changed byte in the stored preferences loses only the setting that it is in, also where a repair reads them, and
+/// the repair's notice then says that settings were lost.
+TEST(StoredData, AChangedByteInThePreferencesLosesOnlyTheSettingThatItIsIn)
+{
+    GameDriver game;
+    game.Start();
+    game.EnterAsGuest();
+    game.OpenMenu("settings");
+    game.Press("music");
+    game.Press("effects");
+    game.Quit();
+    const QString database = game.folders.Path("db1.box");
+    const QByteArray played = IO::ReadAllBytes(database);
+    const auto preference = [&](const QString& key) {
+        return game.Service<IGamePreferenceService>().GetGamePreferences().GetBool(key);
+    };
+
+    const std::tuple<const char*, QString, QString, bool> damages[] = {
+        {"a member's colon", R"(UPDATE GamePreferences SET "Values" = replace("Values", '"Music":', '"Music"$'))",
+            "Music", false},
+        {"a kind of value",
+            R"(UPDATE GamePreferences SET "Values" = replace("Values", '{"Int32":0}', '{"Int32":"0"}'))",
+            "ApplicationSerialNumber", false},
+        {"a member's colon, and an index within a repair",
+            R"(UPDATE GamePreferences SET "Values" = replace("Values", '"Music":', '"Music"$'))", "Music", true},
+    };
+    for (const auto& [damage, sql, lost, isRepaired] : damages) {
+        SCOPED_TRACE(damage);
+        IO::WriteAllBytes(database, played);
+        ASSERT_EQ(Ask(database, sql, SQLITE_OPEN_READWRITE), 0);
+        if (isRepaired) {
+            IO::WriteAllBytes(database,
+                WithDefinitionGarbled(IO::ReadAllBytes(database), R"(CREATE INDEX "index Users.EmailAddress")"));
+            game.Start();
+            game.WaitForScreen("Introduction");
+            EXPECT_THAT(TakeLogged(),
+                ElementsAre(
+                    Mentions("could not be read and counts as absent: Music"), Mentions("The database was damaged")));
+            EXPECT_THAT(game.AllText("dataRepair/outcome"), Mentions("This is lost"));
+            EXPECT_THAT(game.AllText("dataRepair"), Mentions("your settings"));
+            game.Screenshots("data-repair-settings");
+            game.Press("dataRepair/dismiss");
+            for (const QString& kept : QDir(game.folders.persistentData).entryList({"db1 damaged *.box"}))
+                QFile::remove(game.folders.Path(kept));
+        } else {
+            game.Start();
+            game.WaitForScreen("Introduction");
+            EXPECT_THAT(TakeLogged(), ElementsAre(Mentions("could not be read and counts as absent: " + lost)));
+        }
+        EXPECT_EQ(preference("Music"), lost == "Music") << "Back as it is at first.";
+        EXPECT_FALSE(preference("SoundEffects"));
+        game.Quit();
+    }
+}
+
 /// The file with one byte of an index's entry for the key changed: the index's pages stay sound, but the entry no
 /// longer leads to its row.
 QByteArray WithIndexEntryChanged(const QString& database, const QString& index, const Guid& key)
@@ -336,6 +392,41 @@ TEST(StoredData, TheLogIsFoldedIntoTheDatabaseWhenTheScreenChanges)
     EXPECT_FALSE(QFile::exists(database + "-wal"));
 }
 
+/// No build writes a version file that does not parse: the data is this build's, and no update empties what only an
+/// update leaves to be fetched again, such as the progress of achievements.
+TEST(StoredData, AVersionFileThatCannotBeReadIsThisBuilds)
+{
+    GameDriver game;
+    game.Start();
+    game.EnterAsGuest();
+    auto& achievements = game.Service<Achievements::AchievementContext>();
+    const auto definition = achievements.achievements.Create();
+    definition->id = Guid::createUuid();
+    definition->identifier = "harbour-master";
+    definition->displayName = "Harbour master";
+    definition->target = 1000;
+    achievements.SaveAtOnce([&] { achievements.achievements.Add(definition); });
+    const auto achievement = game.Service<IGame>().FindAchievement("harbour-master");
+    achievement->SetProgress(456);
+    achievement->Save();
+    game.Quit();
+    const CurrentBundleVersion& bundle = game.surroundings.bundle;
+    const QString versionFile = game.folders.Path(bundle.FileName() + "_version.txt");
+    const QByteArray ownVersion = IO::ReadAllBytes(versionFile);
+
+    for (const QString& damaged : {QString(), QString("zz/yy"), bundle.version}) {
+        SCOPED_TRACE(damaged.toStdString());
+        IO::WriteAllText(versionFile, damaged);
+        game.Start();
+        game.EnterAsGuest();
+        EXPECT_THAT(TakeLogged(), ElementsAre(Mentions("The version file is damaged.")));
+        game.OpenMenu("achievements");
+        EXPECT_EQ(game.TextOf("entry0/percentage"), "45%");
+        game.Quit();
+        EXPECT_EQ(IO::ReadAllBytes(versionFile), ownVersion);
+    }
+}
+
 /// That build may run again; this one must leave it everything as it was.
 TEST(StoredData, DataFromANewerBuildIsLeftAsItIs)
 {
@@ -408,10 +499,14 @@ TEST(StoredData, ALockThatAKilledGameLeftIsNoGameRunning)
         }
     }
 
-    // Killed as it wrote its lock, a game leaves it empty.
+    // Killed as it wrote its lock, a game leaves it empty; a start that is making its lock leaves it so only for a
+    // moment.
     GameDriver game;
     QDir().mkpath(game.folders.persistentData);
-    IO::WriteAllBytes(game.folders.Path("hexharbour.lock"), {});
+    QFile lock(game.folders.Path("hexharbour.lock"));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    lock.close();
     game.Start();
     game.EnterAsGuest();
 }

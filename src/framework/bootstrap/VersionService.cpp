@@ -40,16 +40,21 @@ void VersionService::MigrationDone()
 void VersionService::ReadSaved()
 {
     const QStringList pieces = QString::fromUtf8(IO::ReadAllBytes(path)).split(u'/');
-    bool isIntact = true;
-    savedBuildNumber = pieces.size() > 1 ? pieces[1].toInt(&isIntact) : -1;
-    if (isIntact && SymanticVersion::IsValid(pieces[0])) {
+    bool isIntact = pieces.size() > 1;
+    savedBuildNumber = isIntact ? pieces[1].toInt(&isIntact) : -1;
+    const bool hasVersion = SymanticVersion::IsValid(pieces[0]);
+    if (hasVersion)
         savedVersion = SymanticVersion(pieces[0]);
+    if (isIntact && hasVersion)
         return;
-    }
-    // Older than any build, so that the store is migrated and the file written anew.
+    // No build writes such a file. Where the version still reads as another one's, that build's data is updated or
+    // left alone; otherwise it is this build's, so that no update empties what only an update leaves to be fetched
+    // again, such as the progress of achievements.
     Platform::Log::Warning("The version file is damaged.");
-    savedVersion = {0, 0, 0};
-    savedBuildNumber = -1;
+    if (hasVersion && savedVersion != applicationVersion)
+        savedBuildNumber = -1;
+    else
+        MigrationDone();
 }
 
 } // namespace Corvane::Framework

@@ -20,7 +20,7 @@ public:
 struct DatabaseRepair {
     QString keptCopy; ///< Where the damaged file lies now, as it was found.
     QStringList readTables; ///< The player's tables that were carried over.
-    QStringList lostTables; ///< The player's tables that could not be read.
+    QStringList lostTables; ///< The player's tables that could not be read, wholly or in part.
     QString note; ///< The file that keeps this for a later start, in case the run ends before the player has seen it.
 
     bool IsEmpty() const { return keptCopy.isEmpty(); }

@@ -1,6 +1,7 @@
 #include "framework/database/MigrationManager.h"
 
 #include "framework/database/Connection.h"
+#include "framework/database/RowForm.h"
 #include "platform/Log.h"
 
 #include <QHash>
@@ -142,8 +143,12 @@ void MigrationManager::SalvageTable(
 {
     try {
         if (currentDb.Schema().contains(metaData.TableName())) {
+            const UnreadTexts unread;
             MigrateTable(metaData, currentDb, newDb, memoryDb, migrationType);
             salvage->readTables.append(metaData.TableName());
+            // Some of what it holds, such as a setting, is lost all the same.
+            if (unread.Count() > 0)
+                salvage->lostTables.append(metaData.TableName());
             return;
         }
     } catch (const std::exception& failure) {

@@ -8,6 +8,30 @@ namespace Corvane::Framework {
 /// What a column holds for the value at an address: the value itself if it is a scalar, else its JSON.
 Platform::Scalar ToColumn(const void* value, const Platform::ValueOperations& operations);
 
+/// Counts, while it lives, the stored texts read in this thread that could not be read, wholly or in part.
+class UnreadTexts {
+public:
+    UnreadTexts()
+        : outer(std::exchange(current, this))
+    {
+    }
+    ~UnreadTexts() { current = outer; }
+    UnreadTexts(const UnreadTexts&) = delete;
+    UnreadTexts& operator=(const UnreadTexts&) = delete;
+
+    int Count() const { return count; }
+    static void Note()
+    {
+        for (UnreadTexts* counting = current; counting; counting = counting->outer)
+            ++counting->count;
+    }
+
+private:
+    static inline thread_local UnreadTexts* current = nullptr;
+    UnreadTexts* outer;
+    int count = 0;
+};
+
 /// Turns the records of one class into rows and back. Each stored member has a column of its name.
 class RowForm {
 public:

@@ -27,6 +27,11 @@ struct MigrateAttribute {
     MigrationType migrationType;
 };
 
+/// What a table of the player's holds, as the translation that names it in their words where a repair lost it.
+struct KindOfDataAttribute {
+    QString key;
+};
+
 struct PrimaryKeyAttribute {};
 
 struct IndexAttribute {
@@ -46,6 +51,10 @@ struct ForeignKeyAttribute {
 
 /// Neither stored nor tracked.
 struct NoColumnAttribute {};
+
+/// A stored object whose members stand each on its own, such as the preferences: where its text is damaged, every
+/// member that can still be read is kept.
+struct MembersStandAloneAttribute {};
 
 struct MinLengthAttribute {
     int length;

@@ -7,7 +7,9 @@ namespace Corvane::Framework {
 
 void Configuration::Describe(Platform::Record<Configuration>& record)
 {
-    record.Mark(TableAttribute{"Configurations"}).Mark(MigrateAttribute{MigrationType::MergePreferNew});
+    record.Mark(TableAttribute{"Configurations"})
+        .Mark(MigrateAttribute{MigrationType::MergePreferNew})
+        .Mark(KindOfDataAttribute{"DataRepair.Lost.Settings"});
     record.Field("Id", &Configuration::id, PrimaryKeyAttribute())
         .Field("Name", &Configuration::name, StringIndexAttribute{64, true})
         .Field("ConfigurationEntries", &Configuration::configurationEntries);

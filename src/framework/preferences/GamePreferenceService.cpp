@@ -7,8 +7,11 @@ namespace Corvane::Framework {
 
 void GamePreferences::Describe(Platform::Record<GamePreferences>& record)
 {
-    record.Mark(TableAttribute{"GamePreferences"}).Mark(MigrateAttribute{MigrationType::MergePreferOld});
-    record.Field("Id", &GamePreferences::id, PrimaryKeyAttribute()).Field("Values", &GamePreferences::values);
+    record.Mark(TableAttribute{"GamePreferences"})
+        .Mark(MigrateAttribute{MigrationType::MergePreferOld})
+        .Mark(KindOfDataAttribute{"DataRepair.Lost.Settings"});
+    record.Field("Id", &GamePreferences::id, PrimaryKeyAttribute())
+        .Field("Values", &GamePreferences::values, MembersStandAloneAttribute());
 }
 
 GamePreferencesContext::GamePreferencesContext(IConnection& connection)

@@ -25,6 +25,8 @@ public:
     {
     }
 
+    qsizetype Position() const { return position; }
+
     JsonValue ParseValue(int depth)
     {
         SkipSpace();
@@ -262,6 +264,14 @@ private:
 JsonValue ParseJson(QStringView text)
 {
     return Parser(text).ParseValue(0);
+}
+
+JsonValue ParseJson(QStringView text, qsizetype& end)
+{
+    Parser parser(text);
+    JsonValue value = parser.ParseValue(0);
+    end = parser.Position();
+    return value;
 }
 
 } // namespace Platform

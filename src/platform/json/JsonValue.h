@@ -93,6 +93,8 @@ private:
 /// NaN and Infinity; it refuses a repeated member name and more than 512 levels. A number is a double if it has a
 /// fraction or an exponent.
 JsonValue ParseJson(QStringView text);
+/// The same, and where in the text the value ends.
+JsonValue ParseJson(QStringView text, qsizetype& end);
 
 enum class JsonStyle {
     Compact, ///< The form of stored missions: no white space, and the dialect's own escapes and numbers.

@@ -7,7 +7,9 @@ namespace Corvane::Framework::Achievements {
 
 void Achievement::Describe(Platform::Record<Achievement>& record)
 {
-    record.Mark(TableAttribute{"Achievements"}).Mark(MigrateAttribute{MigrationType::NoMigrate});
+    record.Mark(TableAttribute{"Achievements"})
+        .Mark(MigrateAttribute{MigrationType::NoMigrate})
+        .Mark(KindOfDataAttribute{"DataRepair.Lost.Achievements"});
     record.Field("Id", &Achievement::id, PrimaryKeyAttribute())
         .Field("Identifier", &Achievement::identifier, StringIndexAttribute{.length = 64, .isUnique = true})
         .Field("DisplayName", &Achievement::displayName)
@@ -18,7 +20,9 @@ void Achievement::Describe(Platform::Record<Achievement>& record)
 
 void AchievementProgress::Describe(Platform::Record<AchievementProgress>& record)
 {
-    record.Mark(TableAttribute{"AchievementProgress"}).Mark(MigrateAttribute{MigrationType::NoMigrate});
+    record.Mark(TableAttribute{"AchievementProgress"})
+        .Mark(MigrateAttribute{MigrationType::NoMigrate})
+        .Mark(KindOfDataAttribute{"DataRepair.Lost.Achievements"});
     record.Field("Id", &AchievementProgress::id, PrimaryKeyAttribute())
         .Field("PortalId", &AchievementProgress::portalId, IndexAttribute())
         .Field("ModifiedAt", &AchievementProgress::modifiedAt)

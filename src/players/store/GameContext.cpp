@@ -19,7 +19,9 @@ GameContext::GameContext(IConnection& connection)
 
 void UserState::Describe(Record<UserState>& record)
 {
-    record.Mark(TableAttribute{"Users"}).Mark(MigrateAttribute{MergePreferNew});
+    record.Mark(TableAttribute{"Users"})
+        .Mark(MigrateAttribute{MergePreferNew})
+        .Mark(KindOfDataAttribute{"DataRepair.Lost.Accounts"});
     record.Field("Id", &UserState::id, PrimaryKeyAttribute())
         .Field("IsPartOfDemo", &UserState::isPartOfDemo, IsPartOfDemoAttribute())
         .Field("EmailAddress", &UserState::emailAddress, StringIndexAttribute{100})
@@ -31,7 +33,9 @@ void UserState::Describe(Record<UserState>& record)
 
 void GroupState::Describe(Record<GroupState>& record)
 {
-    record.Mark(TableAttribute{"Groups"}).Mark(MigrateAttribute{MergePreferNew});
+    record.Mark(TableAttribute{"Groups"})
+        .Mark(MigrateAttribute{MergePreferNew})
+        .Mark(KindOfDataAttribute{"DataRepair.Lost.Accounts"});
     record.Field("Id", &GroupState::id, PrimaryKeyAttribute())
         .Field("IsPartOfDemo", &GroupState::isPartOfDemo, IsPartOfDemoAttribute())
         .Field("DisplayName", &GroupState::displayName)
@@ -41,7 +45,9 @@ void GroupState::Describe(Record<GroupState>& record)
 
 void OrganisationState::Describe(Record<OrganisationState>& record)
 {
-    record.Mark(TableAttribute{"Organisations"}).Mark(MigrateAttribute{MergePreferNew});
+    record.Mark(TableAttribute{"Organisations"})
+        .Mark(MigrateAttribute{MergePreferNew})
+        .Mark(KindOfDataAttribute{"DataRepair.Lost.Accounts"});
     record.Field("Id", &OrganisationState::id, PrimaryKeyAttribute())
         .Field("IsPartOfDemo", &OrganisationState::isPartOfDemo, IsPartOfDemoAttribute())
         .Field("DisplayName", &OrganisationState::displayName)
@@ -50,7 +56,9 @@ void OrganisationState::Describe(Record<OrganisationState>& record)
 
 void GroupSubscriptionState::Describe(Record<GroupSubscriptionState>& record)
 {
-    record.Mark(TableAttribute{"GroupSubscriptions"}).Mark(MigrateAttribute{MergePreferNew});
+    record.Mark(TableAttribute{"GroupSubscriptions"})
+        .Mark(MigrateAttribute{MergePreferNew})
+        .Mark(KindOfDataAttribute{"DataRepair.Lost.Accounts"});
     record.Field("Id", &GroupSubscriptionState::id, PrimaryKeyAttribute())
         .Field("GroupId", &GroupSubscriptionState::groupId, ForeignKeyAttribute{"Groups"})
         .Field("UserId", &GroupSubscriptionState::userId)
@@ -99,7 +107,9 @@ void ObjectiveState::Describe(Record<ObjectiveState>& record)
 
 void CustomMissionState::Describe(Record<CustomMissionState>& record)
 {
-    record.Mark(TableAttribute{"CustomMissions"}).Mark(MigrateAttribute{MergePreferNew});
+    record.Mark(TableAttribute{"CustomMissions"})
+        .Mark(MigrateAttribute{MergePreferNew})
+        .Mark(KindOfDataAttribute{"DataRepair.Lost.Drafts"});
     record.Inherit<BaseMissionState>()
         .Field("PortalMissionId", &CustomMissionState::portalMissionId)
         .Field("Code", &CustomMissionState::code, StringIndexAttribute{6})
@@ -116,7 +126,9 @@ void CustomMissionState::Describe(Record<CustomMissionState>& record)
 
 void CustomObjectiveState::Describe(Record<CustomObjectiveState>& record)
 {
-    record.Mark(TableAttribute{"CustomObjectives"}).Mark(MigrateAttribute{MergePreferNew});
+    record.Mark(TableAttribute{"CustomObjectives"})
+        .Mark(MigrateAttribute{MergePreferNew})
+        .Mark(KindOfDataAttribute{"DataRepair.Lost.Drafts"});
     record.Inherit<BaseObjectiveState>()
         .Field("MissionId", &CustomObjectiveState::missionId, ForeignKeyAttribute{"CustomMissions"})
         .Field("Mission", &CustomObjectiveState::mission, NavigationPropertyAttribute());
@@ -124,7 +136,9 @@ void CustomObjectiveState::Describe(Record<CustomObjectiveState>& record)
 
 void CustomMissionPromotionState::Describe(Record<CustomMissionPromotionState>& record)
 {
-    record.Mark(TableAttribute{"CustomMissionPromotions"}).Mark(MigrateAttribute{NoMigrate});
+    record.Mark(TableAttribute{"CustomMissionPromotions"})
+        .Mark(MigrateAttribute{NoMigrate})
+        .Mark(KindOfDataAttribute{"DataRepair.Lost.Drafts"});
     record.Field("Id", &CustomMissionPromotionState::id, PrimaryKeyAttribute())
         .Field("OrganisationId", &CustomMissionPromotionState::organisationId)
         .Field("PromotedFrom", &CustomMissionPromotionState::promotedFrom)
@@ -147,7 +161,9 @@ void BaseSession::Describe(Record<BaseSession>& record)
 
 void ApplicationSessionState::Describe(Record<ApplicationSessionState>& record)
 {
-    record.Mark(TableAttribute{"ApplicationSessions"}).Mark(MigrateAttribute{MigrateOld});
+    record.Mark(TableAttribute{"ApplicationSessions"})
+        .Mark(MigrateAttribute{MigrateOld})
+        .Mark(KindOfDataAttribute{"DataRepair.Lost.PlayLog"});
     record.Inherit<BaseSession>()
         .Field("NrOfPlayerSessions", &ApplicationSessionState::nrOfPlayerSessions)
         .Field("PlayerSessions", &ApplicationSessionState::playerSessions, NavigationPropertyAttribute());
@@ -155,7 +171,9 @@ void ApplicationSessionState::Describe(Record<ApplicationSessionState>& record)
 
 void PlayerSessionState::Describe(Record<PlayerSessionState>& record)
 {
-    record.Mark(TableAttribute{"PlayerSessions"}).Mark(MigrateAttribute{MigrateOld});
+    record.Mark(TableAttribute{"PlayerSessions"})
+        .Mark(MigrateAttribute{MigrateOld})
+        .Mark(KindOfDataAttribute{"DataRepair.Lost.PlayLog"});
     record.Inherit<BaseSession>()
         .Field("ApplicationSessionID", &PlayerSessionState::applicationSessionId,
             ForeignKeyAttribute{"ApplicationSessions"})
@@ -170,7 +188,9 @@ void PlayerSessionState::Describe(Record<PlayerSessionState>& record)
 
 void MissionSessionState::Describe(Record<MissionSessionState>& record)
 {
-    record.Mark(TableAttribute{"MissionSessions"}).Mark(MigrateAttribute{MigrateOld});
+    record.Mark(TableAttribute{"MissionSessions"})
+        .Mark(MigrateAttribute{MigrateOld})
+        .Mark(KindOfDataAttribute{"DataRepair.Lost.Progress"});
     record.Inherit<BaseSession>()
         .Field("PlayerSessionID", &MissionSessionState::playerSessionId, ForeignKeyAttribute{"PlayerSessions"})
         .Field("MissionId", &MissionSessionState::missionId)
@@ -183,7 +203,9 @@ void MissionSessionState::Describe(Record<MissionSessionState>& record)
 
 void ObjectiveSessionState::Describe(Record<ObjectiveSessionState>& record)
 {
-    record.Mark(TableAttribute{"ObjectiveSessions"}).Mark(MigrateAttribute{MigrateOld});
+    record.Mark(TableAttribute{"ObjectiveSessions"})
+        .Mark(MigrateAttribute{MigrateOld})
+        .Mark(KindOfDataAttribute{"DataRepair.Lost.Progress"});
     record.Inherit<BaseSession>()
         .Field("Score", &ObjectiveSessionState::score)
         .Field("MissionSessionID", &ObjectiveSessionState::missionSessionId, ForeignKeyAttribute{"MissionSessions"})
@@ -194,7 +216,9 @@ void ObjectiveSessionState::Describe(Record<ObjectiveSessionState>& record)
 
 void ScoreState::Describe(Record<ScoreState>& record)
 {
-    record.Mark(TableAttribute{"Scores"}).Mark(MigrateAttribute{MigrateOld});
+    record.Mark(TableAttribute{"Scores"})
+        .Mark(MigrateAttribute{MigrateOld})
+        .Mark(KindOfDataAttribute{"DataRepair.Lost.Progress"});
     record.Field("Id", &ScoreState::id, PrimaryKeyAttribute())
         .Field("MissionId", &ScoreState::missionId)
         .Field("UserId", &ScoreState::userId)
