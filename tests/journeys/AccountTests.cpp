@@ -60,6 +60,8 @@ struct Accounts : testing::Test {
         while (files.hasNext())
             traces += Utilities::IO::ReadAllBytes(files.next());
         EXPECT_TRUE(traces.contains("DemoCredentials"));
+        // Nor a token kept in a form that only a password opens, which would tell that the account has one.
+        EXPECT_FALSE(traces.contains("p1:"));
         for (const QString& secret : {ada.password, ada.token, QString(TestBackend::DemoToken)})
             EXPECT_FALSE(traces.contains(secret.toUtf8())) << secret.toStdString();
     }
@@ -221,10 +223,10 @@ TEST_F(Accounts, OfflineTheLastPasswordStillWorks)
     EnterPassword(ada.password);
     game.WaitForScreen("StartGame");
     EXPECT_EQ(Player().AuthenticationType(), AuthenticationType::Cached);
-    EXPECT_EQ(Player().AuthToken(), ada.token);
+    EXPECT_EQ(Player().AuthToken(), "") << "The logout dropped it.";
 }
 
-TEST_F(Accounts, AfterALogoutOnlyThePasswordOpensTheToken)
+TEST_F(Accounts, AfterALogoutNoTokenIsKeptAndWhatWaitsGoesUpAtTheNextOnlineLogin)
 {
     // Every text in the data folder that its own key opens to the token. In a file a text may run on into its
     // neighbours, so each stretch of the length of a sealed token is tried.
@@ -243,6 +245,8 @@ TEST_F(Accounts, AfterALogoutOnlyThePasswordOpensTheToken)
         }
         return opened;
     };
+    const auto uploadsOf = [this](
+                               const QString& login) { return backend.Requests("PUT /game-player-sessions/" + login); };
     Start();
     LogIn(ada);
     game.WaitForScreen("StartGame");
@@ -250,20 +254,26 @@ TEST_F(Accounts, AfterALogoutOnlyThePasswordOpensTheToken)
     LogOut();
     EXPECT_THAT(openTokens(), Not(Contains(ada.token)));
 
-    // Offline the password still opens it, and the login is uploaded once the backend answers.
+    // Offline the password still logs in, but with nothing to send with until the next login online.
     network->isOnline = false;
     LogIn(ada);
     game.WaitForScreen("StartGame");
     EXPECT_EQ(Player().AuthenticationType(), AuthenticationType::Cached);
-    const QString login = Player().SessionId().toString(QUuid::WithoutBraces);
+    EXPECT_EQ(Player().AuthToken(), "");
+    const QString offline = Player().SessionId().toString(QUuid::WithoutBraces);
     network->isOnline = true;
-    game.WaitUntil([&] { return !backend.Requests("PUT /game-player-sessions/" + login).empty(); }, "the upload", 40);
-    EXPECT_EQ(
-        backend.Requests("PUT /game-player-sessions/" + login).back().Header("Authorization"), "bearer " + ada.token);
+    game.Wait(4);
+    EXPECT_THAT(uploadsOf(offline), IsEmpty());
     LogOut();
     EXPECT_THAT(openTokens(), Not(Contains(ada.token)));
 
-    // A login by code has no password to seal under.
+    LogIn(ada);
+    game.WaitForScreen("StartGame");
+    game.WaitUntil([&] { return !uploadsOf(offline).empty(); }, "the upload of the offline login", 40);
+    EXPECT_EQ(uploadsOf(offline).back().Header("Authorization"), "bearer " + ada.token);
+    LogOut();
+    EXPECT_THAT(openTokens(), Not(Contains(ada.token)));
+
     LogInByCode(ada);
     LogOut();
     EXPECT_THAT(openTokens(), Not(Contains(ada.token)));
@@ -276,7 +286,9 @@ TEST_F(Accounts, ABackendThatFailsCountsAsOfflineButARefusalStillRefuses)
     game.WaitForScreen("StartGame");
     LogOut();
 
-    const auto logInWhen = [&](const std::function<void()>& fault, const QString& keyForAWrongPassword) {
+    // The logout dropped the token, unless the backend gave a new one before it failed.
+    const auto logInWhen = [&](const std::function<void()>& fault, const QString& keyForAWrongPassword,
+                               const QString& token = {}) {
         backend.Release();
         fault();
         LogIn({.emailAddress = ada.emailAddress, .password = "wrong"});
@@ -284,11 +296,11 @@ TEST_F(Accounts, ABackendThatFailsCountsAsOfflineButARefusalStillRefuses)
         EnterPassword(ada.password);
         game.WaitForScreen("StartGame");
         EXPECT_EQ(Player().AuthenticationType(), AuthenticationType::Cached);
-        EXPECT_EQ(Player().AuthToken(), ada.token);
+        EXPECT_EQ(Player().AuthToken(), token);
         LogOut();
     };
     logInWhen([&] { backend.Misbehave("POST /token", Fault::Hang); }, "Error.Server.TimeOut");
-    logInWhen([&] { backend.Misbehave("/organisations", Fault::Hang); }, "Error.InvalidCredentials");
+    logInWhen([&] { backend.Misbehave("/organisations", Fault::Hang); }, "Error.InvalidCredentials", ada.token);
     EXPECT_THAT(TakeLogged(), ElementsAre(Mentions("timed out")));
     // As a backend behind a gateway looks while it is down.
     logInWhen([&] { backend.Misbehave("POST /token", Fault::Html502); }, "Error.Server.ResponseParseError");

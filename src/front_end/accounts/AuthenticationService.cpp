@@ -74,7 +74,7 @@ PlayerPromise AuthenticationService::Login(const QString& emailAddress, const QS
                 userRepository.Update(refused);
                 throw;
             }
-            return LogIn(playerFactory, *user, user->TokenOpenedWith(password), AuthenticationType::Cached);
+            return LogIn(playerFactory, *user, user->Token(), AuthenticationType::Cached);
         });
 }
 

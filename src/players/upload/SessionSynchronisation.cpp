@@ -69,6 +69,19 @@ void SessionSynchronisation<Session>::OnApplicationInitialized()
 }
 
 template <class Session>
+void SessionSynchronisation<Session>::RereadBacklog()
+{
+    const auto isListed = [this](const Session& session) {
+        const auto hasItsId = [&](const Session& listed) { return listed.Id() == session.Id(); };
+        return std::ranges::any_of(watchList, hasItsId) || std::ranges::any_of(outOfSyncSessions, hasItsId);
+    };
+    for (const Session& session : this->repository.GetUnsynchronizedSessions()) {
+        if (!isListed(session))
+            outOfSyncSessions.push_back(session);
+    }
+}
+
+template <class Session>
 void SessionSynchronisation<Session>::OnStarted(const Guid& sessionId)
 {
     const Session session = this->repository.Get(sessionId);
@@ -152,7 +165,10 @@ PlayerSessionSynchronisation::PlayerSessionSynchronisation(const IGame& game, IP
     , tokens(tokens)
 {
     const auto onStarted = [this](const PlayerEvent& event) { OnStarted(event.Player.SessionId()); };
-    subscriptions += EventAggregator::Subscribe<PlayerLoggedIn>(onStarted);
+    subscriptions += EventAggregator::Subscribe<PlayerLoggedIn>([this, onStarted](const PlayerEvent& event) {
+        onStarted(event);
+        RereadBacklog();
+    });
     subscriptions += EventAggregator::Subscribe<PlayerGroupChanged>(onStarted);
     subscriptions +=
         EventAggregator::Subscribe<PlayerLoggedOut>([this](const auto& event) { OnEnded(event.Player.SessionId()); });
@@ -177,6 +193,7 @@ MissionSessionSynchronisation::MissionSessionSynchronisation(const IGame& game, 
     , api(api)
     , tokens(tokens)
 {
+    subscriptions += EventAggregator::Subscribe<PlayerLoggedIn>([this](const auto&) { RereadBacklog(); });
     subscriptions +=
         EventAggregator::Subscribe<MissionStarted>([this](const auto& event) { OnStarted(event.Mission.SessionId()); });
     subscriptions +=

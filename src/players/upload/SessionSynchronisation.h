@@ -22,6 +22,8 @@ protected:
 
     void OnStarted(const Guid& sessionId);
     void OnEnded(const Guid& sessionId);
+    /// Takes up again what was left unsent for want of a token, which a new login may bring.
+    void RereadBacklog();
     /// Sends the session on behalf of a player, or gives up on it for this run when there is no token.
     void SyncWithToken(const Session& session, const UploadTokens& tokens, const auto& api);
 
