@@ -324,6 +324,32 @@ TEST_F(Accounts, ABackendThatFailsCountsAsOfflineButARefusalStillRefuses)
     TakeLogged();
 }
 
+/// A refusal other than that of the password is an answer too: it lets nobody in offline.
+TEST_F(Accounts, ABackendThatRefusesOtherwiseLetsNobodyInWithTheLastPassword)
+{
+    Start();
+    LogIn(ada);
+    game.WaitForScreen("StartGame");
+    LogOut();
+
+    const std::pair<QString, RawAnswer> refusals[] = {
+        {"POST /token", Refusal(403, "auth-account-blocked")},
+        {"POST /token", Refusal(429, "too-many-requests")},
+        {"POST /token", {404, ""}},
+        {"/organisations", Refusal(403, "auth-account-blocked")},
+    };
+    OpenLogin();
+    EnterAddress(ada.emailAddress);
+    for (const auto& [pattern, answer] : refusals) {
+        SCOPED_TRACE(pattern.toStdString() + " " + answer.body.toStdString());
+        backend.AnswerWith(pattern, answer, 1);
+        EnterPassword(ada.password);
+        EXPECT_EQ(ErrorIn("topError"), "Error.Unknown");
+        EXPECT_FALSE(game.Service<IGame>().IsPlayerActive());
+        TakeLogged();
+    }
+}
+
 TEST_F(Accounts, EachFailureHasItsTextAndStoresNobody)
 {
     const QByteArray withoutToken =
