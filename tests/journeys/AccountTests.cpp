@@ -538,6 +538,29 @@ TEST_F(Accounts, ARegistrationCodeThatGotNoAnswerLeadsToALoginWithANewCode)
     }
 }
 
+TEST_F(Accounts, ALoginCodeThatGotNoAnswerMayBeUsedUpAndANewOneIsOffered)
+{
+    Start();
+    for (const Fault fault : {Fault::Late, Fault::CutOff}) {
+        OpenLogin();
+        EnterAddress(ada.emailAddress);
+        game.Press("sendCode");
+        game.WaitFor("loginCodePage");
+        backend.Misbehave("login-verifications", fault, 1);
+        game.Type("loginCodePage/code", backend.MailedCode(ada.emailAddress));
+        EXPECT_EQ(ErrorIn("loginCodePage/error"), "Login.Code.MayBeUsed");
+        EXPECT_TRUE(game.IsShown("loginCodePage/newCode"));
+        if (fault == Fault::Late)
+            Screenshots("login-code-may-be-used");
+
+        game.Press("loginCodePage/newCode");
+        game.WaitFor("loginCodePage");
+        game.Type("loginCodePage/code", backend.MailedCode(ada.emailAddress));
+        game.WaitForScreen("StartGame");
+        LogOut();
+    }
+}
+
 TEST_F(Accounts, TheSettingsDecideTheWaysToLogIn)
 {
     Start();
