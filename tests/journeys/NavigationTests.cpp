@@ -1,6 +1,8 @@
 #include "MenuJourney.h"
 #include "framework/localisation/ILocalisationService.h"
 #include "front_end/app_router/MissionAssetsLoader.h"
+#include "players/custom_missions/CustomMission.h"
+#include "support/MissionBuilder.h"
 
 #include <QProcess>
 
@@ -124,6 +126,45 @@ TEST_F(Navigation, ALinkToTheRunningGameAsksBeforeItEndsAMission)
     GiveUp("portal");
     game.WaitForScreen("Introduction");
     EXPECT_THAT(game.openedAddresses, IsEmpty());
+}
+
+/// A custom mission asks before a link ends it, whether it was started by its code or from the list.
+TEST_F(Navigation, ALinkDuringACustomMissionAsksAsDuringAnyOther)
+{
+    const QJsonObject objective{{"id", Platform::ToString(Guid::createUuid())}, {"name", "All"}, {"number", 1}};
+    const QJsonObject packed{{"data", *Platform::Resources().Text("StandardMissions/FirstBerth")}, {"scene", "Main"},
+        {"packedScore", QJsonObject{{"one", 100}, {"two", 200}, {"three", 300}}},
+        {"iconpath", CustomMission::DefaultIconPath}, {"objectives", QJsonArray{objective}}};
+    const QString code = backend.AddCustomMission("By code", packed, CurrentSchema.ToString());
+    backend.Promote(code, backend.organisationId, QDateTime::currentDateTimeUtc().addDays(-1));
+    game.Use(backend);
+    game.Start();
+    LogIn(backend.AddPlayer());
+    for (const bool byCode : {true, false}) {
+        SCOPED_TRACE(byCode ? "by code" : "from the list");
+        game.OpenCustomMissions();
+        if (byCode) {
+            game.Type("byCode/code", code);
+            game.Press("byCode/play");
+        } else {
+            game.WaitFor("promoted0");
+            game.Press("promoted0");
+        }
+        game.WaitForMission();
+        const auto interrupted = Loaded();
+        EXPECT_EQ(interrupted->Name(), "By code");
+
+        SendToRunningGame(Link());
+        game.WaitFor("pauseMenu/followLink");
+        game.Press("pauseMenu/followLink");
+        game.WaitForMission();
+        EXPECT_EQ(Loaded()->Id(), FirstBerth);
+        ExpectAborted();
+        EXPECT_EQ(interrupted->Result(), MissionResult::Aborted);
+        GiveUp("portal");
+        game.WaitForScreen("Introduction");
+        LogIn(backend.AddPlayer());
+    }
 }
 
 TEST_F(Navigation, ALinkThatCannotBeFollowedChangesNothingAndSaysSo)
