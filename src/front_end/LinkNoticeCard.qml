@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import Hexharbour.FrontEnd
 import Hexharbour.Widgets
 
-// Says that a launch link waits for the backend, with a way on, or why it was not followed as it asks.
+// Says that a launch link waits for the backend, with a way on, or why it was not followed as it asks. Over the pause
+// menu it lies in one row beneath it.
 Card {
     id: card
 
@@ -11,8 +12,8 @@ Card {
 
     objectName: "linkNotice"
     anchors.horizontalCenter: parent.horizontalCenter
-    y: Theme.topBarHeight + Theme.gap
-    width: Math.min(520, parent.width - 2 * Theme.padding)
+    y: notice.isBesideMenu ? parent.height - height - Theme.gap : Theme.topBarHeight + Theme.gap
+    width: Math.min(notice.isBesideMenu ? 760 : 520, parent.width - 2 * Theme.padding)
     height: column.implicitHeight + 2 * Theme.padding
     visible: notice.isWaiting || notice.reasonKey !== ""
     border.color: notice.isWaiting ? Theme.line : Theme.danger
@@ -20,12 +21,14 @@ Card {
 
     InputBlocker {}
 
-    ColumnLayout {
+    GridLayout {
         id: column
 
         anchors.fill: parent
         anchors.margins: Theme.padding
-        spacing: Theme.gap
+        columns: card.notice.isBesideMenu ? 2 : 1
+        columnSpacing: Theme.gap
+        rowSpacing: Theme.gap
 
         RowLayout {
             Layout.fillWidth: true
@@ -48,7 +51,7 @@ Card {
         }
         PrimaryButton {
             objectName: "playNow"
-            Layout.alignment: Qt.AlignRight
+            Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
             visible: card.notice.isWaiting
             key: "Link.PlayNow"
             glyph: Icons.play
@@ -56,7 +59,7 @@ Card {
         }
         SecondaryButton {
             objectName: "dismiss"
-            Layout.alignment: Qt.AlignRight
+            Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
             visible: !card.notice.isWaiting
             key: "Link.Dismiss"
             onClicked: card.notice.Dismiss()

@@ -5,6 +5,7 @@
 #include "support/MissionBuilder.h"
 
 #include <QProcess>
+#include <QQuickItem>
 
 using namespace Testing;
 using namespace Corvane::Framework::Controllers;
@@ -165,6 +166,34 @@ TEST_F(Navigation, ALinkDuringACustomMissionAsksAsDuringAnyOther)
         game.WaitForScreen("Introduction");
         LogIn(backend.AddPlayer());
     }
+}
+
+/// The notice of a link that is refused while the pause menu asks about another leaves the menu in view, and goes once
+/// that other is followed.
+TEST_F(Navigation, ARefusedLinksNoticeGivesWayToThePauseMenuAndToTheLinkThatIsFollowed)
+{
+    game.Use(backend);
+    game.Start();
+    LogIn(backend.AddPlayer());
+    game.OpenMission(1);
+    SendToRunningGame(Link());
+    game.WaitFor("pauseMenu/followLink");
+    SendToRunningGame(Link({{"mission", Identity(Guid::createUuid(), "Unknown")}}));
+    game.WaitFor("linkNotice/dismiss");
+    game.Wait(0.5);
+    game.Screenshot("link-refused-over-pause-menu");
+    const QQuickItem& notice = game.Find("linkNotice");
+    for (const QString control : {"pauseMenu/card", "pauseMenu/followLink"}) {
+        const QQuickItem& item = game.Find(control);
+        const QRectF place = item.mapRectToScene(item.boundingRect());
+        EXPECT_FALSE(place.intersects(notice.mapRectToScene(notice.boundingRect()))) << control.toStdString();
+    }
+
+    game.Press("pauseMenu/followLink");
+    game.WaitForMission();
+    ExpectAborted();
+    EXPECT_FALSE(game.IsShown("linkNotice"));
+    GiveUp("portal");
 }
 
 TEST_F(Navigation, ALinkThatCannotBeFollowedChangesNothingAndSaysSo)

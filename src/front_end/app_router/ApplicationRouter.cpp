@@ -378,6 +378,8 @@ bool ApplicationRouter::CanFollowLink() const
 /// then does a link to the running game take the place of the launch data, with its language and its way back.
 void ApplicationRouter::FollowLink(const API::JwtMetaDTO& meta, const API::SunburstJwtData& data)
 {
+    // What was said of a link that came before is no longer of this one.
+    linkNotice.Dismiss();
     followedLink = data;
     if (!Platform::Guarded([this] { router.Route(Names::ExternalDataTransition); }))
         return linkNotice.Refuse("Link.Refused");
