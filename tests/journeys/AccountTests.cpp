@@ -254,16 +254,18 @@ TEST_F(Accounts, AfterALogoutNoTokenIsKeptAndWhatWaitsGoesUpAtTheNextOnlineLogin
     LogOut();
     EXPECT_THAT(openTokens(), Not(Contains(ada.token)));
 
-    // Offline the password still logs in, but with nothing to send with until the next login online.
-    network->isOnline = false;
+    // With the backend down the password still logs in, but with nothing to send with until the next login online.
+    backend.Misbehave("POST /token", Fault::Html502, 1);
     LogIn(ada);
     game.WaitForScreen("StartGame");
     EXPECT_EQ(Player().AuthenticationType(), AuthenticationType::Cached);
     EXPECT_EQ(Player().AuthToken(), "");
     const QString offline = Player().SessionId().toString(QUuid::WithoutBraces);
-    network->isOnline = true;
+    game.WaitUntil([&] { return game.IsShown("activity/notSent"); }, "the login to count as not sent", 40);
     game.Wait(4);
     EXPECT_THAT(uploadsOf(offline), IsEmpty());
+    EXPECT_TRUE(game.IsShown("activity/notSent"));
+    EXPECT_FALSE(game.IsShown("activity/everythingUpdated"));
     LogOut();
     EXPECT_THAT(openTokens(), Not(Contains(ada.token)));
 
@@ -271,8 +273,22 @@ TEST_F(Accounts, AfterALogoutNoTokenIsKeptAndWhatWaitsGoesUpAtTheNextOnlineLogin
     game.WaitForScreen("StartGame");
     game.WaitUntil([&] { return !uploadsOf(offline).empty(); }, "the upload of the offline login", 40);
     EXPECT_EQ(uploadsOf(offline).back().Header("Authorization"), "bearer " + ada.token);
+    game.WaitFor("activity/everythingUpdated");
     LogOut();
     EXPECT_THAT(openTokens(), Not(Contains(ada.token)));
+
+    // The same for an offline login that was left before the backend was back.
+    network->isOnline = false;
+    LogIn(ada);
+    game.WaitForScreen("StartGame");
+    const QString leftOffline = Player().SessionId().toString(QUuid::WithoutBraces);
+    LogOut();
+    network->isOnline = true;
+    LogIn(ada);
+    game.WaitForScreen("StartGame");
+    game.WaitUntil([&] { return !uploadsOf(leftOffline).empty(); }, "the upload of the offline login", 40);
+    game.WaitFor("activity/everythingUpdated");
+    LogOut();
 
     LogInByCode(ada);
     LogOut();

@@ -111,7 +111,8 @@ TEST_F(Menus, TheBarNamesThePlayerShowsTheBackendAtWorkAndLogsOut)
     game.Service<ICredentialsService>().Save("ada@harbour.test", "token");
     EXPECT_EQ(game.TextOf("profileInfo/displayName"), "<b>Ada</b>");
     EXPECT_EQ(game.TextOf("profileInfo/group"), game.Service<IGame>().ActivePlayer()->Group().DisplayName());
-    EXPECT_TRUE(game.IsShown("menuBar/profile") && game.IsShown("activity/everythingUpdated"));
+    EXPECT_TRUE(game.IsShown("menuBar/profile"));
+    game.WaitFor("activity/everythingUpdated"); // Once the login has been sent.
 
     backend.Misbehave("/promotions", Fault::Hang);
     game.OpenMenu("missions");
@@ -151,6 +152,38 @@ TEST_F(Menus, AnUploadThatFailsIsShownAndTriedAgainUntilTheBackendIsBack)
         game.WaitUntil([&] { return missionSessions.GetUnsynchronizedSessions().empty(); }, "the mission's upload", 70);
         game.WaitFor("activity/everythingUpdated");
         EXPECT_THAT(TakeLogged(), testing::Each(Mentions(logged)));
+    }
+}
+
+/// A token that the backend refuses sends nothing more until the next login, and the bar says so.
+TEST_F(Menus, TheBarIsUpToDateOnlyWhenNothingWaitsToBeSent)
+{
+    game.Use(backend);
+    game.Start();
+    const auto player = backend.AddPlayer();
+    LogIn(player);
+    game.WaitFor("activity/everythingUpdated");
+    for (const int status : {401, 403}) {
+        SCOPED_TRACE(status);
+        const std::size_t triedBefore = backend.Requests("PUT /game-mission-sessions").size();
+        backend.AnswerWith("PUT /game-mission-sessions", {status, R"({"errors": [{"code": "invalid-token"}]})"});
+        game.OpenMission(1);
+        Complete(1000);
+        game.WaitForScreen("SelectMission");
+        game.WaitUntil([&] { return game.IsShown("activity/notSent"); }, "the refusal to count as not sent", 10);
+        game.Wait(40);
+        EXPECT_TRUE(game.IsShown("activity/notSent"));
+        EXPECT_FALSE(game.IsShown("activity/everythingUpdated"));
+        EXPECT_LE(backend.Requests("PUT /game-mission-sessions").size() - triedBefore, 2u) << "sent again";
+
+        backend.Release();
+        game.Service<IGame>().ActivePlayer()->Logout(SessionEndType::Standard);
+        game.WaitForScreen("Introduction");
+        LogIn(player);
+        auto& missionSessions = game.Service<IMissionSessionRepository>();
+        game.WaitUntil([&] { return missionSessions.GetUnsynchronizedSessions().empty(); }, "the mission's upload", 20);
+        game.WaitFor("activity/everythingUpdated");
+        TakeLogged();
     }
 }
 

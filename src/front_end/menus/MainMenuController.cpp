@@ -7,6 +7,7 @@
 #include "front_end/menus/EscapeKey.h"
 #include "front_end/menus/MenuScenes.h"
 #include "players/IGame.h"
+#include "players/upload/UploadRecords.h"
 #include "remote_api/EndpointWatcher.h"
 
 using Platform::Guarded;
@@ -192,10 +193,14 @@ void PlayerNames::Refresh()
     Q_EMIT changed();
 }
 
-EndpointWatcherView::EndpointWatcherView(Platform::FrameLoop& loop, const EndpointWatcher& watcher)
+EndpointWatcherView::EndpointWatcherView(
+    Platform::FrameLoop& loop, const EndpointWatcher& watcher, const IGame& game, const WaitingUploads& waitingUploads)
     : Component(loop)
     , watcher(watcher)
+    , game(game)
+    , waitingUploads(waitingUploads)
 {
+    Refresh();
 }
 
 void EndpointWatcherView::Update()
@@ -206,9 +211,18 @@ void EndpointWatcherView::Update()
         return;
 
     time = 0;
+    Refresh();
+}
+
+/// Also at once when the bar comes, which would otherwise say "Up to date" until its first look.
+void EndpointWatcherView::Refresh()
+{
     noConnectivityIcon = watcher.HasNoConnectivity();
-    // Until a send gets through, what failed waits for its next try, also while that is under way.
-    notSentIcon = watcher.HasFailedSending() && !noConnectivityIcon;
+    // Until a send gets through, what failed waits for its next try, also while that is under way. What waits for a
+    // login with a token waits as long.
+    const auto player = game.ActivePlayer();
+    const bool isPlayersWaiting = player && waitingUploads.HasWaitingOf(player->UserId());
+    notSentIcon = (watcher.HasFailedSending() || isPlayersWaiting) && !noConnectivityIcon;
     sendingIcon = watcher.IsSending() && !noConnectivityIcon && !notSentIcon;
     fetchingIcon = watcher.IsFetching() && !noConnectivityIcon;
     Q_EMIT changed();

@@ -9,6 +9,7 @@
 namespace Corvane::Framework {
 
 class EndpointWatcher;
+class WaitingUploads;
 class EscapeKey;
 class ICredentialsService;
 class IGame;
@@ -124,7 +125,8 @@ private:
     Platform::EventHandle groupChanged;
 };
 
-/// What the backend is doing, looked at seldom enough not to flicker.
+/// What the backend is doing, looked at seldom enough not to flicker, and whether anything of the shown player's still
+/// waits to be sent.
 class EndpointWatcherView : public QObject, public Platform::Component {
     Q_OBJECT
     QML_NAMED_ELEMENT(EndpointWatcherModel)
@@ -136,7 +138,8 @@ class EndpointWatcherView : public QObject, public Platform::Component {
     Q_PROPERTY(bool everythingUpdatedIcon READ EverythingUpdatedIcon NOTIFY changed)
 
 public:
-    EndpointWatcherView(Platform::FrameLoop& loop, const EndpointWatcher& watcher);
+    EndpointWatcherView(Platform::FrameLoop& loop, const EndpointWatcher& watcher, const IGame& game,
+        const WaitingUploads& waitingUploads);
 
     bool EverythingUpdatedIcon() const { return !sendingIcon && !fetchingIcon && !noConnectivityIcon && !notSentIcon; }
 
@@ -145,8 +148,11 @@ Q_SIGNALS:
 
 private:
     void Update() override;
+    void Refresh();
 
     const EndpointWatcher& watcher;
+    const IGame& game;
+    const WaitingUploads& waitingUploads;
     float time = 0;
     bool sendingIcon = false;
     bool fetchingIcon = false;
