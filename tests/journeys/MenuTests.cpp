@@ -9,6 +9,7 @@
 #include "platform/quick/QualitySettings.h"
 #include "players/missions/MissionRepository.h"
 #include "players/sessions/ISessionRepository.h"
+#include "support/FullDisk.h"
 
 #include <QQuickItem>
 
@@ -155,8 +156,9 @@ TEST_F(Menus, AnUploadThatFailsIsShownAndTriedAgainUntilTheBackendIsBack)
     }
 }
 
-/// A token that the backend refuses sends nothing more until the next login, and the bar says so.
-TEST_F(Menus, TheBarIsUpToDateOnlyWhenNothingWaitsToBeSent)
+/// A token that the backend refuses sends nothing more until the next login, and the bar says so; so does it while the
+/// latest progress is not on the disk.
+TEST_F(Menus, TheBarIsUpToDateOnlyWhenNothingWaitsToBeSentOrSaved)
 {
     game.Use(backend);
     game.Start();
@@ -185,6 +187,23 @@ TEST_F(Menus, TheBarIsUpToDateOnlyWhenNothingWaitsToBeSent)
         game.WaitFor("activity/everythingUpdated");
         TakeLogged();
     }
+
+    game.OpenMenu("settings");
+    {
+        const FullDisk fullDisk(1);
+        game.Press("music");
+        game.Step();
+        game.Press("saveFailure/dismiss");
+        game.WaitFor("activity/notSaved");
+        EXPECT_FALSE(game.IsShown("activity/everythingUpdated"));
+    }
+    game.Screenshot("activity-not-saved");
+    if (game.IsShown("saveFailure"))
+        game.Press("saveFailure/dismiss"); // Each save that failed meanwhile shows it again.
+    game.Press("music");
+    game.WaitFor("activity/everythingUpdated");
+    EXPECT_FALSE(game.IsShown("activity/notSaved"));
+    TakeLogged();
 }
 
 TEST_F(Menus, TheConfigurationTakesThingsAway)

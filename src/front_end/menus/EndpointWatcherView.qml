@@ -50,6 +50,12 @@ Row {
         key: "Activity.NotSent"
     }
     Sign {
+        objectName: "notSaved"
+        visible: indicator.view.notSavedIcon
+        glyph: Icons.warning
+        key: "Activity.NotSaved"
+    }
+    Sign {
         objectName: "noConnectivity"
         visible: indicator.view.noConnectivityIcon
         glyph: Icons.offline

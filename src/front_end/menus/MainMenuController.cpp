@@ -2,6 +2,7 @@
 
 #include "framework/bootstrap/Settings.h"
 #include "front_end/QuitQuestion.h"
+#include "front_end/SaveFailureNotice.h"
 #include "front_end/accounts/CredentialsService.h"
 #include "front_end/app_router/ScreenNames.h"
 #include "front_end/menus/EscapeKey.h"
@@ -193,12 +194,13 @@ void PlayerNames::Refresh()
     Q_EMIT changed();
 }
 
-EndpointWatcherView::EndpointWatcherView(
-    Platform::FrameLoop& loop, const EndpointWatcher& watcher, const IGame& game, const WaitingUploads& waitingUploads)
+EndpointWatcherView::EndpointWatcherView(Platform::FrameLoop& loop, const EndpointWatcher& watcher, const IGame& game,
+    const WaitingUploads& waitingUploads, const SaveFailureNotice& saveFailure)
     : Component(loop)
     , watcher(watcher)
     , game(game)
     , waitingUploads(waitingUploads)
+    , saveFailure(saveFailure)
 {
     Refresh();
 }
@@ -223,6 +225,7 @@ void EndpointWatcherView::Refresh()
     const auto player = game.ActivePlayer();
     const bool isPlayersWaiting = player && waitingUploads.HasWaitingOf(player->UserId());
     notSentIcon = (watcher.HasFailedSending() || isPlayersWaiting) && !noConnectivityIcon;
+    notSavedIcon = saveFailure.IsProgressUnsaved();
     sendingIcon = watcher.IsSending() && !noConnectivityIcon && !notSentIcon;
     fetchingIcon = watcher.IsFetching() && !noConnectivityIcon;
     Q_EMIT changed();
