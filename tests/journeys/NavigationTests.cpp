@@ -196,6 +196,28 @@ TEST_F(Navigation, ARefusedLinksNoticeGivesWayToThePauseMenuAndToTheLinkThatIsFo
     GiveUp("portal");
 }
 
+/// A link for the player who is logged in ends her login, whose last upload then waits for a login of her own: the
+/// link's bearer is shared, and sends only what is of the link.
+TEST_F(Navigation, APlayersOwnLoginNeverGoesUpUnderTheBearerOfALink)
+{
+    game.Use(backend);
+    game.Start();
+    LogIn(visitor);
+    const Guid own = game.Service<IGame>().ActivePlayer()->SessionId();
+    const QString uploads = "PUT /game-player-sessions/" + Platform::ToString(own);
+    game.WaitUntil([&] { return !backend.Requests(uploads).empty(); }, "the login's upload");
+
+    backend.Misbehave(uploads, Fault::Html502, 1);
+    SendToRunningGame(Link({{"mission", QJsonValue()}}));
+    game.WaitUntil([&] { return ActiveUser() == visitor.id; }, "the link's login");
+    game.WaitForScreen("StartGame");
+    game.Wait(40);
+    TakeLogged();
+    for (const RawRequest& upload : backend.Requests(uploads))
+        EXPECT_EQ(upload.Header("Authorization"), "bearer " + visitor.token);
+    EXPECT_NE(backend.Find("game-player-session", own)->attributes["sessionEndType"], "standard");
+}
+
 TEST_F(Navigation, ALinkThatCannotBeFollowedChangesNothingAndSaysSo)
 {
     game.Use(backend);

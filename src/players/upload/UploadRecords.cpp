@@ -91,7 +91,8 @@ std::optional<QString> UploadTokens::GetToken(const PlayerSession& session) cons
     if (refused.contains(token))
         token.clear();
     const std::shared_ptr<IPlayer> player = game.ActivePlayer();
-    const bool isOwnLogin = player && player->UserId() == session.PlayerId();
+    const bool isOwnLogin = player && player->UserId() == session.PlayerId()
+        && player->AuthenticationType() != AuthenticationType::WebToken;
     if (token.isEmpty() && isOwnLogin)
         token = player->AuthToken();
     return token.isEmpty() || refused.contains(token) ? std::nullopt : std::optional(token);
