@@ -323,6 +323,8 @@ TEST_F(Accounts, ABackendThatFailsCountsAsOfflineButARefusalStillRefuses)
     logInWhen([&] { backend.Misbehave("POST /token", Fault::Error500); }, "Error.Server.Unknown");
     logInWhen([&] { backend.Misbehave("POST /token", Fault::Garbage); }, "Error.Server.ResponseParseError");
     logInWhen([&] { backend.Misbehave("POST /token", Fault::CutOff); }, "Error.Server.Unreachable");
+    // As a gateway that sends to its own page does.
+    logInWhen([&] { backend.Misbehave("POST /token", Fault::Redirect); }, "Error.Unknown");
     logInWhen([&] { backend.Close(); }, "Error.Server.Unreachable");
 
     OpenLogin();

@@ -35,12 +35,11 @@ Guid IdOf(const std::optional<API::JwtIdentityDTO>& identity, const char* what)
     return *id;
 }
 
-/// No connection, no answer in time, a server's failure or a gateway's page in its place, or nothing that can be read.
+/// No connection, no answer in time, a server's failure, a gateway's page or redirect in its place, or nothing that can
+/// be read. A status from 400 to 499 is the backend's own answer.
 bool IsUnanswered(const std::exception& failure)
 {
-    return dynamic_cast<const NoConnectivityException*>(&failure) || dynamic_cast<const TimeOutException*>(&failure)
-        || dynamic_cast<const ServerErrorException*>(&failure)
-        || dynamic_cast<const HttpServerErrorException*>(&failure) || dynamic_cast<const ApiFormatException*>(&failure);
+    return dynamic_cast<const ApiException*>(&failure) && !dynamic_cast<const HttpClientErrorException*>(&failure);
 }
 
 std::shared_ptr<IPlayer> LogIn(
