@@ -188,6 +188,25 @@ TEST_F(Menus, TheBarIsUpToDateOnlyWhenNothingWaitsToBeSentOrSaved)
         TakeLogged();
     }
 
+    // What the next login's token brings to the backend waits no more, even when the backend refuses what it holds.
+    backend.AnswerWith("PUT /game-mission-sessions", {401, R"({"errors": [{"code": "invalid-token"}]})"});
+    game.OpenMission(1);
+    Complete(1000);
+    game.WaitForScreen("SelectMission");
+    game.WaitUntil([&] { return game.IsShown("activity/notSent"); }, "the refusal to count as not sent", 10);
+    game.Wait(10); // for the next try, which finds no token
+    backend.Release();
+    game.Service<IGame>().ActivePlayer()->Logout(SessionEndType::Standard);
+    game.WaitForScreen("Introduction");
+    backend.AnswerWith("PUT /game-mission-sessions", {422, R"({"errors": [{"code": "invalid-attribute"}]})"});
+    const std::size_t triedBefore = backend.Requests("PUT /game-mission-sessions").size();
+    LogIn(player);
+    game.WaitUntil([&] { return backend.Requests("PUT /game-mission-sessions").size() > triedBefore; },
+        "the mission's upload", 20);
+    game.WaitFor("activity/everythingUpdated");
+    backend.Release();
+    TakeLogged();
+
     game.OpenMenu("settings");
     {
         const FullDisk fullDisk(1);

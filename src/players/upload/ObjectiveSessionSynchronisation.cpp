@@ -58,10 +58,10 @@ void ObjectiveSessionSynchronisation::SyncMultiple(const std::vector<ObjectiveSe
             batch, [&] { return api.PutMultiple(*batchToken, records); }, batchToken);
 }
 
-void ObjectiveSessionSynchronisation::OnAccepted(const std::vector<ObjectiveSession>& batch)
+void ObjectiveSessionSynchronisation::OnDelivered(const std::vector<ObjectiveSession>& batch)
 {
     for (const ObjectiveSession& session : batch)
-        waiting.Accepted(session.Id());
+        waiting.Delivered(session.Id());
 }
 
 void ObjectiveSessionSynchronisation::OnRefused(const std::vector<ObjectiveSession>& batch, HttpClientErrorCode code)

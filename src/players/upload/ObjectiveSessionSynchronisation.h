@@ -22,7 +22,7 @@ public:
     void SyncMultiple(const std::vector<ObjectiveSession>& objectiveSessions);
 
 private:
-    void OnAccepted(const std::vector<ObjectiveSession>& batch) override;
+    void OnDelivered(const std::vector<ObjectiveSession>& batch) override;
     void OnRefused(const std::vector<ObjectiveSession>& batch, HttpClientErrorCode code) override;
     void OnTokenRefused(const QString& token) override { tokens.Refuse(token); }
     void OnAnswered() override { timeAfterLastSync = 0; }

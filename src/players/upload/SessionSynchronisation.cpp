@@ -141,11 +141,11 @@ void SessionSynchronisation<Session>::SyncWithToken(const Session& session, cons
 }
 
 template <class Session>
-void SessionSynchronisation<Session>::OnAccepted(const std::vector<Session>& sessions)
+void SessionSynchronisation<Session>::OnDelivered(const std::vector<Session>& sessions)
 {
     if (waiting) {
         for (const Session& session : sessions)
-            waiting->Accepted(session.Id());
+            waiting->Delivered(session.Id());
     }
 }
 

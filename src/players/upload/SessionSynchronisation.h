@@ -36,7 +36,7 @@ private:
     virtual bool IsWorthSending(const Session&) const { return true; }
 
     void OnFailed(const std::vector<Session>& sessions) override;
-    void OnAccepted(const std::vector<Session>& sessions) override;
+    void OnDelivered(const std::vector<Session>& sessions) override;
     void OnTokenRefused(const QString& token) override;
     void OnApplicationInitialized();
     void SyncFirstDue();

@@ -36,7 +36,7 @@ protected:
             .Then([this, sent, sessions, isAnswered](const auto&) {
                 *isAnswered = true;
                 // Before the stamps, which a full disk may refuse.
-                OnAccepted(sessions);
+                OnDelivered(sessions);
                 for (const Sent& one : sent)
                     MarkSynchronised(one);
             })
@@ -44,10 +44,12 @@ protected:
                 // A refused token sends nothing more, so it fails as a backend that is down does.
                 const bool isOfToken = IsRefusalOfToken(refusal.ErrorCode());
                 *isAnswered = !isOfToken;
-                if (isOfToken && token)
+                if (isOfToken && token) {
                     OnTokenRefused(*token);
-                else
+                } else {
+                    OnDelivered(sessions);
                     OnRefused(sessions, refusal.ErrorCode());
+                }
                 throw;
             })
             .template Catch<NoConnectivityException>([](const auto&) {})
@@ -68,7 +70,8 @@ protected:
         return code == HttpClientErrorCode::Unauthorized || code == HttpClientErrorCode::Forbidden;
     }
 
-    virtual void OnAccepted(const std::vector<Session>&) {}
+    /// The backend took them, or refused them for what they hold: they wait for no token.
+    virtual void OnDelivered(const std::vector<Session>&) {}
     /// Refused for what they hold, not for the token.
     virtual void OnRefused(const std::vector<Session>&, HttpClientErrorCode) {}
     virtual void OnTokenRefused(const QString&) {}

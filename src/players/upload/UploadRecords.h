@@ -46,12 +46,12 @@ private:
     Platform::EventHandle loggedIn;
 };
 
-/// The sessions that the uploaders had to leave unsent for want of a token, by the player they belong to, until they
-/// are accepted.
+/// The sessions that the uploaders had to leave unsent for want of a token, by the player they belong to, until the
+/// backend has answered for them.
 class WaitingUploads {
 public:
     void SetAside(const std::optional<Guid>& playerId, const Guid& sessionId);
-    void Accepted(const Guid& sessionId) { waiting.erase(sessionId); }
+    void Delivered(const Guid& sessionId) { waiting.erase(sessionId); }
     bool HasWaitingOf(const Guid& playerId) const;
 
 private:
