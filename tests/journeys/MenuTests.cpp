@@ -225,6 +225,30 @@ TEST_F(Menus, TheBarIsUpToDateOnlyWhenNothingWaitsToBeSentOrSaved)
     TakeLogged();
 }
 
+/// Both warnings fit the bar of the smallest window beside the title, in the longer language too.
+TEST_F(Menus, TheBarHoldsWhatWaitsToBeSentAndSavedInTheSmallestWindow)
+{
+    game.Use(backend);
+    game.Start();
+    backend.Misbehave("sessions/", Fault::Error500);
+    LogIn(backend.AddPlayer());
+    game.OpenMenu("settings");
+    game.Press("languages/nl");
+    {
+        const FullDisk fullDisk(1);
+        game.Press("music");
+        game.Step();
+        game.Press("saveFailure/dismiss");
+        game.WaitFor("activity/notSaved");
+    }
+    game.WaitUntil([&] { return game.IsShown("activity/notSent"); }, "the upload to count as not sent", 40);
+    game.Resize(960, 540);
+    game.Screenshot("activity-not-sent-nor-saved-nl-960");
+    const QQuickItem& title = game.Find("menuBar/title");
+    EXPECT_GE(title.width(), title.implicitWidth());
+    TakeLogged();
+}
+
 TEST_F(Menus, TheConfigurationTakesThingsAway)
 {
     UseSettings(R"({"menuConfiguration": {"showAchievements": false, "showInstructions": false,
