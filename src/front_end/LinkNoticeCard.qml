@@ -3,17 +3,18 @@ import QtQuick.Layouts
 import Hexharbour.FrontEnd
 import Hexharbour.Widgets
 
-// Says that a launch link waits for the backend, with a way on, or why it was not followed as it asks. Over the pause
-// menu it lies in one row beneath it.
+// Says that a launch link waits for the backend, with a way on, or why it was not followed as it asks. While the pause
+// menu is open it stands beside it.
 Card {
     id: card
 
     required property LinkNotice notice
+    readonly property real besideMenu: (parent.width + Theme.pauseMenuWidth) / 2 + Theme.gap
 
     objectName: "linkNotice"
-    anchors.horizontalCenter: parent.horizontalCenter
-    y: notice.isBesideMenu ? parent.height - height - Theme.gap : Theme.topBarHeight + Theme.gap
-    width: Math.min(notice.isBesideMenu ? 760 : 520, parent.width - 2 * Theme.padding)
+    x: notice.isBesideMenu ? card.besideMenu : (parent.width - width) / 2
+    y: notice.isBesideMenu ? (parent.height - height) / 2 : Theme.topBarHeight + Theme.gap
+    width: Math.min(520, parent.width - (notice.isBesideMenu ? card.besideMenu : Theme.padding) - Theme.padding)
     height: column.implicitHeight + 2 * Theme.padding
     visible: notice.isWaiting || notice.reasonKey !== ""
     border.color: notice.isWaiting ? Theme.line : Theme.danger
@@ -21,14 +22,12 @@ Card {
 
     InputBlocker {}
 
-    GridLayout {
+    ColumnLayout {
         id: column
 
         anchors.fill: parent
         anchors.margins: Theme.padding
-        columns: card.notice.isBesideMenu ? 2 : 1
-        columnSpacing: Theme.gap
-        rowSpacing: Theme.gap
+        spacing: Theme.gap
 
         RowLayout {
             Layout.fillWidth: true
@@ -51,7 +50,7 @@ Card {
         }
         PrimaryButton {
             objectName: "playNow"
-            Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
+            Layout.alignment: Qt.AlignRight
             visible: card.notice.isWaiting
             key: "Link.PlayNow"
             glyph: Icons.play
@@ -59,7 +58,7 @@ Card {
         }
         SecondaryButton {
             objectName: "dismiss"
-            Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
+            Layout.alignment: Qt.AlignRight
             visible: !card.notice.isWaiting
             key: "Link.Dismiss"
             onClicked: card.notice.Dismiss()

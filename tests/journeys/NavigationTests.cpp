@@ -180,13 +180,19 @@ TEST_F(Navigation, ARefusedLinksNoticeGivesWayToThePauseMenuAndToTheLinkThatIsFo
     game.WaitFor("pauseMenu/followLink");
     SendToRunningGame(Link({{"mission", Identity(Guid::createUuid(), "Unknown")}}));
     game.WaitFor("linkNotice/dismiss");
-    game.Wait(0.5);
-    game.Screenshot("link-refused-over-pause-menu");
-    const QQuickItem& notice = game.Find("linkNotice");
-    for (const QString control : {"pauseMenu/card", "pauseMenu/followLink"}) {
-        const QQuickItem& item = game.Find(control);
-        const QRectF place = item.mapRectToScene(item.boundingRect());
-        EXPECT_FALSE(place.intersects(notice.mapRectToScene(notice.boundingRect()))) << control.toStdString();
+    // Also in the smallest window, where the menu takes nearly all of the height.
+    for (const QSize size : {QSize(1280, 720), QSize(960, 540)}) {
+        game.Resize(size.width(), size.height());
+        game.Wait(0.5);
+        game.Screenshot(QString("link-refused-over-pause-menu-%1").arg(size.width()));
+        const auto placeOf = [&](const QString& control) {
+            const QQuickItem& item = game.Find(control);
+            return item.mapRectToScene(item.boundingRect());
+        };
+        const QRectF notice = placeOf("linkNotice");
+        EXPECT_TRUE(QRectF(QPointF(), QSizeF(size)).contains(notice)) << size.width();
+        EXPECT_TRUE(notice.contains(placeOf("linkNotice/dismiss"))) << size.width();
+        EXPECT_FALSE(placeOf("pauseMenu/card").intersects(notice)) << size.width();
     }
 
     game.Press("pauseMenu/followLink");
