@@ -167,16 +167,20 @@ TEST_F(Menus, TheBarIsUpToDateOnlyWhenNothingWaitsToBeSentOrSaved)
     game.WaitFor("activity/everythingUpdated");
     for (const int status : {401, 403}) {
         SCOPED_TRACE(status);
-        const std::size_t triedBefore = backend.Requests("PUT /game-mission-sessions").size();
-        backend.AnswerWith("PUT /game-mission-sessions", {status, R"({"errors": [{"code": "invalid-token"}]})"});
+        // Also the login, which is sent again while it changes.
+        const auto tries = [&] { return backend.Requests("PUT /game-").size(); };
+        const std::size_t triedBefore = tries();
+        for (const QString uploads : {"PUT /game-mission-sessions", "PUT /game-player-sessions"})
+            backend.AnswerWith(uploads, {status, R"({"errors": [{"code": "invalid-token"}]})"});
         game.OpenMission(1);
+        game.Wait(6); // so that the login is due again at the mission's end
         Complete(1000);
         game.WaitForScreen("SelectMission");
         game.WaitUntil([&] { return game.IsShown("activity/notSent"); }, "the refusal to count as not sent", 10);
         game.Wait(40);
         EXPECT_TRUE(game.IsShown("activity/notSent"));
         EXPECT_FALSE(game.IsShown("activity/everythingUpdated"));
-        EXPECT_LE(backend.Requests("PUT /game-mission-sessions").size() - triedBefore, 2u) << "sent again";
+        EXPECT_LE(tries() - triedBefore, 3u) << "sent again";
 
         backend.Release();
         game.Service<IGame>().ActivePlayer()->Logout(SessionEndType::Standard);
