@@ -25,10 +25,10 @@ void ObjectiveSessionSynchronisation::Tick()
     if (timeAfterLastSync <= pause || !timeService.IsInitialized())
         return;
 
-    std::vector<ObjectiveSession> waiting = repository.GetUnsynchronizedSessions();
-    std::erase_if(waiting, [this](const ObjectiveSession& session) { return refused.contains(session.Id()); });
-    if (!game.IsMissionLoaded() || waiting.size() >= maxObjectiveInBuk)
-        SyncMultiple(waiting);
+    std::vector<ObjectiveSession> unsent = repository.GetUnsynchronizedSessions();
+    std::erase_if(unsent, [this](const ObjectiveSession& session) { return refused.contains(session.Id()); });
+    if (!game.IsMissionLoaded() || unsent.size() >= maxObjectiveInBuk)
+        SyncMultiple(unsent);
 }
 
 void ObjectiveSessionSynchronisation::SyncMultiple(const std::vector<ObjectiveSession>& objectiveSessions)
