@@ -3,16 +3,18 @@ import QtQuick.Layouts
 import Hexharbour.FrontEnd
 import Hexharbour.Widgets
 
-// Says that a launch link waits for the backend, with a way on, or why it was not followed as it asks.
+// Says that a launch link waits for the backend, with a way on, or why it was not followed as it asks. While the pause
+// menu is open it stands beside it.
 Card {
     id: card
 
     required property LinkNotice notice
+    readonly property real besideMenu: (parent.width + Theme.pauseMenuWidth) / 2 + Theme.gap
 
     objectName: "linkNotice"
-    anchors.horizontalCenter: parent.horizontalCenter
-    y: Theme.topBarHeight + Theme.gap
-    width: Math.min(520, parent.width - 2 * Theme.padding)
+    x: notice.isBesideMenu ? card.besideMenu : (parent.width - width) / 2
+    y: notice.isBesideMenu ? (parent.height - height) / 2 : Theme.topBarHeight + Theme.gap
+    width: Math.min(520, parent.width - (notice.isBesideMenu ? card.besideMenu : Theme.padding) - Theme.padding)
     height: column.implicitHeight + 2 * Theme.padding
     visible: notice.isWaiting || notice.reasonKey !== ""
     border.color: notice.isWaiting ? Theme.line : Theme.danger

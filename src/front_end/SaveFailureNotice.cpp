@@ -38,7 +38,12 @@ bool SaveFailureNotice::ShowsCard(const Screen* screen) const
 
 bool SaveFailureNotice::IsShown() const
 {
-    return database.LastWriteFault() && !isDismissed;
+    return IsProgressUnsaved() && !isDismissed;
+}
+
+bool SaveFailureNotice::IsProgressUnsaved() const
+{
+    return database.LastWriteFault().has_value();
 }
 
 QString SaveFailureNotice::ReasonKey() const

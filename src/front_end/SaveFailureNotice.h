@@ -32,6 +32,8 @@ public:
     SaveFailureNotice(IConnection& connection, const ScreenRouter& router, const SceneConfiguration& sceneNames);
 
     bool IsShown() const;
+    /// Whether the latest progress is still not saved, also once the notice has been dismissed.
+    bool IsProgressUnsaved() const;
     /// The translation that names the fault.
     QString ReasonKey() const;
     /// The database's own words, for a fault without a name of its own.

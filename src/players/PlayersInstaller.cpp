@@ -60,6 +60,7 @@ void InstallGameModule(Platform::Container& container)
     container.Bind<ScoreService>().As<IScoreService>().Eager();
     container.Bind<CustomMissionService>();
     container.Bind<PlayerFactory>();
+    container.Bind<WaitingUploads>();
     container.Bind<PlayerMissionFactory>();
     container.Bind<MissionObjectiveFactory>();
     container.Bind<MissionCatalogue>();

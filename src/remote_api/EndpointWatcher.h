@@ -26,7 +26,8 @@ public:
     bool IsSending() const { return totalSending != 0; }
     /// Whether the call that settled last found no network.
     bool HasNoConnectivity() const { return hasNoConnectivity; }
-    /// Whether the send that settled last did not reach the backend, or had no answer from it. A refusal is an answer.
+    /// Whether the send that settled last did not reach the backend, had no answer from it, or had its token refused.
+    /// Any other refusal is an answer.
     bool HasFailedSending() const { return hasFailedSending; }
 
     /// A promise that settles as the given one does, after the bookkeeping.
@@ -57,7 +58,7 @@ private:
             --total;
             hasNoConnectivity = dynamic_cast<const NoConnectivityException*>(failure) != nullptr;
             if (hasFailed)
-                *hasFailed = failure && !dynamic_cast<const HttpClientErrorException*>(failure);
+                *hasFailed = failure && !IsAnswer(*failure);
         };
         return promise.For(lifetime)
             .Then([countDown](const T& value) {
@@ -68,6 +69,13 @@ private:
                 countDown(&failure);
                 throw;
             });
+    }
+
+    static bool IsAnswer(const std::exception& failure)
+    {
+        const auto* refusal = dynamic_cast<const HttpClientErrorException*>(&failure);
+        return refusal && refusal->ErrorCode() != HttpClientErrorCode::Unauthorized
+            && refusal->ErrorCode() != HttpClientErrorCode::Forbidden;
     }
 
     int totalFetching = 0;

@@ -34,18 +34,3 @@ TEST(TokenSealer, DamageCountsAsAbsenceAndSealingGoesOn)
     EXPECT_FALSE(sealer.Open(sealed));
     EXPECT_EQ(TokenSealer(folders).Open(sealer.Seal("next")), "next");
 }
-
-TEST(TokenSealer, OnlyThePasswordOpensWhatItSealed)
-{
-    const TestFolders folders;
-    const TokenSealer sealer(folders);
-    const QString sealed = sealer.SealWithPassword("bearer", "open sesame");
-
-    EXPECT_EQ(TokenSealer(TestFolders()).OpenWithPassword(sealed, "open sesame"), "bearer");
-    EXPECT_NE(sealer.SealWithPassword("bearer", "open sesame"), sealed);
-    for (const QString password : {"open Sesame", "", "open sesame "})
-        EXPECT_FALSE(sealer.OpenWithPassword(sealed, password));
-    EXPECT_FALSE(sealer.Open(sealed));
-    EXPECT_FALSE(sealer.OpenWithPassword(sealer.Seal("bearer"), "open sesame"));
-    EXPECT_FALSE(sealer.OpenWithPassword(sealed.chopped(4), "open sesame"));
-}

@@ -60,6 +60,8 @@ struct Accounts : testing::Test {
         while (files.hasNext())
             traces += Utilities::IO::ReadAllBytes(files.next());
         EXPECT_TRUE(traces.contains("DemoCredentials"));
+        // Nor a token kept in a form that only a password opens, which would tell that the account has one.
+        EXPECT_FALSE(traces.contains("p1:"));
         for (const QString& secret : {ada.password, ada.token, QString(TestBackend::DemoToken)})
             EXPECT_FALSE(traces.contains(secret.toUtf8())) << secret.toStdString();
     }
@@ -221,10 +223,10 @@ TEST_F(Accounts, OfflineTheLastPasswordStillWorks)
     EnterPassword(ada.password);
     game.WaitForScreen("StartGame");
     EXPECT_EQ(Player().AuthenticationType(), AuthenticationType::Cached);
-    EXPECT_EQ(Player().AuthToken(), ada.token);
+    EXPECT_EQ(Player().AuthToken(), "") << "The logout dropped it.";
 }
 
-TEST_F(Accounts, AfterALogoutOnlyThePasswordOpensTheToken)
+TEST_F(Accounts, AfterALogoutNoTokenIsKeptAndWhatWaitsGoesUpAtTheNextOnlineLogin)
 {
     // Every text in the data folder that its own key opens to the token. In a file a text may run on into its
     // neighbours, so each stretch of the length of a sealed token is tried.
@@ -243,6 +245,8 @@ TEST_F(Accounts, AfterALogoutOnlyThePasswordOpensTheToken)
         }
         return opened;
     };
+    const auto uploadsOf = [this](
+                               const QString& login) { return backend.Requests("PUT /game-player-sessions/" + login); };
     Start();
     LogIn(ada);
     game.WaitForScreen("StartGame");
@@ -250,20 +254,42 @@ TEST_F(Accounts, AfterALogoutOnlyThePasswordOpensTheToken)
     LogOut();
     EXPECT_THAT(openTokens(), Not(Contains(ada.token)));
 
-    // Offline the password still opens it, and the login is uploaded once the backend answers.
-    network->isOnline = false;
+    // With the backend down the password still logs in, but with nothing to send with until the next login online.
+    backend.Misbehave("POST /token", Fault::Html502, 1);
     LogIn(ada);
     game.WaitForScreen("StartGame");
     EXPECT_EQ(Player().AuthenticationType(), AuthenticationType::Cached);
-    const QString login = Player().SessionId().toString(QUuid::WithoutBraces);
-    network->isOnline = true;
-    game.WaitUntil([&] { return !backend.Requests("PUT /game-player-sessions/" + login).empty(); }, "the upload", 40);
-    EXPECT_EQ(
-        backend.Requests("PUT /game-player-sessions/" + login).back().Header("Authorization"), "bearer " + ada.token);
+    EXPECT_EQ(Player().AuthToken(), "");
+    const QString offline = Player().SessionId().toString(QUuid::WithoutBraces);
+    game.WaitUntil([&] { return game.IsShown("activity/notSent"); }, "the login to count as not sent", 40);
+    game.Wait(4);
+    EXPECT_THAT(uploadsOf(offline), IsEmpty());
+    EXPECT_TRUE(game.IsShown("activity/notSent"));
+    EXPECT_FALSE(game.IsShown("activity/everythingUpdated"));
     LogOut();
     EXPECT_THAT(openTokens(), Not(Contains(ada.token)));
 
-    // A login by code has no password to seal under.
+    LogIn(ada);
+    game.WaitForScreen("StartGame");
+    game.WaitUntil([&] { return !uploadsOf(offline).empty(); }, "the upload of the offline login", 40);
+    EXPECT_EQ(uploadsOf(offline).back().Header("Authorization"), "bearer " + ada.token);
+    game.WaitFor("activity/everythingUpdated");
+    LogOut();
+    EXPECT_THAT(openTokens(), Not(Contains(ada.token)));
+
+    // The same for an offline login that was left before the backend was back.
+    network->isOnline = false;
+    LogIn(ada);
+    game.WaitForScreen("StartGame");
+    const QString leftOffline = Player().SessionId().toString(QUuid::WithoutBraces);
+    LogOut();
+    network->isOnline = true;
+    LogIn(ada);
+    game.WaitForScreen("StartGame");
+    game.WaitUntil([&] { return !uploadsOf(leftOffline).empty(); }, "the upload of the offline login", 40);
+    game.WaitFor("activity/everythingUpdated");
+    LogOut();
+
     LogInByCode(ada);
     LogOut();
     EXPECT_THAT(openTokens(), Not(Contains(ada.token)));
@@ -276,7 +302,9 @@ TEST_F(Accounts, ABackendThatFailsCountsAsOfflineButARefusalStillRefuses)
     game.WaitForScreen("StartGame");
     LogOut();
 
-    const auto logInWhen = [&](const std::function<void()>& fault, const QString& keyForAWrongPassword) {
+    // The logout dropped the token, unless the backend gave a new one before it failed.
+    const auto logInWhen = [&](const std::function<void()>& fault, const QString& keyForAWrongPassword,
+                               const QString& token = {}) {
         backend.Release();
         fault();
         LogIn({.emailAddress = ada.emailAddress, .password = "wrong"});
@@ -284,17 +312,19 @@ TEST_F(Accounts, ABackendThatFailsCountsAsOfflineButARefusalStillRefuses)
         EnterPassword(ada.password);
         game.WaitForScreen("StartGame");
         EXPECT_EQ(Player().AuthenticationType(), AuthenticationType::Cached);
-        EXPECT_EQ(Player().AuthToken(), ada.token);
+        EXPECT_EQ(Player().AuthToken(), token);
         LogOut();
     };
     logInWhen([&] { backend.Misbehave("POST /token", Fault::Hang); }, "Error.Server.TimeOut");
-    logInWhen([&] { backend.Misbehave("/organisations", Fault::Hang); }, "Error.InvalidCredentials");
+    logInWhen([&] { backend.Misbehave("/organisations", Fault::Hang); }, "Error.InvalidCredentials", ada.token);
     EXPECT_THAT(TakeLogged(), ElementsAre(Mentions("timed out")));
     // As a backend behind a gateway looks while it is down.
     logInWhen([&] { backend.Misbehave("POST /token", Fault::Html502); }, "Error.Server.ResponseParseError");
     logInWhen([&] { backend.Misbehave("POST /token", Fault::Error500); }, "Error.Server.Unknown");
     logInWhen([&] { backend.Misbehave("POST /token", Fault::Garbage); }, "Error.Server.ResponseParseError");
     logInWhen([&] { backend.Misbehave("POST /token", Fault::CutOff); }, "Error.Server.Unreachable");
+    // As a gateway that sends to its own page does.
+    logInWhen([&] { backend.Misbehave("POST /token", Fault::Redirect); }, "Error.Unknown");
     logInWhen([&] { backend.Close(); }, "Error.Server.Unreachable");
 
     OpenLogin();
@@ -310,6 +340,32 @@ TEST_F(Accounts, ABackendThatFailsCountsAsOfflineButARefusalStillRefuses)
     network->isOnline = false;
     game.Wait(1); // for the refusals of calls that were under way
     TakeLogged();
+}
+
+/// A refusal other than that of the password is an answer too: it lets nobody in offline.
+TEST_F(Accounts, ABackendThatRefusesOtherwiseLetsNobodyInWithTheLastPassword)
+{
+    Start();
+    LogIn(ada);
+    game.WaitForScreen("StartGame");
+    LogOut();
+
+    const std::pair<QString, RawAnswer> refusals[] = {
+        {"POST /token", Refusal(403, "auth-account-blocked")},
+        {"POST /token", Refusal(429, "too-many-requests")},
+        {"POST /token", {404, ""}},
+        {"/organisations", Refusal(403, "auth-account-blocked")},
+    };
+    OpenLogin();
+    EnterAddress(ada.emailAddress);
+    for (const auto& [pattern, answer] : refusals) {
+        SCOPED_TRACE(pattern.toStdString() + " " + answer.body.toStdString());
+        backend.AnswerWith(pattern, answer, 1);
+        EnterPassword(ada.password);
+        EXPECT_EQ(ErrorIn("topError"), "Error.Unknown");
+        EXPECT_FALSE(game.Service<IGame>().IsPlayerActive());
+        TakeLogged();
+    }
 }
 
 TEST_F(Accounts, EachFailureHasItsTextAndStoresNobody)
@@ -496,6 +552,29 @@ TEST_F(Accounts, ARegistrationCodeThatGotNoAnswerLeadsToALoginWithANewCode)
         game.Type("loginCodePage/code", backend.MailedCode(address));
         game.WaitForScreen("StartGame");
         EXPECT_EQ(Player().DisplayName(), "Cleo");
+        LogOut();
+    }
+}
+
+TEST_F(Accounts, ALoginCodeThatGotNoAnswerMayBeUsedUpAndANewOneIsOffered)
+{
+    Start();
+    for (const Fault fault : {Fault::Late, Fault::CutOff}) {
+        OpenLogin();
+        EnterAddress(ada.emailAddress);
+        game.Press("sendCode");
+        game.WaitFor("loginCodePage");
+        backend.Misbehave("login-verifications", fault, 1);
+        game.Type("loginCodePage/code", backend.MailedCode(ada.emailAddress));
+        EXPECT_EQ(ErrorIn("loginCodePage/error"), "Login.Code.MayBeUsed");
+        EXPECT_TRUE(game.IsShown("loginCodePage/newCode"));
+        if (fault == Fault::Late)
+            Screenshots("login-code-may-be-used");
+
+        game.Press("loginCodePage/newCode");
+        game.WaitFor("loginCodePage");
+        game.Type("loginCodePage/code", backend.MailedCode(ada.emailAddress));
+        game.WaitForScreen("StartGame");
         LogOut();
     }
 }

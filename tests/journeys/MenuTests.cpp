@@ -9,6 +9,7 @@
 #include "platform/quick/QualitySettings.h"
 #include "players/missions/MissionRepository.h"
 #include "players/sessions/ISessionRepository.h"
+#include "support/FullDisk.h"
 
 #include <QQuickItem>
 
@@ -118,7 +119,8 @@ TEST_F(Menus, TheBarNamesThePlayerShowsTheBackendAtWorkAndLogsOut)
     game.Service<ICredentialsService>().Save("ada@harbour.test", "token");
     EXPECT_EQ(game.TextOf("profileInfo/displayName"), "<b>Ada</b>");
     EXPECT_EQ(game.TextOf("profileInfo/group"), game.Service<IGame>().ActivePlayer()->Group().DisplayName());
-    EXPECT_TRUE(game.IsShown("menuBar/profile") && game.IsShown("activity/everythingUpdated"));
+    EXPECT_TRUE(game.IsShown("menuBar/profile"));
+    game.WaitFor("activity/everythingUpdated"); // Once the login has been sent.
 
     backend.Misbehave("/promotions", Fault::Hang);
     game.OpenMenu("missions");
@@ -159,6 +161,103 @@ TEST_F(Menus, AnUploadThatFailsIsShownAndTriedAgainUntilTheBackendIsBack)
         game.WaitFor("activity/everythingUpdated");
         EXPECT_THAT(TakeLogged(), testing::Each(Mentions(logged)));
     }
+}
+
+/// A token that the backend refuses sends nothing more until the next login, and the bar says so; so does it while the
+/// latest progress is not on the disk.
+TEST_F(Menus, TheBarIsUpToDateOnlyWhenNothingWaitsToBeSentOrSaved)
+{
+    game.Use(backend);
+    game.Start();
+    const auto player = backend.AddPlayer();
+    LogIn(player);
+    game.WaitFor("activity/everythingUpdated");
+    for (const int status : {401, 403}) {
+        SCOPED_TRACE(status);
+        // Also the login, which is sent again while it changes.
+        const auto tries = [&] { return backend.Requests("PUT /game-").size(); };
+        const std::size_t triedBefore = tries();
+        for (const QString uploads : {"PUT /game-mission-sessions", "PUT /game-player-sessions"})
+            backend.AnswerWith(uploads, {status, R"({"errors": [{"code": "invalid-token"}]})"});
+        game.OpenMission(1);
+        game.Wait(6); // so that the login is due again at the mission's end
+        Complete(1000);
+        game.WaitForScreen("SelectMission");
+        game.WaitUntil([&] { return game.IsShown("activity/notSent"); }, "the refusal to count as not sent", 10);
+        game.Wait(40);
+        EXPECT_TRUE(game.IsShown("activity/notSent"));
+        EXPECT_FALSE(game.IsShown("activity/everythingUpdated"));
+        EXPECT_LE(tries() - triedBefore, 3u) << "sent again";
+
+        backend.Release();
+        game.Service<IGame>().ActivePlayer()->Logout(SessionEndType::Standard);
+        game.WaitForScreen("Introduction");
+        LogIn(player);
+        auto& missionSessions = game.Service<IMissionSessionRepository>();
+        game.WaitUntil([&] { return missionSessions.GetUnsynchronizedSessions().empty(); }, "the mission's upload", 20);
+        game.WaitFor("activity/everythingUpdated");
+        TakeLogged();
+    }
+
+    // What the next login's token brings to the backend waits no more, even when the backend refuses what it holds.
+    backend.AnswerWith("PUT /game-mission-sessions", {401, R"({"errors": [{"code": "invalid-token"}]})"});
+    game.OpenMission(1);
+    Complete(1000);
+    game.WaitForScreen("SelectMission");
+    game.WaitUntil([&] { return game.IsShown("activity/notSent"); }, "the refusal to count as not sent", 10);
+    game.Wait(10); // for the next try, which finds no token
+    backend.Release();
+    game.Service<IGame>().ActivePlayer()->Logout(SessionEndType::Standard);
+    game.WaitForScreen("Introduction");
+    backend.AnswerWith("PUT /game-mission-sessions", {422, R"({"errors": [{"code": "invalid-attribute"}]})"});
+    const std::size_t triedBefore = backend.Requests("PUT /game-mission-sessions").size();
+    LogIn(player);
+    game.WaitUntil([&] { return backend.Requests("PUT /game-mission-sessions").size() > triedBefore; },
+        "the mission's upload", 20);
+    game.WaitFor("activity/everythingUpdated");
+    backend.Release();
+    TakeLogged();
+
+    game.OpenMenu("settings");
+    {
+        const FullDisk fullDisk(1);
+        game.Press("music");
+        game.Step();
+        game.Press("saveFailure/dismiss");
+        game.WaitFor("activity/notSaved");
+        EXPECT_FALSE(game.IsShown("activity/everythingUpdated"));
+    }
+    game.Screenshot("activity-not-saved");
+    if (game.IsShown("saveFailure"))
+        game.Press("saveFailure/dismiss"); // Each save that failed meanwhile shows it again.
+    game.Press("music");
+    game.WaitFor("activity/everythingUpdated");
+    EXPECT_FALSE(game.IsShown("activity/notSaved"));
+    TakeLogged();
+}
+
+/// Both warnings fit the bar of the smallest window beside the title, in the longer language too.
+TEST_F(Menus, TheBarHoldsWhatWaitsToBeSentAndSavedInTheSmallestWindow)
+{
+    game.Use(backend);
+    game.Start();
+    backend.Misbehave("sessions/", Fault::Error500);
+    LogIn(backend.AddPlayer());
+    game.OpenMenu("settings");
+    game.Press("languages/nl");
+    {
+        const FullDisk fullDisk(1);
+        game.Press("music");
+        game.Step();
+        game.Press("saveFailure/dismiss");
+        game.WaitFor("activity/notSaved");
+    }
+    game.WaitUntil([&] { return game.IsShown("activity/notSent"); }, "the upload to count as not sent", 40);
+    game.Resize(960, 540);
+    game.Screenshot("activity-not-sent-nor-saved-nl-960");
+    const QQuickItem& title = game.Find("menuBar/title");
+    EXPECT_GE(title.width(), title.implicitWidth());
+    TakeLogged();
 }
 
 TEST_F(Menus, TheConfigurationTakesThingsAway)

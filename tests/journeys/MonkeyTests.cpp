@@ -75,15 +75,22 @@ private:
 
     int Below(int bound) { return std::uniform_int_distribution(0, bound - 1)(random); }
 
-    /// One fault for the burst, on every request or on those of one kind.
+    /// One fault for the burst, on every request or on those of one kind: or a refusal of the token.
     void Misbehave()
     {
         static const Fault Faults[] = {Fault::Hang, Fault::Drop, Fault::Redirect, Fault::Html502, Fault::Empty204,
             Fault::Error500, Fault::Slow, Fault::Garbage, Fault::CutOff};
+        static const RawAnswer Refusals[] = {{401, R"({"errors": [{"status": "401", "code": "invalid-token"}]})"},
+            {403, R"({"errors": [{"status": "403", "code": "auth-account-blocked"}]})"}};
         static const QString Patterns[] = {"", "token", "session", "custom", "score", "achievement", "time"};
         if (Below(3) == 0)
             return;
-        backend.Misbehave(Patterns[Below(std::size(Patterns))], Faults[Below(std::size(Faults))], 1 + Below(5));
+        const QString& pattern = Patterns[Below(std::size(Patterns))];
+        const int choice = Below(std::size(Faults) + std::size(Refusals));
+        if (choice < static_cast<int>(std::size(Faults)))
+            backend.Misbehave(pattern, Faults[choice], 1 + Below(5));
+        else
+            backend.AnswerWith(pattern, Refusals[choice - std::size(Faults)], 1 + Below(5));
     }
 
     /// With a star while the router is busy.

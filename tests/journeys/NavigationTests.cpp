@@ -1,8 +1,11 @@
 #include "MenuJourney.h"
 #include "framework/localisation/ILocalisationService.h"
 #include "front_end/app_router/MissionAssetsLoader.h"
+#include "players/custom_missions/CustomMission.h"
+#include "support/MissionBuilder.h"
 
 #include <QProcess>
+#include <QQuickItem>
 
 using namespace Testing;
 using namespace Corvane::Framework::Controllers;
@@ -124,6 +127,101 @@ TEST_F(Navigation, ALinkToTheRunningGameAsksBeforeItEndsAMission)
     GiveUp("portal");
     game.WaitForScreen("Introduction");
     EXPECT_THAT(game.openedAddresses, IsEmpty());
+}
+
+/// A custom mission asks before a link ends it, whether it was started by its code or from the list.
+TEST_F(Navigation, ALinkDuringACustomMissionAsksAsDuringAnyOther)
+{
+    const QJsonObject objective{{"id", Platform::ToString(Guid::createUuid())}, {"name", "All"}, {"number", 1}};
+    const QJsonObject packed{{"data", *Platform::Resources().Text("StandardMissions/FirstBerth")}, {"scene", "Main"},
+        {"packedScore", QJsonObject{{"one", 100}, {"two", 200}, {"three", 300}}},
+        {"iconpath", CustomMission::DefaultIconPath}, {"objectives", QJsonArray{objective}}};
+    const QString code = backend.AddCustomMission("By code", packed, CurrentSchema.ToString());
+    backend.Promote(code, backend.organisationId, QDateTime::currentDateTimeUtc().addDays(-1));
+    game.Use(backend);
+    game.Start();
+    LogIn(backend.AddPlayer());
+    for (const bool byCode : {true, false}) {
+        SCOPED_TRACE(byCode ? "by code" : "from the list");
+        game.OpenCustomMissions();
+        if (byCode) {
+            game.Type("byCode/code", code);
+            game.Press("byCode/play");
+        } else {
+            game.WaitFor("promoted0");
+            game.Press("promoted0");
+        }
+        game.WaitForMission();
+        const auto interrupted = Loaded();
+        EXPECT_EQ(interrupted->Name(), "By code");
+
+        SendToRunningGame(Link());
+        game.WaitFor("pauseMenu/followLink");
+        game.Press("pauseMenu/followLink");
+        game.WaitForMission();
+        EXPECT_EQ(Loaded()->Id(), FirstBerth);
+        ExpectAborted();
+        EXPECT_EQ(interrupted->Result(), MissionResult::Aborted);
+        GiveUp("portal");
+        game.WaitForScreen("Introduction");
+        LogIn(backend.AddPlayer());
+    }
+}
+
+/// The notice of a link that is refused while the pause menu asks about another leaves the menu in view, and goes once
+/// that other is followed.
+TEST_F(Navigation, ARefusedLinksNoticeGivesWayToThePauseMenuAndToTheLinkThatIsFollowed)
+{
+    game.Use(backend);
+    game.Start();
+    LogIn(backend.AddPlayer());
+    game.OpenMission(1);
+    SendToRunningGame(Link());
+    game.WaitFor("pauseMenu/followLink");
+    SendToRunningGame(Link({{"mission", Identity(Guid::createUuid(), "Unknown")}}));
+    game.WaitFor("linkNotice/dismiss");
+    // Also in the smallest window, where the menu takes nearly all of the height.
+    for (const QSize size : {QSize(1280, 720), QSize(960, 540)}) {
+        game.Resize(size.width(), size.height());
+        game.Wait(0.5);
+        game.Screenshot(QString("link-refused-over-pause-menu-%1").arg(size.width()));
+        const auto placeOf = [&](const QString& control) {
+            const QQuickItem& item = game.Find(control);
+            return item.mapRectToScene(item.boundingRect());
+        };
+        const QRectF notice = placeOf("linkNotice");
+        EXPECT_TRUE(QRectF(QPointF(), QSizeF(size)).contains(notice)) << size.width();
+        EXPECT_TRUE(notice.contains(placeOf("linkNotice/dismiss"))) << size.width();
+        EXPECT_FALSE(placeOf("pauseMenu/card").intersects(notice)) << size.width();
+    }
+
+    game.Press("pauseMenu/followLink");
+    game.WaitForMission();
+    ExpectAborted();
+    EXPECT_FALSE(game.IsShown("linkNotice"));
+    GiveUp("portal");
+}
+
+/// A link for the player who is logged in ends her login, whose last upload then waits for a login of her own: the
+/// link's bearer is shared, and sends only what is of the link.
+TEST_F(Navigation, APlayersOwnLoginNeverGoesUpUnderTheBearerOfALink)
+{
+    game.Use(backend);
+    game.Start();
+    LogIn(visitor);
+    const Guid own = game.Service<IGame>().ActivePlayer()->SessionId();
+    const QString uploads = "PUT /game-player-sessions/" + Platform::ToString(own);
+    game.WaitUntil([&] { return !backend.Requests(uploads).empty(); }, "the login's upload");
+
+    backend.Misbehave(uploads, Fault::Html502, 1);
+    SendToRunningGame(Link({{"mission", QJsonValue()}}));
+    game.WaitUntil([&] { return ActiveUser() == visitor.id; }, "the link's login");
+    game.WaitForScreen("StartGame");
+    game.Wait(40);
+    TakeLogged();
+    for (const RawRequest& upload : backend.Requests(uploads))
+        EXPECT_EQ(upload.Header("Authorization"), "bearer " + visitor.token);
+    EXPECT_NE(backend.Find("game-player-session", own)->attributes["sessionEndType"], "standard");
 }
 
 TEST_F(Navigation, ALinkThatCannotBeFollowedChangesNothingAndSaysSo)

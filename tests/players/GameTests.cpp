@@ -219,8 +219,7 @@ TEST_F(Users, ALoginReplacesWhatWasStoredButKeepsTheGroupAndTheLastPassword)
     const User found = users.FindByEmailAddress("ADA@example.ORG").value();
     EXPECT_EQ(found.EmailAddress(), "ada@example.org");
     EXPECT_TRUE(found.PasswordHash()->startsWith("$2a$10$"));
-    EXPECT_EQ(found.Token(), "");
-    EXPECT_EQ(found.TokenOpenedWith("secret"), "new");
+    EXPECT_EQ(found.Token(), "new");
     EXPECT_FALSE(found.GroupId().isNull());
 
     const auto hash = found.PasswordHash();

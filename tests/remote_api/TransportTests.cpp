@@ -241,6 +241,11 @@ TEST(EndpointWatcher, ASendThatGotNoAnswerCountsAsFailedUntilOneGetsThrough)
     EXPECT_TRUE(settle([](const auto& call) { call.Resolve(1); }, false));
     EXPECT_FALSE(
         settle([](const auto& call) { call.Reject(HttpClientErrorException(HttpClientErrorCode::Conflict)); }));
+    // A refused token sends nothing more.
+    for (const auto code : {HttpClientErrorCode::Unauthorized, HttpClientErrorCode::Forbidden}) {
+        EXPECT_TRUE(settle([code](const auto& call) { call.Reject(HttpClientErrorException(code)); }));
+        EXPECT_FALSE(settle([](const auto& call) { call.Resolve(1); }));
+    }
     EXPECT_TRUE(settle([](const auto& call) { call.Reject(TimeOutException()); }));
     EXPECT_FALSE(settle([](const auto& call) { call.Resolve(1); }));
 }

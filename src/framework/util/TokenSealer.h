@@ -20,11 +20,6 @@ public:
     /// Absent for an empty or damaged text, and for one that was sealed under another key.
     std::optional<QString> Open(const QString& sealed) const;
 
-    /// Sealed under a key made of the password, which nothing stores, so that only the password opens it.
-    QString SealWithPassword(const QString& token, const QString& password) const;
-    /// Absent also for the wrong password, and for a text that `Seal` made.
-    std::optional<QString> OpenWithPassword(const QString& sealed, const QString& password) const;
-
 private:
     bool LoadKey() const;
 

@@ -35,6 +35,13 @@ Guid IdOf(const std::optional<API::JwtIdentityDTO>& identity, const char* what)
     return *id;
 }
 
+/// No connection, no answer in time, a server's failure, a gateway's page or redirect in its place, or nothing that can
+/// be read. A status from 400 to 499 is the backend's own answer.
+bool IsUnanswered(const std::exception& failure)
+{
+    return dynamic_cast<const ApiException*>(&failure) && !dynamic_cast<const HttpClientErrorException*>(&failure);
+}
+
 std::shared_ptr<IPlayer> LogIn(
     const PlayerFactory& factory, const User& user, const QString& token, AuthenticationType type)
 {
@@ -61,10 +68,11 @@ PlayerPromise AuthenticationService::Login(const QString& emailAddress, const QS
 {
     return LoginWithAnswer(tokenAPI.WithEmailAndPassword(emailAddress, password), emailAddress, password)
         .Catch([this, emailAddress, password](const std::exception& failure) {
-            // Only the backend's refusal of the password proves its hash wrong. Any other failure of a call may be
-            // a backend that is down, or a gateway's page in its place, so the password of the last login will do.
+            // Only the backend's refusal of the password proves its hash wrong. A call that got no answer may have
+            // met a backend that is down, or a gateway's page in its place, so the password of the last login will
+            // do. Any other refusal is the backend's answer, such as a blocked account.
             const bool isRefused = IsRefusedWith(failure, {"auth-invalid-credentials", "auth-unknown-user"});
-            const bool isUnanswered = !isRefused && dynamic_cast<const ApiException*>(&failure);
+            const bool isUnanswered = IsUnanswered(failure);
             const auto user = isUnanswered || isRefused ? FromLocalDatabase(emailAddress, password) : std::nullopt;
             if (!user)
                 throw;
@@ -74,7 +82,7 @@ PlayerPromise AuthenticationService::Login(const QString& emailAddress, const QS
                 userRepository.Update(refused);
                 throw;
             }
-            return LogIn(playerFactory, *user, user->TokenOpenedWith(password), AuthenticationType::Cached);
+            return LogIn(playerFactory, *user, user->Token(), AuthenticationType::Cached);
         });
 }
 

@@ -228,8 +228,8 @@ VerifyPassphraseController::VerifyPassphraseController(
     subscriptions += login.LoginFail.Subscribe([this, &pages, registers](LoginError failure) {
         if (failure == LoginError::InvalidPassphrase)
             Reset(wrongCode);
-        else if (registers && (failure == LoginError::ServerTimeout || failure == LoginError::ServerUnreachable))
-            Reset(mayExistKey); // The code may have been spent on making the account.
+        else if (failure == LoginError::ServerTimeout || failure == LoginError::ServerUnreachable)
+            Reset(registers ? mayExistKey : mayBeUsedKey); // The code may have been spent all the same.
         else
             Reset(pages.CommonErrorKey(failure));
     });

@@ -188,7 +188,7 @@ public:
     QString Code() const { return code; }
     /// Without the blanks around it, which a paste often brings.
     void SetCode(const QString& text);
-    bool OffersNewCode() const { return error == mayExistKey; }
+    bool OffersNewCode() const { return error == mayExistKey || error == mayBeUsedKey; }
 
 Q_SIGNALS:
     void changed();
@@ -201,6 +201,7 @@ protected:
 private:
     static constexpr int codeLength = 6;
     static constexpr auto mayExistKey = "Login.Registration.MayExist";
+    static constexpr auto mayBeUsedKey = "Login.Code.MayBeUsed";
 
     void Reset(const QString& errorKey);
 

@@ -9,6 +9,7 @@
 #include "front_end/app_router/MissionAssetsLoader.h"
 #include "front_end/app_router/RouteConditions.h"
 #include "front_end/menus/MenuScenes.h"
+#include "players/custom_missions/CustomMission.h"
 #include "players/custom_missions/ICustomMissionRepository.h"
 #include "players/missions/IPlayerCustomMission.h"
 #include "players/missions/MissionRepository.h"
@@ -206,18 +207,28 @@ const Screen& ApplicationRouter::AddMissionRoute(const IReadonlyMission& mission
     AddPlainRoute(name, EntryScreenName()).OnCondition(noPlayerActive).AfterRouteDo(endSingleMission);
     AddLoadingRoute(name, Names::RestartMissionTransition, TransitionTime).AfterRouteDo([this] { LoadSameMission(); });
     AddLoadingRoute(name, Names::NextMissionTransition, TransitionTime).AfterRouteDo([this] { LoadNextMission(); });
+    // A custom mission, whether started by its code or from the list, is left for a link as a shipped one is. A
+    // play-test leaves only for the editor.
+    const auto* custom = dynamic_cast<const CustomMission*>(&mission);
+    if (hasLaunchRoutes && !(custom && custom->CanEdit()))
+        AddLaunchRoute(screen);
     return screen;
 }
 
 void ApplicationRouter::AddLaunchRoutes()
 {
     for (const Screen* screen : router.Screens()) {
-        if (screen->Name() == Names::ExternalDataTransition)
-            continue;
-        AddLoadingRoute(screen->Name(), Names::ExternalDataTransition)
-            .BeforeRouteDo([this] { DropRunningMission(); })
-            .AfterRouteDo([this] { FollowLaunchData(); });
+        if (screen->Name() != Names::ExternalDataTransition)
+            AddLaunchRoute(*screen);
     }
+    hasLaunchRoutes = true;
+}
+
+void ApplicationRouter::AddLaunchRoute(const Screen& from)
+{
+    AddLoadingRoute(from.Name(), Names::ExternalDataTransition)
+        .BeforeRouteDo([this] { DropRunningMission(); })
+        .AfterRouteDo([this] { FollowLaunchData(); });
 }
 
 Route& ApplicationRouter::AddPlainRoute(const QString& from, const QString& to)
@@ -367,6 +378,8 @@ bool ApplicationRouter::CanFollowLink() const
 /// then does a link to the running game take the place of the launch data, with its language and its way back.
 void ApplicationRouter::FollowLink(const API::JwtMetaDTO& meta, const API::SunburstJwtData& data)
 {
+    // What was said of a link that came before is no longer of this one.
+    linkNotice.Dismiss();
     followedLink = data;
     if (!Platform::Guarded([this] { router.Route(Names::ExternalDataTransition); }))
         return linkNotice.Refuse("Link.Refused");

@@ -84,6 +84,7 @@ private:
     void AddAccountRoutes();
     void AddMenuRoutes();
     void AddLaunchRoutes();
+    void AddLaunchRoute(const Screen& from);
     Route& AddPlainRoute(const QString& from, const QString& to);
     Route& AddLoadingRoute(const QString& from, const QString& to, float minimumTime = minimalLoadingTime,
         std::shared_ptr<IBetweenRouteLoader> loader = nullptr);
@@ -130,6 +131,7 @@ private:
 
     bool handlingSingleMission = false;
     bool hasDecided = false;
+    bool hasLaunchRoutes = false;
     /// The launch link whose route is under way or was taken last.
     std::optional<API::SunburstJwtData> followedLink;
     Condition noPlayerActive;

@@ -8,6 +8,12 @@ void LinkNotice::SetWaiting(bool waiting)
     Q_EMIT changed();
 }
 
+void LinkNotice::SetBesideMenu(bool beside)
+{
+    isBesideMenu = beside;
+    Q_EMIT changed();
+}
+
 void LinkNotice::Refuse(const QString& reason)
 {
     reasonKey = reason;

@@ -15,6 +15,7 @@ class LinkNotice : public QObject {
     QML_UNCREATABLE("")
     Q_PROPERTY(bool isWaiting READ IsWaiting NOTIFY changed)
     Q_PROPERTY(QString reasonKey READ ReasonKey NOTIFY changed)
+    Q_PROPERTY(bool isBesideMenu READ IsBesideMenu NOTIFY changed)
 
 public:
     bool IsWaiting() const { return isWaiting; }
@@ -23,6 +24,9 @@ public:
 
     void SetWaiting(bool waiting);
     void Refuse(const QString& reason);
+    /// While the pause menu is open the notice keeps clear of it.
+    bool IsBesideMenu() const { return isBesideMenu; }
+    void SetBesideMenu(bool beside);
 
     /// The player would rather not wait.
     Platform::Event<> WayOnTaken;
@@ -35,6 +39,7 @@ Q_SIGNALS:
 
 private:
     bool isWaiting = false;
+    bool isBesideMenu = false;
     QString reasonKey;
 };
 

@@ -43,11 +43,23 @@ Row {
         glyph: Icons.download
         key: "Activity.Fetching"
     }
-    Sign {
-        objectName: "notSent"
-        visible: indicator.view.notSentIcon
-        glyph: Icons.warning
-        key: "Activity.NotSent"
+    // One above the other, so that both leave room for the rest of the bar.
+    Column {
+        anchors.verticalCenter: parent.verticalCenter
+        visible: indicator.view.notSentIcon || indicator.view.notSavedIcon
+
+        Sign {
+            objectName: "notSent"
+            visible: indicator.view.notSentIcon
+            glyph: Icons.warning
+            key: "Activity.NotSent"
+        }
+        Sign {
+            objectName: "notSaved"
+            visible: indicator.view.notSavedIcon
+            glyph: Icons.warning
+            key: "Activity.NotSaved"
+        }
     }
     Sign {
         objectName: "noConnectivity"

@@ -1,6 +1,7 @@
 #include "front_end/menus/GameMenuController.h"
 
 #include "framework/bootstrap/Settings.h"
+#include "front_end/app_router/LinkNotice.h"
 #include "front_end/menus/EscapeKey.h"
 #include "platform/quick/Desktop.h"
 #include "players/IGame.h"
@@ -12,7 +13,7 @@ namespace Corvane::Framework {
 GameMenuController::GameMenuController(Platform::FrameLoop& loop, IGame& game,
     const IExternalDataListener& externalDataListener, Controllers::ApplicationRouter& applicationRouter,
     const MenuConfiguration& configuration, ScreenRouter& router, EscapeKey& escapeKey, Platform::IUrlOpener& urlOpener,
-    Platform::Stage& stage)
+    Platform::Stage& stage, LinkNotice& linkNotice)
     : Component(loop)
     , game(game)
     , externalDataListener(externalDataListener)
@@ -21,6 +22,7 @@ GameMenuController::GameMenuController(Platform::FrameLoop& loop, IGame& game,
     , escapeKey(escapeKey)
     , urlOpener(urlOpener)
     , stage(stage)
+    , linkNotice(linkNotice)
     , showsInstructions(configuration.showInstructions)
     , isSingleMission(applicationRouter.IsSingleMissionGame())
 {
@@ -36,6 +38,12 @@ GameMenuController::GameMenuController(Platform::FrameLoop& loop, IGame& game,
     });
     subscriptions += applicationRouter.LinkArrives.Subscribe(
         [this](Controllers::ApplicationRouter::LinkArrival& arrival) { AskAboutLink(arrival); });
+}
+
+GameMenuController::~GameMenuController()
+{
+    if (isOpen)
+        linkNotice.SetBesideMenu(false);
 }
 
 /// A link would give up the attempt, so the pause menu asks as it does for its own ways out. Continuing says no.
@@ -114,6 +122,7 @@ void GameMenuController::Update()
 void GameMenuController::SetOpen(bool open)
 {
     isOpen = open;
+    linkNotice.SetBesideMenu(open);
     Q_EMIT changed();
 }
 

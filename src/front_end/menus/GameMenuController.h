@@ -18,6 +18,7 @@ class EscapeKey;
 class IExternalDataListener;
 class ScreenRouter;
 struct MenuConfiguration;
+class LinkNotice;
 
 /// The pause menu. It is open while the loaded mission is paused, and takes one way out of it.
 class GameMenuController : public QObject, public Platform::Component {
@@ -34,7 +35,8 @@ class GameMenuController : public QObject, public Platform::Component {
 public:
     GameMenuController(Platform::FrameLoop& loop, IGame& game, const IExternalDataListener& externalDataListener,
         Controllers::ApplicationRouter& applicationRouter, const MenuConfiguration& configuration, ScreenRouter& router,
-        EscapeKey& escapeKey, Platform::IUrlOpener& urlOpener, Platform::Stage& stage);
+        EscapeKey& escapeKey, Platform::IUrlOpener& urlOpener, Platform::Stage& stage, LinkNotice& linkNotice);
+    ~GameMenuController() override;
 
     Q_INVOKABLE void ContinueGame();
     Q_INVOKABLE void RestartGame();
@@ -65,6 +67,7 @@ private:
     EscapeKey& escapeKey;
     Platform::IUrlOpener& urlOpener;
     Platform::Stage& stage;
+    LinkNotice& linkNotice;
     bool showsInstructions;
     bool isSingleMission;
     bool isDraft = false;

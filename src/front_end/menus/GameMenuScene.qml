@@ -22,7 +22,7 @@ Item {
 
     Dialog {
         open: scene.controller.open
-        cardWidth: 360
+        cardWidth: Theme.pauseMenuWidth
         // The keyboard stays with the menu under the instructions, so Escape closes them first.
         onDismissed: scene.readsInstructions ? scene.readsInstructions = false : scene.controller.ContinueGame()
 

@@ -2,11 +2,13 @@
 
 #include "framework/bootstrap/Settings.h"
 #include "front_end/QuitQuestion.h"
+#include "front_end/SaveFailureNotice.h"
 #include "front_end/accounts/CredentialsService.h"
 #include "front_end/app_router/ScreenNames.h"
 #include "front_end/menus/EscapeKey.h"
 #include "front_end/menus/MenuScenes.h"
 #include "players/IGame.h"
+#include "players/upload/UploadRecords.h"
 #include "remote_api/EndpointWatcher.h"
 
 using Platform::Guarded;
@@ -196,10 +198,15 @@ void PlayerNames::Refresh()
     Q_EMIT changed();
 }
 
-EndpointWatcherView::EndpointWatcherView(Platform::FrameLoop& loop, const EndpointWatcher& watcher)
+EndpointWatcherView::EndpointWatcherView(Platform::FrameLoop& loop, const EndpointWatcher& watcher, const IGame& game,
+    const WaitingUploads& waitingUploads, const SaveFailureNotice& saveFailure)
     : Component(loop)
     , watcher(watcher)
+    , game(game)
+    , waitingUploads(waitingUploads)
+    , saveFailure(saveFailure)
 {
+    Refresh();
 }
 
 void EndpointWatcherView::Update()
@@ -210,9 +217,19 @@ void EndpointWatcherView::Update()
         return;
 
     time = 0;
+    Refresh();
+}
+
+/// Also at once when the bar comes, which would otherwise say "Up to date" until its first look.
+void EndpointWatcherView::Refresh()
+{
     noConnectivityIcon = watcher.HasNoConnectivity();
-    // Until a send gets through, what failed waits for its next try, also while that is under way.
-    notSentIcon = watcher.HasFailedSending() && !noConnectivityIcon;
+    // Until a send gets through, what failed waits for its next try, also while that is under way. What waits for a
+    // login with a token waits as long.
+    const auto player = game.ActivePlayer();
+    const bool isPlayersWaiting = player && waitingUploads.HasWaitingOf(player->UserId());
+    notSentIcon = (watcher.HasFailedSending() || isPlayersWaiting) && !noConnectivityIcon;
+    notSavedIcon = saveFailure.IsProgressUnsaved();
     sendingIcon = watcher.IsSending() && !noConnectivityIcon && !notSentIcon;
     fetchingIcon = watcher.IsFetching() && !noConnectivityIcon;
     Q_EMIT changed();

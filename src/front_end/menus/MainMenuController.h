@@ -9,6 +9,8 @@
 namespace Corvane::Framework {
 
 class EndpointWatcher;
+class SaveFailureNotice;
+class WaitingUploads;
 class EscapeKey;
 class ICredentialsService;
 class IGame;
@@ -124,7 +126,8 @@ private:
     Platform::EventHandle groupChanged;
 };
 
-/// What the backend is doing, looked at seldom enough not to flicker.
+/// What the backend is doing, looked at seldom enough not to flicker, and whether anything of the shown player's still
+/// waits to be sent or saved.
 class EndpointWatcherView : public QObject, public Platform::Component {
     Q_OBJECT
     QML_NAMED_ELEMENT(EndpointWatcherModel)
@@ -133,25 +136,35 @@ class EndpointWatcherView : public QObject, public Platform::Component {
     Q_PROPERTY(bool fetchingIcon MEMBER fetchingIcon NOTIFY changed)
     Q_PROPERTY(bool noConnectivityIcon MEMBER noConnectivityIcon NOTIFY changed)
     Q_PROPERTY(bool notSentIcon MEMBER notSentIcon NOTIFY changed)
+    Q_PROPERTY(bool notSavedIcon MEMBER notSavedIcon NOTIFY changed)
     Q_PROPERTY(bool everythingUpdatedIcon READ EverythingUpdatedIcon NOTIFY changed)
 
 public:
-    EndpointWatcherView(Platform::FrameLoop& loop, const EndpointWatcher& watcher);
+    EndpointWatcherView(Platform::FrameLoop& loop, const EndpointWatcher& watcher, const IGame& game,
+        const WaitingUploads& waitingUploads, const SaveFailureNotice& saveFailure);
 
-    bool EverythingUpdatedIcon() const { return !sendingIcon && !fetchingIcon && !noConnectivityIcon && !notSentIcon; }
+    bool EverythingUpdatedIcon() const
+    {
+        return !sendingIcon && !fetchingIcon && !noConnectivityIcon && !notSentIcon && !notSavedIcon;
+    }
 
 Q_SIGNALS:
     void changed();
 
 private:
     void Update() override;
+    void Refresh();
 
     const EndpointWatcher& watcher;
+    const IGame& game;
+    const WaitingUploads& waitingUploads;
+    const SaveFailureNotice& saveFailure;
     float time = 0;
     bool sendingIcon = false;
     bool fetchingIcon = false;
     bool noConnectivityIcon = false;
     bool notSentIcon = false;
+    bool notSavedIcon = false;
 };
 
 /// The start screen's button, and the version that it stands beside.

@@ -35,6 +35,7 @@ Item {
                 Layout.rightMargin: Theme.gap
             }
             Label {
+                objectName: "title"
                 Layout.fillWidth: true
                 visible: !scene.controller.showsProfileInfo
                 text: "Hexharbour"

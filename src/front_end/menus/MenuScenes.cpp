@@ -28,6 +28,7 @@
 #include "players/missions/MissionRepository.h"
 #include "players/missions/PlayerMission.h"
 #include "players/scores/IScoreService.h"
+#include "players/upload/UploadRecords.h"
 #include "remote_api/EndpointWatcher.h"
 #include "remote_api/launch/IExternalDataListener.h"
 

@@ -117,7 +117,10 @@ void SynchronisationService::FetchAndStoreServerProgress(const IPlayer& player)
     withoutMembership.reset();
     if (!player.Organisation().IsSet())
         return;
+    // An offline login after a logout has no token; what it earns goes up with the next login online.
     const Member member = Member::Of(player);
+    if (member.bearer.isEmpty())
+        return;
     Finish(MembershipOf(member)
                .Then([this, member](const Guid& membershipId) {
                    return achievementProgressServer.GetForUserAndOrganisation(member.bearer, membershipId);
@@ -154,6 +157,8 @@ void SynchronisationService::SendNewProgress(const PlayerAchievement& achievemen
         return;
     const ProgressRecord record = context.achievementProgress.Find(*progressId);
     const Member member{record->userId, record->organisationId, achievement.Player()->AuthToken()};
+    if (member.bearer.isEmpty())
+        return;
     Finish(MembershipOf(member).Then([this, record, member](const Guid& membershipId) {
         return SendClientProgress(membershipId, record, member.bearer);
     }));

@@ -61,7 +61,10 @@ void ScoreService::UpdateScores()
     if (!frameworkConfiguration.synchronizeScore || player.IsPartOfDemo())
         return;
 
+    // An offline login after a logout has no token until the next login online.
     const Member member = Member::Of(player);
+    if (member.bearer.isEmpty())
+        return;
     membershipApi.GetForUserAndOrganisation(member.bearer, member.organisationId, member.userId)
         .For(lifetime)
         .Then([this, member](const auto& answer) {

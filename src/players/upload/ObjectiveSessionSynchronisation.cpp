@@ -6,11 +6,13 @@ namespace Corvane::Framework {
 
 ObjectiveSessionSynchronisation::ObjectiveSessionSynchronisation(const IGame& game,
     IObjectiveSessionRepository& repository, const Time::ITimeService& timeService,
-    const API::Endpoint::ObjectiveSessions& api, const UploadTokens& tokens, const Platform::FrameLoop& loop)
+    const API::Endpoint::ObjectiveSessions& api, UploadTokens& tokens, WaitingUploads& waiting,
+    const Platform::FrameLoop& loop)
     : SessionUploader(repository, timeService, loop)
     , game(game)
     , api(api)
     , tokens(tokens)
+    , waiting(waiting)
 {
 }
 
@@ -23,10 +25,10 @@ void ObjectiveSessionSynchronisation::Tick()
     if (timeAfterLastSync <= pause || !timeService.IsInitialized())
         return;
 
-    std::vector<ObjectiveSession> waiting = repository.GetUnsynchronizedSessions();
-    std::erase_if(waiting, [this](const ObjectiveSession& session) { return refused.contains(session.Id()); });
-    if (!game.IsMissionLoaded() || waiting.size() >= maxObjectiveInBuk)
-        SyncMultiple(waiting);
+    std::vector<ObjectiveSession> unsent = repository.GetUnsynchronizedSessions();
+    std::erase_if(unsent, [this](const ObjectiveSession& session) { return refused.contains(session.Id()); });
+    if (!game.IsMissionLoaded() || unsent.size() >= maxObjectiveInBuk)
+        SyncMultiple(unsent);
 }
 
 void ObjectiveSessionSynchronisation::SyncMultiple(const std::vector<ObjectiveSession>& objectiveSessions)
@@ -38,8 +40,11 @@ void ObjectiveSessionSynchronisation::SyncMultiple(const std::vector<ObjectiveSe
     std::vector<ObjectiveSession> batch;
     std::vector<API::ObjectiveSessionDTO> records;
     for (const ObjectiveSession& session : objectiveSessions) {
-        const auto token =
-            session.HasStarted() && session.CanBeSynchronized() ? tokens.GetToken(session) : std::nullopt;
+        if (!session.HasStarted() || !session.CanBeSynchronized())
+            continue;
+        const auto token = tokens.GetToken(session);
+        if (!token)
+            waiting.SetAside(OwnerOf(session), session.Id());
         if (!token || (batchToken && token != batchToken))
             continue;
         batchToken = token;
@@ -49,7 +54,14 @@ void ObjectiveSessionSynchronisation::SyncMultiple(const std::vector<ObjectiveSe
             break;
     }
     if (batchToken)
-        Upload(batch, [&] { return api.PutMultiple(*batchToken, records); });
+        Upload(
+            batch, [&] { return api.PutMultiple(*batchToken, records); }, batchToken);
+}
+
+void ObjectiveSessionSynchronisation::OnDelivered(const std::vector<ObjectiveSession>& batch)
+{
+    for (const ObjectiveSession& session : batch)
+        waiting.Delivered(session.Id());
 }
 
 void ObjectiveSessionSynchronisation::OnRefused(const std::vector<ObjectiveSession>& batch, HttpClientErrorCode code)

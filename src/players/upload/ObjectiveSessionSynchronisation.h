@@ -14,20 +14,23 @@ public:
     static constexpr std::size_t maxObjectiveInBuk = 10;
 
     ObjectiveSessionSynchronisation(const IGame& game, IObjectiveSessionRepository& repository,
-        const Time::ITimeService& timeService, const API::Endpoint::ObjectiveSessions& api, const UploadTokens& tokens,
-        const Platform::FrameLoop& loop);
+        const Time::ITimeService& timeService, const API::Endpoint::ObjectiveSessions& api, UploadTokens& tokens,
+        WaitingUploads& waiting, const Platform::FrameLoop& loop);
 
     void Tick() override;
     /// Sends one batch: the first of these that can be sent, and those that go with the same token.
     void SyncMultiple(const std::vector<ObjectiveSession>& objectiveSessions);
 
 private:
+    void OnDelivered(const std::vector<ObjectiveSession>& batch) override;
     void OnRefused(const std::vector<ObjectiveSession>& batch, HttpClientErrorCode code) override;
+    void OnTokenRefused(const QString& token) override { tokens.Refuse(token); }
     void OnAnswered() override { timeAfterLastSync = 0; }
 
     const IGame& game;
     const API::Endpoint::ObjectiveSessions& api;
-    const UploadTokens& tokens;
+    UploadTokens& tokens;
+    WaitingUploads& waiting;
     float timeAfterLastSync = 0;
     /// Left for the next run, so that they do not head every batch of this one.
     QSet<Guid> refused;

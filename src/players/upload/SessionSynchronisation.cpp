@@ -25,9 +25,12 @@ std::optional<Session> FirstOf(const std::vector<Session>& sessions, const auto&
 } // namespace
 
 template <class Session>
-SessionSynchronisation<Session>::SessionSynchronisation(
-    ISessionRepository<Session>& repository, const Time::ITimeService& timeService, const Platform::FrameLoop& loop)
+SessionSynchronisation<Session>::SessionSynchronisation(ISessionRepository<Session>& repository,
+    const Time::ITimeService& timeService, const Platform::FrameLoop& loop, UploadTokens* tokens,
+    WaitingUploads* waiting)
     : SessionUploader<Session>(repository, timeService, loop)
+    , tokens(tokens)
+    , waiting(waiting)
 {
     subscriptions +=
         EventAggregator::Subscribe<ApplicationInitialized>([this](const auto&) { OnApplicationInitialized(); });
@@ -66,6 +69,19 @@ void SessionSynchronisation<Session>::OnApplicationInitialized()
 {
     timeBeforeNextSync = MinimalTimeBetweenSynchronise;
     outOfSyncSessions = this->repository.GetUnsynchronizedSessions();
+}
+
+template <class Session>
+void SessionSynchronisation<Session>::RereadBacklog()
+{
+    const auto isListed = [this](const Session& session) {
+        const auto hasItsId = [&](const Session& listed) { return listed.Id() == session.Id(); };
+        return std::ranges::any_of(watchList, hasItsId) || std::ranges::any_of(outOfSyncSessions, hasItsId);
+    };
+    for (const Session& session : this->repository.GetUnsynchronizedSessions()) {
+        if (!isListed(session))
+            outOfSyncSessions.push_back(session);
+    }
 }
 
 template <class Session>
@@ -112,14 +128,32 @@ void SessionSynchronisation<Session>::SyncFirstOfBacklog()
 }
 
 template <class Session>
-void SessionSynchronisation<Session>::SyncWithToken(const Session& session, const UploadTokens& tokens, const auto& api)
+void SessionSynchronisation<Session>::SyncWithToken(const Session& session, const auto& api)
 {
-    if (const std::optional<QString> token = tokens.GetToken(session)) {
-        this->Upload({session}, [&] { return api.PutOne(*token, ToWire(session)); });
+    if (const std::optional<QString> token = tokens->GetToken(session)) {
+        this->Upload(
+            {session}, [&] { return api.PutOne(*token, ToWire(session)); }, token);
     } else {
         RemoveFrom(outOfSyncSessions, session.Id());
         RemoveFrom(watchList, session.Id());
+        waiting->SetAside(OwnerOf(session), session.Id());
     }
+}
+
+template <class Session>
+void SessionSynchronisation<Session>::OnDelivered(const std::vector<Session>& sessions)
+{
+    if (waiting) {
+        for (const Session& session : sessions)
+            waiting->Delivered(session.Id());
+    }
+}
+
+template <class Session>
+void SessionSynchronisation<Session>::OnTokenRefused(const QString& token)
+{
+    if (tokens)
+        tokens->Refuse(token);
 }
 
 template class SessionSynchronisation<ApplicationSession>;
@@ -144,15 +178,17 @@ void ApplicationSessionSynchronisation::Sync(const ApplicationSession& session)
 }
 
 PlayerSessionSynchronisation::PlayerSessionSynchronisation(const IGame& game, IPlayerSessionRepository& repository,
-    const Time::ITimeService& timeService, const API::Endpoint::PlayerSessions& api, const UploadTokens& tokens,
-    const Platform::FrameLoop& loop)
-    : SessionSynchronisation(repository, timeService, loop)
+    const Time::ITimeService& timeService, const API::Endpoint::PlayerSessions& api, UploadTokens& tokens,
+    WaitingUploads& waiting, const Platform::FrameLoop& loop)
+    : SessionSynchronisation(repository, timeService, loop, &tokens, &waiting)
     , game(game)
     , api(api)
-    , tokens(tokens)
 {
     const auto onStarted = [this](const PlayerEvent& event) { OnStarted(event.Player.SessionId()); };
-    subscriptions += EventAggregator::Subscribe<PlayerLoggedIn>(onStarted);
+    subscriptions += EventAggregator::Subscribe<PlayerLoggedIn>([this, onStarted](const PlayerEvent& event) {
+        onStarted(event);
+        RereadBacklog();
+    });
     subscriptions += EventAggregator::Subscribe<PlayerGroupChanged>(onStarted);
     subscriptions +=
         EventAggregator::Subscribe<PlayerLoggedOut>([this](const auto& event) { OnEnded(event.Player.SessionId()); });
@@ -161,7 +197,7 @@ PlayerSessionSynchronisation::PlayerSessionSynchronisation(const IGame& game, IP
 void PlayerSessionSynchronisation::Sync(const PlayerSession& session)
 {
     if (session.CanBeSynchronized())
-        SyncWithToken(session, tokens, api);
+        SyncWithToken(session, api);
 }
 
 bool PlayerSessionSynchronisation::IsOnHold() const
@@ -170,13 +206,13 @@ bool PlayerSessionSynchronisation::IsOnHold() const
 }
 
 MissionSessionSynchronisation::MissionSessionSynchronisation(const IGame& game, IMissionSessionRepository& repository,
-    const Time::ITimeService& timeService, const API::Endpoint::MissionSessions& api, const UploadTokens& tokens,
-    const Platform::FrameLoop& loop)
-    : SessionSynchronisation(repository, timeService, loop)
+    const Time::ITimeService& timeService, const API::Endpoint::MissionSessions& api, UploadTokens& tokens,
+    WaitingUploads& waiting, const Platform::FrameLoop& loop)
+    : SessionSynchronisation(repository, timeService, loop, &tokens, &waiting)
     , game(game)
     , api(api)
-    , tokens(tokens)
 {
+    subscriptions += EventAggregator::Subscribe<PlayerLoggedIn>([this](const auto&) { RereadBacklog(); });
     subscriptions +=
         EventAggregator::Subscribe<MissionStarted>([this](const auto& event) { OnStarted(event.Mission.SessionId()); });
     subscriptions +=
@@ -187,7 +223,7 @@ void MissionSessionSynchronisation::Sync(const MissionSession& session)
 {
     const bool isDraft = session.MissionId().isNull();
     if (session.CanBeSynchronized() && !isDraft)
-        SyncWithToken(session, tokens, api);
+        SyncWithToken(session, api);
 }
 
 bool MissionSessionSynchronisation::IsOnHold() const

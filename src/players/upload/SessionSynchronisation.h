@@ -17,13 +17,16 @@ public:
     virtual void Sync(const Session& session) = 0;
 
 protected:
+    /// The application's sessions need no token.
     SessionSynchronisation(ISessionRepository<Session>& repository, const Time::ITimeService& timeService,
-        const Platform::FrameLoop& loop);
+        const Platform::FrameLoop& loop, UploadTokens* tokens = nullptr, WaitingUploads* waiting = nullptr);
 
     void OnStarted(const Guid& sessionId);
     void OnEnded(const Guid& sessionId);
-    /// Sends the session on behalf of a player, or gives up on it for this run when there is no token.
-    void SyncWithToken(const Session& session, const UploadTokens& tokens, const auto& api);
+    /// Takes up again what was left unsent for want of a token, which a new login may bring.
+    void RereadBacklog();
+    /// Sends the session on behalf of a player, or sets it aside until a login brings a token.
+    void SyncWithToken(const Session& session, const auto& api);
 
     Platform::EventHandles subscriptions;
 
@@ -33,10 +36,14 @@ private:
     virtual bool IsWorthSending(const Session&) const { return true; }
 
     void OnFailed(const std::vector<Session>& sessions) override;
+    void OnDelivered(const std::vector<Session>& sessions) override;
+    void OnTokenRefused(const QString& token) override;
     void OnApplicationInitialized();
     void SyncFirstDue();
     void SyncFirstOfBacklog();
 
+    UploadTokens* tokens = nullptr;
+    WaitingUploads* waiting = nullptr;
     float timeBeforeNextSync = 0;
     std::vector<Session> watchList;
     std::vector<Session> outOfSyncSessions;
@@ -61,8 +68,8 @@ private:
 class PlayerSessionSynchronisation : public SessionSynchronisation<PlayerSession> {
 public:
     PlayerSessionSynchronisation(const IGame& game, IPlayerSessionRepository& repository,
-        const Time::ITimeService& timeService, const API::Endpoint::PlayerSessions& api, const UploadTokens& tokens,
-        const Platform::FrameLoop& loop);
+        const Time::ITimeService& timeService, const API::Endpoint::PlayerSessions& api, UploadTokens& tokens,
+        WaitingUploads& waiting, const Platform::FrameLoop& loop);
 
     void Sync(const PlayerSession& session) override;
 
@@ -72,14 +79,13 @@ private:
 
     const IGame& game;
     const API::Endpoint::PlayerSessions& api;
-    const UploadTokens& tokens;
 };
 
 class MissionSessionSynchronisation : public SessionSynchronisation<MissionSession> {
 public:
     MissionSessionSynchronisation(const IGame& game, IMissionSessionRepository& repository,
-        const Time::ITimeService& timeService, const API::Endpoint::MissionSessions& api, const UploadTokens& tokens,
-        const Platform::FrameLoop& loop);
+        const Time::ITimeService& timeService, const API::Endpoint::MissionSessions& api, UploadTokens& tokens,
+        WaitingUploads& waiting, const Platform::FrameLoop& loop);
 
     void Sync(const MissionSession& session) override;
 
@@ -88,7 +94,6 @@ private:
 
     const IGame& game;
     const API::Endpoint::MissionSessions& api;
-    const UploadTokens& tokens;
 };
 
 } // namespace Corvane::Framework

@@ -20,8 +20,9 @@ protected:
     {
     }
 
-    /// Makes the request at once. `isSynching` holds until it is answered.
-    void Upload(std::vector<Session> sessions, std::function<API::DocumentPromise()> request)
+    /// Makes the request at once, under the token if it needs one. `isSynching` holds until it is answered.
+    void Upload(std::vector<Session> sessions, std::function<API::DocumentPromise()> request,
+        const std::optional<QString>& token = {})
     {
         std::vector<Sent> sent;
         for (Session& session : sessions)
@@ -32,14 +33,23 @@ protected:
         Platform::Promise<>::Resolved()
             .For(lifetime)
             .Then(std::move(request))
-            .Then([this, sent, isAnswered](const auto&) {
+            .Then([this, sent, sessions, isAnswered](const auto&) {
                 *isAnswered = true;
+                // Before the stamps, which a full disk may refuse.
+                OnDelivered(sessions);
                 for (const Sent& one : sent)
                     MarkSynchronised(one);
             })
-            .template Catch<HttpClientErrorException>([this, sessions, isAnswered](const auto& refusal) {
-                *isAnswered = true;
-                OnRefused(sessions, refusal.ErrorCode());
+            .template Catch<HttpClientErrorException>([this, sessions, isAnswered, token](const auto& refusal) {
+                // A refused token sends nothing more, so it fails as a backend that is down does.
+                const bool isOfToken = IsRefusalOfToken(refusal.ErrorCode());
+                *isAnswered = !isOfToken;
+                if (isOfToken && token) {
+                    OnTokenRefused(*token);
+                } else {
+                    OnDelivered(sessions);
+                    OnRefused(sessions, refusal.ErrorCode());
+                }
                 throw;
             })
             .template Catch<NoConnectivityException>([](const auto&) {})
@@ -55,7 +65,16 @@ protected:
             .Done();
     }
 
+    static bool IsRefusalOfToken(HttpClientErrorCode code)
+    {
+        return code == HttpClientErrorCode::Unauthorized || code == HttpClientErrorCode::Forbidden;
+    }
+
+    /// The backend took them, or refused them for what they hold: they wait for no token.
+    virtual void OnDelivered(const std::vector<Session>&) {}
+    /// Refused for what they hold, not for the token.
     virtual void OnRefused(const std::vector<Session>&, HttpClientErrorCode) {}
+    virtual void OnTokenRefused(const QString&) {}
     /// Nothing came back: no network, no answer in time, or no sense in it.
     virtual void OnFailed(const std::vector<Session>&) {}
     virtual void OnAnswered() {}

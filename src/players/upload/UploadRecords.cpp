@@ -58,19 +58,44 @@ API::ObjectiveSessionDTO ToWire(const ObjectiveSession& session)
     return wire;
 }
 
+std::optional<Guid> OwnerOf(const PlayerSession& session)
+{
+    return session.PlayerId();
+}
+
+std::optional<Guid> OwnerOf(const MissionSession& session)
+{
+    const auto login = session.State()->playerSession.lock();
+    return login ? std::optional(login->playerId) : std::nullopt;
+}
+
+std::optional<Guid> OwnerOf(const ObjectiveSession& session)
+{
+    const auto mission = session.State()->missionSession.lock();
+    const auto login = mission ? mission->playerSession.lock() : nullptr;
+    return login ? std::optional(login->playerId) : std::nullopt;
+}
+
 UploadTokens::UploadTokens(const IGame& game, const PlayerSessionFactory& playerSessionFactory)
     : game(game)
     , playerSessionFactory(playerSessionFactory)
 {
+    // A login may bring a new token, or prove the refused one good again.
+    loggedIn = EventAggregator::Subscribe<AggregateEvents::PlayerLoggedIn>([this](const auto&) { refused.clear(); });
 }
 
 std::optional<QString> UploadTokens::GetToken(const PlayerSession& session) const
 {
     // A login's token is gone after its logout, so the next login of the same user sends what is left.
     QString token = session.AuthenticationToken();
-    if (token.isEmpty() && game.IsPlayerActive() && game.ActivePlayer()->UserId() == session.PlayerId())
-        token = game.ActivePlayer()->AuthToken();
-    return token.isEmpty() ? std::nullopt : std::optional(token);
+    if (refused.contains(token))
+        token.clear();
+    const std::shared_ptr<IPlayer> player = game.ActivePlayer();
+    const bool isOwnLogin = player && player->UserId() == session.PlayerId()
+        && player->AuthenticationType() != AuthenticationType::WebToken;
+    if (token.isEmpty() && isOwnLogin)
+        token = player->AuthToken();
+    return token.isEmpty() || refused.contains(token) ? std::nullopt : std::optional(token);
 }
 
 std::optional<QString> UploadTokens::GetToken(const MissionSession& session) const
@@ -87,6 +112,17 @@ std::optional<QString> UploadTokens::TokenOfLoginOf(const std::shared_ptr<Missio
 {
     const auto login = mission ? mission->playerSession.lock() : nullptr;
     return login ? GetToken(playerSessionFactory.Create(login)) : std::nullopt;
+}
+
+void WaitingUploads::SetAside(const std::optional<Guid>& playerId, const Guid& sessionId)
+{
+    if (playerId)
+        waiting[sessionId] = *playerId;
+}
+
+bool WaitingUploads::HasWaitingOf(const Guid& playerId) const
+{
+    return std::ranges::any_of(waiting, [&](const auto& entry) { return entry.second == playerId; });
 }
 
 } // namespace Corvane::Framework

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "platform/Event.h"
 #include "players/sessions/Sessions.h"
 #include "remote_api/endpoints/SessionRecords.h"
+
+#include <QSet>
+
+#include <map>
 
 namespace Corvane::Framework {
 
@@ -14,8 +19,14 @@ API::PlayerSessionDTO ToWire(const PlayerSession& session);
 API::MissionSessionDTO ToWire(const MissionSession& session);
 API::ObjectiveSessionDTO ToWire(const ObjectiveSession& session);
 
+/// The player whose login the session belongs to, if its records lead there.
+std::optional<Guid> OwnerOf(const PlayerSession& session);
+std::optional<Guid> OwnerOf(const MissionSession& session);
+std::optional<Guid> OwnerOf(const ObjectiveSession& session);
+
 /// Finds the bearer token for an upload: that of the login the session belongs to, else that of the active player if
-/// it is the same user.
+/// it is the same user and logged in by itself, not by a link's shared bearer. A token that the backend refused is
+/// none until the next login.
 class UploadTokens {
 public:
     UploadTokens(const IGame& game, const PlayerSessionFactory& playerSessionFactory);
@@ -24,11 +35,27 @@ public:
     std::optional<QString> GetToken(const MissionSession& session) const;
     std::optional<QString> GetToken(const ObjectiveSession& session) const;
 
+    void Refuse(const QString& token) { refused.insert(token); }
+
 private:
     std::optional<QString> TokenOfLoginOf(const std::shared_ptr<MissionSessionState>& mission) const;
 
     const IGame& game;
     const PlayerSessionFactory& playerSessionFactory;
+    QSet<QString> refused;
+    Platform::EventHandle loggedIn;
+};
+
+/// The sessions that the uploaders had to leave unsent for want of a token, by the player they belong to, until the
+/// backend has answered for them.
+class WaitingUploads {
+public:
+    void SetAside(const std::optional<Guid>& playerId, const Guid& sessionId);
+    void Delivered(const Guid& sessionId) { waiting.erase(sessionId); }
+    bool HasWaitingOf(const Guid& playerId) const;
+
+private:
+    std::map<Guid, Guid> waiting; ///< Player by session.
 };
 
 } // namespace Corvane::Framework

@@ -84,7 +84,7 @@ void Player::Logout(SessionEndType logoutReason)
     // Once the last uploads of the login have taken their token, which anyone with a copy of the folder could use
     // otherwise. A run that ends keeps its login, as the remembered one does; the shipped demo user's is no secret.
     if (logoutReason == SessionEndType::Standard && !user.IsPartOfDemo())
-        Platform::Guarded([this] { userRepository.ForgetOpenTokens(user.Id()); });
+        Platform::Guarded([this] { userRepository.ForgetTokens(user.Id()); });
 }
 
 const PlayerSession& Player::StartedSession() const

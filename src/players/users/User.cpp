@@ -30,15 +30,4 @@ QString User::Token() const
     return sealer->Open(state->token).value_or(IsPartOfDemo() ? deployment->demoToken : QString());
 }
 
-QString User::TokenOpenedWith(const QString& password) const
-{
-    return sealer->OpenWithPassword(state->token, password).value_or(Token());
-}
-
-void User::ForgetOpenToken()
-{
-    if (sealer->Open(state->token))
-        state->token.clear();
-}
-
 } // namespace Corvane::Framework

@@ -27,10 +27,8 @@ public:
     QString DisplayName() const { return state->displayName; }
     /// The token of the latest login, or empty. The shipped demo user has the one of the settings.
     QString Token() const;
-    /// The token that a login with this password left, which only the password opens; else `Token`.
-    QString TokenOpenedWith(const QString& password) const;
-    /// After a logout only the password may open the token.
-    void ForgetOpenToken();
+    /// After a logout, also a token that no longer opens, as one sealed under a password by an earlier build.
+    void ForgetToken() { state->token.clear(); }
 
 private:
     const TokenSealer* sealer;

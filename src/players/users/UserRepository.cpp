@@ -27,9 +27,8 @@ std::optional<User> UserRepository::FindDemoUser()
 User UserRepository::InsertOrUpdate(const Guid& id, const std::optional<QString>& emailAddress,
     const std::optional<QString>& password, const QString& displayName, const QString& token)
 {
-    // These two can fail, so they come before the record changes. Only the password opens the token of a login by
-    // password, so that it outlasts a logout for logging in offline.
-    const QString sealedToken = password ? sealer.SealWithPassword(token, *password) : sealer.Seal(token);
+    // These two can fail, so they come before the record changes.
+    const QString sealedToken = sealer.Seal(token);
     std::optional<QString> passwordHash;
     if (password)
         passwordHash = BCryptExtensions::BCryptHash(*password, passwordHashFactor);
@@ -50,13 +49,12 @@ User UserRepository::InsertOrUpdate(const Guid& id, const std::optional<QString>
     return user;
 }
 
-void UserRepository::ForgetOpenTokens(const Guid& userId)
+void UserRepository::ForgetTokens(const Guid& userId)
 {
     context.SaveAtOnce([&] {
         if (const SharedRecord record = set.Find(userId); record && !record->token.isEmpty()) {
-            Wrap(record).ForgetOpenToken();
-            if (record->token.isEmpty())
-                set.Update(record);
+            Wrap(record).ForgetToken();
+            set.Update(record);
         }
         for (const auto& login : context.playerSessions.SelectWhere("where PlayerId == ?", {userId})) {
             if (login->authenticationToken.isEmpty())

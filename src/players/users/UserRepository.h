@@ -15,13 +15,13 @@ public:
     virtual std::optional<User> FindByEmailAddress(const QString& emailAddress) = 0;
     virtual std::optional<User> FindDemoUser() = 0;
     virtual bool Exists(const Guid& id) = 0;
-    /// Stores a login: the address in lower case, the password hashed, the token sealed, under the password if there is
-    /// one. An absent address replaces the stored one, but an absent password keeps the hash of the last, for logging
-    /// in offline. The group and the demo flag stay.
+    /// Stores a login: the address in lower case, the password hashed, the token sealed. An absent address replaces the
+    /// stored one, but an absent password keeps the hash of the last, for logging in offline. The group and the demo
+    /// flag stay.
     virtual User InsertOrUpdate(const Guid& id, const std::optional<QString>& emailAddress,
         const std::optional<QString>& password, const QString& displayName, const QString& token) = 0;
-    /// Drops the user's tokens that open without its password, its logins' included, and saves at once.
-    virtual void ForgetOpenTokens(const Guid& userId) = 0;
+    /// Drops the user's tokens, its logins' included, and saves at once.
+    virtual void ForgetTokens(const Guid& userId) = 0;
     /// Deletes every user, without an event.
     virtual void Clear() = 0;
 };
@@ -37,7 +37,7 @@ public:
     bool Exists(const Guid& id) override { return Contains(id); }
     User InsertOrUpdate(const Guid& id, const std::optional<QString>& emailAddress,
         const std::optional<QString>& password, const QString& displayName, const QString& token) override;
-    void ForgetOpenTokens(const Guid& userId) override;
+    void ForgetTokens(const Guid& userId) override;
     void Clear() override;
 
 private:

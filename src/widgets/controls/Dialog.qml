@@ -34,6 +34,7 @@ FocusScope {
     }
 
     Card {
+        objectName: "card"
         anchors.centerIn: parent
         width: Math.min(dialog.cardWidth, dialog.width - 2 * Theme.padding)
         height: Math.min(column.implicitHeight + 2 * Theme.padding, dialog.height - 2 * Theme.padding)

@@ -61,6 +61,7 @@ QtObject {
     readonly property int fadeTime: 160
     readonly property int slideTime: 100
     readonly property int sidePanelWidth: 280
+    readonly property int pauseMenuWidth: 360
     readonly property int topBarHeight: 60
     readonly property int bottomBarHeight: 84
 
