@@ -84,8 +84,6 @@ private:
 
 class Mission : public ICommandClass {
 public:
-    static constexpr auto UnlockAllMissionsKey = "UnlockAllMissions";
-
     Mission(const IGame& game, IGamePreferenceService& preferenceService, ScreenRouter& router);
 
     std::vector<CommandAttribute> Commands() override;

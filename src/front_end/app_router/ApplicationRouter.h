@@ -38,9 +38,6 @@ class AddressableContent;
 /// launch link. Nobody routes into or out of a mission; loading or unloading it does.
 class ApplicationRouter : public Platform::Component {
 public:
-    static inline const QString MusicSettingKey = "Music";
-    static inline const QString SoundEffectsKey = "SoundEffects";
-
     ApplicationRouter(Platform::FrameLoop& loop, IGame& game, IMissionRepository& missionRepository,
         ICustomMissionRepository& customMissionRepository, const PlayerMissionFactory& playerMissionFactory,
         IExternalDataListener& externalDataHandler, IAuthenticationService& authenticationService,

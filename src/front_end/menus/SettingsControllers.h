@@ -16,6 +16,8 @@ namespace Corvane::Framework {
 
 class IGamePreferenceService;
 class ILocalisationService;
+template <class T>
+struct Preference;
 
 struct LanguageRow {
     Q_GADGET
@@ -71,10 +73,10 @@ Q_SIGNALS:
     void changed();
 
 protected:
-    PreferenceToggle(QString key, IGamePreferenceService& preferenceService);
+    PreferenceToggle(const Preference<bool>& setting, IGamePreferenceService& preferenceService);
 
 private:
-    QString key;
+    const Preference<bool>& setting;
     IGamePreferenceService& preferenceService;
 };
 
