@@ -2,7 +2,7 @@
 
 #include "framework/bootstrap/CurrentBundleVersion.h"
 #include "framework/localisation/RichText.h"
-#include "framework/preferences/PlayerPreferences.h"
+#include "framework/preferences/IGamePreferenceService.h"
 #include "framework/time/ITimeService.h"
 #include "framework/util/JsonSerializeExtensions.h"
 #include "front_end/app_router/ScreenNames.h"
@@ -256,7 +256,7 @@ QString Mission::CurrentMission() const
 
 QString Mission::UnlockAll()
 {
-    preferenceService.GetGamePreferences().Set(PlayerPreferences::UnlockAllMissions, true);
+    preferenceService.GetGamePreferences().Set(UnlockAllMissionsKey, true);
     if (router.CurrentScreen() == router.GetScreen(ScreenNames::SelectMission)) {
         // There and back, so that the list is built again.
         router.Route(ScreenNames::Settings);

@@ -2,8 +2,6 @@
 
 #include "framework/preferences/IGamePreferenceService.h"
 
-#include <array>
-
 namespace Corvane::Framework {
 
 /// The preferences that read as a value before anyone sets them, each declared once with its key, kind and default.
@@ -12,9 +10,6 @@ struct PlayerPreferences {
     static constexpr Preference<bool> SoundEffects{"SoundEffects", true};
     /// Opens every mission of the selection; a console command sets it.
     static constexpr Preference<bool> UnlockAllMissions{"UnlockAllMissions", false};
-
-    /// The switches of the settings screen. Every start stores the default of one that is missing.
-    static constexpr std::array Switches{&Music, &SoundEffects};
 };
 
 } // namespace Corvane::Framework

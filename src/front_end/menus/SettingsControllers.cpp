@@ -1,7 +1,7 @@
 #include "front_end/menus/SettingsControllers.h"
 
 #include "framework/localisation/ILocalisationService.h"
-#include "framework/preferences/PlayerPreferences.h"
+#include "framework/preferences/IGamePreferenceService.h"
 #include "platform/Log.h"
 #include "platform/quick/Audio.h"
 #include "platform/quick/QualitySettings.h"
@@ -60,19 +60,19 @@ void PreferenceToggle::OnClick()
 }
 
 MusicController::MusicController(IGamePreferenceService& preferenceService)
-    : PreferenceToggle(PlayerPreferences::Music, preferenceService)
+    : PreferenceToggle(MusicSettingKey, preferenceService)
 {
 }
 
 SoundFxController::SoundFxController(IGamePreferenceService& preferenceService)
-    : PreferenceToggle(PlayerPreferences::SoundEffects, preferenceService)
+    : PreferenceToggle(FxSettingKey, preferenceService)
 {
 }
 
 SoundPreferences::SoundPreferences(IGamePreferenceService& preferenceService, Platform::Audio& audio)
     : preferencesSaved(preferenceService.OnGamePreferencesSaved.Subscribe([&audio](const GamePreferences& preferences) {
-        audio.SetMusicOn(preferences.Get(PlayerPreferences::Music));
-        audio.SetEffectsOn(preferences.Get(PlayerPreferences::SoundEffects));
+        audio.SetMusicOn(preferences.Get(MusicController::MusicSettingKey));
+        audio.SetEffectsOn(preferences.Get(SoundFxController::FxSettingKey));
     }))
 {
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/preferences/PlayerPreferences.h"
 #include "platform/Event.h"
 #include "widgets/RowModel.h"
 
@@ -14,10 +15,7 @@ class Stage;
 
 namespace Corvane::Framework {
 
-class IGamePreferenceService;
 class ILocalisationService;
-template <class T>
-struct Preference;
 
 struct LanguageRow {
     Q_GADGET
@@ -82,11 +80,15 @@ private:
 
 class MusicController : public PreferenceToggle {
 public:
+    static constexpr const Preference<bool>& MusicSettingKey = PlayerPreferences::Music;
+
     explicit MusicController(IGamePreferenceService& preferenceService);
 };
 
 class SoundFxController : public PreferenceToggle {
 public:
+    static constexpr const Preference<bool>& FxSettingKey = PlayerPreferences::SoundEffects;
+
     explicit SoundFxController(IGamePreferenceService& preferenceService);
 };
 
