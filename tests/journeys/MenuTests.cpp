@@ -1,6 +1,7 @@
 #include "MenuJourney.h"
 #include "framework/bootstrap/Settings.h"
 #include "framework/localisation/ILocalisationService.h"
+#include "framework/preferences/IGamePreferenceService.h"
 #include "front_end/accounts/CredentialsService.h"
 #include "front_end/menus/MenuScenes.h"
 #include "front_end/mission_selection/MissionSelection.h"
@@ -334,6 +335,10 @@ TEST_F(Menus, SettingsActAtOnceAndAreRemembered)
 {
     game.Start();
     game.EnterAsGuest();
+    // Under the keys and with the values that every start has stored in a new folder.
+    const TypedValues& stored = game.Service<IGamePreferenceService>().GetGamePreferences().values;
+    EXPECT_EQ(stored.At("Music"), TypedValue(true));
+    EXPECT_EQ(stored.At("SoundEffects"), TypedValue(true));
     EXPECT_TRUE(game.Service<Platform::Audio>().IsMusicPlaying());
     game.OpenMenu("settings");
     EXPECT_FALSE(game.IsShown("languages/en") || game.IsShown("resolution"));

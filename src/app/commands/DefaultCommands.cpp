@@ -256,7 +256,7 @@ QString Mission::CurrentMission() const
 
 QString Mission::UnlockAll()
 {
-    preferenceService.GetGamePreferences().SetBool(UnlockAllMissionsKey, true);
+    preferenceService.GetGamePreferences().Set(UnlockAllMissionsKey, true);
     if (router.CurrentScreen() == router.GetScreen(ScreenNames::SelectMission)) {
         // There and back, so that the list is built again.
         router.Route(ScreenNames::Settings);

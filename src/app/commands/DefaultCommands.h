@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/console/CommandService.h"
+#include "framework/preferences/PlayerPreferences.h"
 #include "platform/Log.h"
 
 struct CurrentBundleVersion;
@@ -13,7 +14,6 @@ class IClock;
 namespace Corvane::Framework {
 struct GameContext;
 class IGame;
-class IGamePreferenceService;
 class IOrganisationRepository;
 class IUserRepository;
 class ScreenRouter;
@@ -84,7 +84,7 @@ private:
 
 class Mission : public ICommandClass {
 public:
-    static constexpr auto UnlockAllMissionsKey = "UnlockAllMissions";
+    static constexpr const Preference<bool>& UnlockAllMissionsKey = PlayerPreferences::UnlockAllMissions;
 
     Mission(const IGame& game, IGamePreferenceService& preferenceService, ScreenRouter& router);
 

@@ -6,8 +6,22 @@
 
 namespace Corvane::Framework {
 
+/// A preference as the game reads and sets it: the key it is stored under, its kind and what it holds while the key is
+/// missing. There is no way to declare one without its default.
+template <class T>
+struct Preference {
+    consteval Preference(const char* key, T byDefault)
+        : key(key)
+        , byDefault(byDefault)
+    {
+    }
+
+    const char* key;
+    T byDefault;
+};
+
 /// What an installation remembers outside its domain records. A key keeps its kind: to read or set it as another is an
-/// `InvalidCastException`. A missing key reads as the kind's default.
+/// `InvalidCastException`. A missing key reads as the kind's default, or as a declared preference's own.
 struct GamePreferences : IState {
     Guid id;
     TypedValues values;
@@ -35,6 +49,27 @@ struct GamePreferences : IState {
     bool BoolExists(const QString& key) const { return PreferenceExists<bool>(key); }
     bool FloatExists(const QString& key) const { return PreferenceExists<float>(key); }
     bool GuidExists(const QString& key) const { return PreferenceExists<Guid>(key); }
+
+    /// The stored value, or the preference's default while its key is missing.
+    template <class T>
+    T Get(const Preference<T>& preference) const
+    {
+        return GetPreference<T>(preference.key).value_or(preference.byDefault);
+    }
+
+    template <class T>
+    void Set(const Preference<T>& preference, const std::type_identity_t<T>& value)
+    {
+        SetPreference<T>(preference.key, value);
+    }
+
+    /// Stores the default unless the key holds a value of the preference's kind.
+    template <class T>
+    void SetDefaultIfMissing(const Preference<T>& preference)
+    {
+        if (!PreferenceExists<T>(preference.key))
+            SetPreference<T>(preference.key, preference.byDefault);
+    }
 
     static void Describe(Platform::Record<GamePreferences>& record);
 

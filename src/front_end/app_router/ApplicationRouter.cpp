@@ -1,7 +1,6 @@
 #include "front_end/app_router/ApplicationRouter.h"
 
 #include "framework/bootstrap/Settings.h"
-#include "framework/preferences/IGamePreferenceService.h"
 #include "framework/time/ITimeService.h"
 #include "front_end/accounts/CredentialsService.h"
 #include "front_end/accounts/IAuthenticationService.h"
@@ -29,10 +28,8 @@ constexpr float TransitionTime = 0.1f;
 void WriteDefaultPreferences(IGamePreferenceService& preferenceService, ICredentialsService& credentialsService)
 {
     GamePreferences& preferences = preferenceService.GetGamePreferences();
-    for (const QString& key : {ApplicationRouter::MusicSettingKey, ApplicationRouter::SoundEffectsKey}) {
-        if (!preferences.BoolExists(key))
-            preferences.SetBool(key, true);
-    }
+    preferences.SetDefaultIfMissing(ApplicationRouter::MusicSettingKey);
+    preferences.SetDefaultIfMissing(ApplicationRouter::SoundEffectsKey);
     // This stores the demo credentials if they are missing. Unreadable ones must not keep the game from starting.
     Platform::Guarded([&] { credentialsService.TryFindDemoUser(); });
     preferenceService.UpdateGamePreferences();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/events/AggregateEvents.h"
+#include "framework/preferences/PlayerPreferences.h"
 #include "framework/util/UnsavedWork.h"
 #include "front_end/app_router/ScreenNames.h"
 #include "front_end/routing/ScreenRouter.h"
@@ -38,8 +39,8 @@ class AddressableContent;
 /// launch link. Nobody routes into or out of a mission; loading or unloading it does.
 class ApplicationRouter : public Platform::Component {
 public:
-    static inline const QString MusicSettingKey = "Music";
-    static inline const QString SoundEffectsKey = "SoundEffects";
+    static constexpr const Preference<bool>& MusicSettingKey = PlayerPreferences::Music;
+    static constexpr const Preference<bool>& SoundEffectsKey = PlayerPreferences::SoundEffects;
 
     ApplicationRouter(Platform::FrameLoop& loop, IGame& game, IMissionRepository& missionRepository,
         ICustomMissionRepository& customMissionRepository, const PlayerMissionFactory& playerMissionFactory,

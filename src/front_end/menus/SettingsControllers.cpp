@@ -2,7 +2,7 @@
 
 #include "framework/localisation/ILocalisationService.h"
 #include "framework/preferences/IGamePreferenceService.h"
-#include "front_end/app_router/ApplicationRouter.h"
+#include "platform/Log.h"
 #include "platform/quick/Audio.h"
 #include "platform/quick/QualitySettings.h"
 #include "platform/quick/Stage.h"
@@ -14,8 +14,6 @@
 using Platform::Guarded;
 
 namespace Corvane::Framework {
-
-using Controllers::ApplicationRouter;
 
 LanguageController::LanguageController(ILocalisationService& localisationService)
     : localisationService(localisationService)
@@ -41,40 +39,40 @@ void LanguageController::Refresh()
     languages.Set(std::move(rows));
 }
 
-PreferenceToggle::PreferenceToggle(QString key, IGamePreferenceService& preferenceService)
-    : key(std::move(key))
+PreferenceToggle::PreferenceToggle(const Preference<bool>& setting, IGamePreferenceService& preferenceService)
+    : setting(setting)
     , preferenceService(preferenceService)
 {
 }
 
 bool PreferenceToggle::IsOn() const
 {
-    return preferenceService.GetGamePreferences().GetBool(key);
+    return preferenceService.GetGamePreferences().Get(setting);
 }
 
 void PreferenceToggle::OnClick()
 {
     Guarded([this] {
-        preferenceService.GetGamePreferences().SetBool(key, !IsOn());
+        preferenceService.GetGamePreferences().Set(setting, !IsOn());
         preferenceService.UpdateGamePreferences();
     });
     Q_EMIT changed();
 }
 
 MusicController::MusicController(IGamePreferenceService& preferenceService)
-    : PreferenceToggle(ApplicationRouter::MusicSettingKey, preferenceService)
+    : PreferenceToggle(MusicSettingKey, preferenceService)
 {
 }
 
 SoundFxController::SoundFxController(IGamePreferenceService& preferenceService)
-    : PreferenceToggle(ApplicationRouter::SoundEffectsKey, preferenceService)
+    : PreferenceToggle(FxSettingKey, preferenceService)
 {
 }
 
 SoundPreferences::SoundPreferences(IGamePreferenceService& preferenceService, Platform::Audio& audio)
     : preferencesSaved(preferenceService.OnGamePreferencesSaved.Subscribe([&audio](const GamePreferences& preferences) {
-        audio.SetMusicOn(preferences.GetBool(ApplicationRouter::MusicSettingKey));
-        audio.SetEffectsOn(preferences.GetBool(ApplicationRouter::SoundEffectsKey));
+        audio.SetMusicOn(preferences.Get(MusicController::MusicSettingKey));
+        audio.SetEffectsOn(preferences.Get(SoundFxController::FxSettingKey));
     }))
 {
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/preferences/PlayerPreferences.h"
 #include "platform/Event.h"
 #include "widgets/RowModel.h"
 
@@ -14,7 +15,6 @@ class Stage;
 
 namespace Corvane::Framework {
 
-class IGamePreferenceService;
 class ILocalisationService;
 
 struct LanguageRow {
@@ -71,20 +71,24 @@ Q_SIGNALS:
     void changed();
 
 protected:
-    PreferenceToggle(QString key, IGamePreferenceService& preferenceService);
+    PreferenceToggle(const Preference<bool>& setting, IGamePreferenceService& preferenceService);
 
 private:
-    QString key;
+    const Preference<bool>& setting;
     IGamePreferenceService& preferenceService;
 };
 
 class MusicController : public PreferenceToggle {
 public:
+    static constexpr const Preference<bool>& MusicSettingKey = PlayerPreferences::Music;
+
     explicit MusicController(IGamePreferenceService& preferenceService);
 };
 
 class SoundFxController : public PreferenceToggle {
 public:
+    static constexpr const Preference<bool>& FxSettingKey = PlayerPreferences::SoundEffects;
+
     explicit SoundFxController(IGamePreferenceService& preferenceService);
 };
 

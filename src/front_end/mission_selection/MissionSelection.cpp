@@ -1,7 +1,7 @@
 #include "front_end/mission_selection/MissionSelection.h"
 
 #include "framework/bootstrap/Settings.h"
-#include "framework/preferences/IGamePreferenceService.h"
+#include "framework/preferences/PlayerPreferences.h"
 #include "framework/util/SpriteCache.h"
 #include "front_end/app_router/ApplicationRouter.h"
 #include "front_end/menus/MenuScenes.h"
@@ -178,7 +178,7 @@ MissionSelectionController::MissionSelectionController(const MenuConfiguration& 
     const auto& played = player->PlayedMissions();
     const UnlockRules rules{
         .isDemoPlayer = player->IsPartOfDemo(),
-        .unlocksAll = preferenceService.GetGamePreferences().GetBool("UnlockAllMissions"),
+        .unlocksAll = preferenceService.GetGamePreferences().Get(PlayerPreferences::UnlockAllMissions),
         .lastPlayed = played.empty() ? nullptr : played.back().get(),
         .isBackFromMission = IsMissionScreen(*router.PreviousScreen(), scenes),
     };
