@@ -166,13 +166,9 @@ QByteArray WithBytesAt(QByteArray file, int at, const QByteArray& bytes)
     return file.replace(at, bytes.size(), bytes);
 }
 
-/// Where only the schema's text or the header's fixed fields are damaged, the player's tables are still whole, and they
-/// are read.
-TEST(StoredData, ARepairReadsEachOfThePlayersTablesThatIsStillWhole)
+/// A stored achievement of a target of 1,000 with `progress` on it, which only an update leaves to be fetched again.
+void SetAchievementProgress(GameDriver& game, int progress)
 {
-    GameDriver game;
-    game.Start();
-    game.EnterAsGuest();
     auto& achievements = game.Service<Achievements::AchievementContext>();
     const auto definition = achievements.achievements.Create();
     definition->id = Guid::createUuid();
@@ -181,8 +177,18 @@ TEST(StoredData, ARepairReadsEachOfThePlayersTablesThatIsStillWhole)
     definition->target = 1000;
     achievements.SaveAtOnce([&] { achievements.achievements.Add(definition); });
     const auto achievement = game.Service<IGame>().FindAchievement("harbour-master");
-    achievement->SetProgress(456);
+    achievement->SetProgress(progress);
     achievement->Save();
+}
+
+/// Where only the schema's text or the header's fixed fields are damaged, the player's tables are still whole, and they
+/// are read.
+TEST(StoredData, ARepairReadsEachOfThePlayersTablesThatIsStillWhole)
+{
+    GameDriver game;
+    game.Start();
+    game.EnterAsGuest();
+    SetAchievementProgress(game, 456);
     const int score = 10'800;
     const Guid firstMission = game.Service<IMissionRepository>().All().front().Id();
     game.Service<IScoreRepository>().Insert(Score(*game.Service<IGame>().ActivePlayer(), firstMission, score));
@@ -399,16 +405,7 @@ TEST(StoredData, AVersionFileThatCannotBeReadIsThisBuilds)
     GameDriver game;
     game.Start();
     game.EnterAsGuest();
-    auto& achievements = game.Service<Achievements::AchievementContext>();
-    const auto definition = achievements.achievements.Create();
-    definition->id = Guid::createUuid();
-    definition->identifier = "harbour-master";
-    definition->displayName = "Harbour master";
-    definition->target = 1000;
-    achievements.SaveAtOnce([&] { achievements.achievements.Add(definition); });
-    const auto achievement = game.Service<IGame>().FindAchievement("harbour-master");
-    achievement->SetProgress(456);
-    achievement->Save();
+    SetAchievementProgress(game, 456);
     game.Quit();
     const CurrentBundleVersion& bundle = game.surroundings.bundle;
     const QString versionFile = game.folders.Path(bundle.FileName() + "_version.txt");
