@@ -350,7 +350,7 @@ TEST(MissionDataService, AMissionIsRefusedOnlyWhereWhatItsBuildsCanTakeInFromIts
             "could reach a balance of 1.1e+19 in 10 rounds"},
         // The player's mints take in as much as the map's hexes allow.
         {{.rounds = 1, .profit = 10'000'000, .demand = Trillion, .input = Trillion / 10, .isPlaced = true},
-            "could reach a balance of 1e+19 in 1 rounds"},
+            "could reach a balance of 1e+19 in 1 round,"},
         // What the mine gives is on the market too, and what is taken in below nothing is paid all the same.
         {{.profit = 10'000'000, .input = Trillion / 2, .mined = Trillion / 2}, "balance of 1.1e+19"},
         {{.profit = -5 * Billion, .input = -Billion}, "balance of 1.1e+19"},

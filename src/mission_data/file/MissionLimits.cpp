@@ -243,9 +243,9 @@ void CheckWhatBuildsMake(const DataSerializeHelper::SerializeContainer& mission,
         }
     }
     if (balance >= LargestSum)
-        Refuse(QString("With its builds it could reach a balance of %1 in %2 rounds, more than a sum of money holds.")
+        Refuse(QString("With its builds it could reach a balance of %1 in %2, more than a sum of money holds.")
                    .arg(MoneyText(balance))
-                   .arg(map.AmountDays()));
+                   .arg(map.AmountDays() == 1 ? QString("1 round") : QString("%1 rounds").arg(map.AmountDays())));
 }
 
 /// Every hex holds at most one build, as the board shows it.
