@@ -629,6 +629,10 @@ TEST(StartUp, AStartThatStallsLongerThanAnyStartTakesGivesWayToTheNextOne)
     ::waitpid(next, nullptr, 0);
     ::close(answer[0]);
     ::close(answer[1]);
+    // What the stalled start locked has no name, and keeps no later start off once the next start's game is gone.
+    DataFolderLock later(folder.path());
+    EXPECT_TRUE(later.TryAcquire());
+    EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files), ElementsAre("hexharbour.lock", "hexharbour.lock.folder"));
 }
 
 /// A lock file that this player cannot read, as a game of another user may leave one, tells nothing of a game that
