@@ -26,8 +26,11 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <csignal>
 #include <dlfcn.h>
 #include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace Corvane::Framework;
 using namespace Testing;
@@ -356,6 +359,7 @@ TEST(StartUp, ALockIsTakenOverOnlyWhereItsGameIsKnownToBeGone)
     ASSERT_GE(lastStart.size(), 5);
     lastStart[4] = "00000000-0000-0000-0000-000000000000";
     const QByteArray beforeARestart = lastStart.join('\n');
+    const QString thisMachine = QSysInfo::machineHostName();
 
     struct Case {
         const char* state;
@@ -363,6 +367,7 @@ TEST(StartUp, ALockIsTakenOverOnlyWhereItsGameIsKnownToBeGone)
         bool isTaken;
         bool isOld = false;
         bool isCopy = false;
+        QString otherMachine = {};
     };
     const Case cases[] = {
         {"a start that has made its lock but not yet locked it", {}, false},
@@ -372,7 +377,11 @@ TEST(StartUp, ALockIsTakenOverOnlyWhereItsGameIsKnownToBeGone)
         {"a killed game whose number another program has now", naming(otherProgram.processId()), true},
         {"a game of this machine before it last started", beforeARestart, true},
         {"a copy of a running game's folder", naming(self), true, false, true},
-        {"a game on another machine", naming(self, "elsewhere"), false},
+        {"a game on another machine", naming(self, "elsewhere"), false, false, false, "elsewhere"},
+        {"a game on another machine of this one's name", naming(self, thisMachine.toUtf8()), false, false, false,
+            thisMachine},
+        {"a game on another machine of this one's name, whose number no process has here",
+            naming(killed, thisMachine.toUtf8()), false, false, false, thisMachine},
         {"a copy of a folder from another machine", naming(self, "elsewhere"), true, false, true},
     };
     for (const Case& test : cases) {
@@ -392,7 +401,7 @@ TEST(StartUp, ALockIsTakenOverOnlyWhereItsGameIsKnownToBeGone)
         if (!test.isTaken) {
             EXPECT_EQ(IO::ReadAllBytes(folder.filePath("hexharbour.lock")), test.lock);
         }
-        EXPECT_EQ(lock.OtherMachine(), !test.isTaken && test.lock.contains("elsewhere") ? "elsewhere" : "");
+        EXPECT_EQ(lock.OtherMachine(), test.otherMachine);
     }
     otherProgram.kill();
     otherProgram.waitForFinished();
@@ -459,6 +468,118 @@ TEST(StartUp, OneStartAtATimeReplacesALockLeftBehind)
     EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files), ElementsAre("hexharbour.lock", "hexharbour.lock.folder"));
 }
 
+/// What keeps the other starts off while one replaces a lock left behind goes by the rule of the lock itself: a start
+/// killed in the middle leaves it, and on a disk that cannot lock files it cannot remove itself. It is taken over where
+/// its start is known to be gone, or where it is older than any replacement takes.
+TEST(StartUp, AStartKilledAsItReplacedALockLeftBehindKeepsNoLaterStartOff)
+{
+    QProcess ended;
+    ended.start("true");
+    ASSERT_TRUE(ended.waitForStarted());
+    const qint64 killed = ended.processId();
+    ASSERT_TRUE(ended.waitForFinished());
+    const qint64 self = QCoreApplication::applicationPid();
+    const QByteArray thisMachine = QSysInfo::machineHostName().toUtf8();
+    const QByteArray leftBehind = QByteArray::number(killed) + "\nhexharbour\n" + thisMachine + "\n";
+    QByteArray ownLock; // As a start of this machine that runs as this process writes it.
+    {
+        const QTemporaryDir scratch;
+        QLockFile own(scratch.filePath("own"));
+        ASSERT_TRUE(own.tryLock());
+        ownLock = IO::ReadAllBytes(scratch.filePath("own"));
+    }
+    const auto naming = [&](qint64 process, const QByteArray& machine) {
+        QList<QByteArray> lines = ownLock.split('\n');
+        lines[0] = QByteArray::number(process);
+        if (machine != thisMachine && lines.size() > 3) {
+            lines[2] = machine;
+            lines[3] = "0123456789abcdef";
+        }
+        return lines.join('\n');
+    };
+
+    struct Case {
+        const char* state;
+        QByteArray replacing;
+        bool isOld;
+        bool isTaken;
+    };
+    const Case cases[] = {
+        {"a start killed as it replaced the lock", naming(killed, thisMachine), false, true},
+        {"a start killed as it began to replace it", {}, true, true},
+        {"a start that replaces it", naming(self, thisMachine), false, false},
+        {"a start that begins to replace it", {}, false, false},
+        {"a start on another machine that replaces it", naming(killed, "elsewhere"), false, false},
+        {"a start that has stalled for longer than any replacement takes", naming(self, thisMachine), true, true},
+    };
+    for (const bool canLockFiles : {true, false}) {
+        for (const Case& test : cases) {
+            SCOPED_TRACE(std::string(test.state) + (canLockFiles ? "" : ", on a disk that cannot lock files"));
+            const QTemporaryDir folder;
+            const QString lockFile = folder.filePath("hexharbour.lock");
+            IO::WriteAllBytes(lockFile, leftBehind);
+            IO::WriteAllBytes(lockFile + ".rmlock", test.replacing);
+            if (test.isOld) {
+                QFile replacing(lockFile + ".rmlock");
+                ASSERT_TRUE(replacing.open(QIODevice::ReadWrite));
+                ASSERT_TRUE(replacing.setFileTime(
+                    QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+            }
+            isWithoutFileLocks = !canLockFiles;
+            DataFolderLock lock(folder.path());
+            const bool isTaken = lock.TryAcquire();
+            isWithoutFileLocks = false;
+            EXPECT_EQ(isTaken, test.isTaken);
+            const QStringList left = test.isTaken ? QStringList{"hexharbour.lock", "hexharbour.lock.folder"}
+                                                  : QStringList{"hexharbour.lock", "hexharbour.lock.rmlock"};
+            EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), left);
+            if (!test.isTaken) {
+                EXPECT_EQ(IO::ReadAllBytes(lockFile), leftBehind);
+            }
+        }
+    }
+    EXPECT_THAT(TakeLogged(), testing::Contains(Mentions("No locks available")));
+}
+
+/// A start that found a lock left behind looks at it again once it alone may replace it: another start that found it
+/// too may have replaced it meanwhile, and that one's game runs.
+TEST(StartUp, AStartLeavesALockThatAnotherReplacedMeanwhileToItsGame)
+{
+    for (const bool canLockFiles : {false, true}) {
+        SCOPED_TRACE(canLockFiles ? "a disk that locks files" : "a disk that cannot lock files");
+        const QTemporaryDir folder;
+        const QString lockFile = folder.filePath("hexharbour.lock");
+        // As a game killed as it made it leaves it, which only this game's own look takes for left behind.
+        IO::WriteAllBytes(lockFile, {});
+        {
+            QFile lock(lockFile);
+            ASSERT_TRUE(lock.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+        }
+        isWithoutFileLocks = !canLockFiles;
+        std::optional<DataFolderLock> quicker;
+        // Just as this start begins to replace it, the other has replaced it and let the next replacement begin.
+        std::function<void()> onceReplacing = [&] {
+            if (!QFile::exists(lockFile + ".rmlock")) {
+                beforeTheNextLock = onceReplacing;
+                return;
+            }
+            QFile::remove(lockFile);
+            quicker.emplace(folder.path());
+            EXPECT_TRUE(quicker->TryAcquire());
+        };
+        beforeTheNextLock = onceReplacing;
+        DataFolderLock later(folder.path());
+        EXPECT_FALSE(later.TryAcquire());
+        ASSERT_TRUE(quicker);
+        EXPECT_FALSE(DataFolderLock(folder.path()).TryAcquire()) << "The other game still has the folder.";
+        isWithoutFileLocks = false;
+        EXPECT_EQ(
+            IO::ReadAllBytes(lockFile).split('\n').value(0), QByteArray::number(QCoreApplication::applicationPid()));
+    }
+    EXPECT_THAT(TakeLogged(), testing::Contains(Mentions("No locks available")));
+}
+
 /// A start that stalls between making its lock file and locking it keeps a second start off all the same.
 TEST(StartUp, AStartThatStallsBeforeItLocksKeepsTheNextStartOff)
 {
@@ -471,6 +592,69 @@ TEST(StartUp, AStartThatStallsBeforeItLocksKeepsTheNextStartOff)
     EXPECT_EQ(IO::ReadAllBytes(folder.filePath("hexharbour.lock")).split('\n').value(0),
         QByteArray::number(QCoreApplication::applicationPid()));
     EXPECT_FALSE(DataFolderLock(folder.path()).TryAcquire());
+}
+
+/// A start that stalls between making its lock file and locking it for longer than any start takes may have its lock
+/// taken over by the next start, as one that a game killed as it made it left: it gives way, and leaves that game's.
+TEST(StartUp, AStartThatStallsLongerThanAnyStartTakesGivesWayToTheNextOne)
+{
+    const QTemporaryDir folder;
+    const QString lockFile = folder.filePath("hexharbour.lock");
+    int answer[2];
+    ASSERT_EQ(::pipe(answer), 0);
+    pid_t next = -1;
+    beforeTheNextLock = [&] {
+        {
+            QFile made(lockFile);
+            ASSERT_TRUE(made.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(made.setFileTime(QDateTime::currentDateTime().addSecs(-42), QFileDevice::FileModificationTime));
+        }
+        next = ::fork();
+        if (next == 0) { // The next start, in a process of its own, which runs until it is ended.
+            DataFolderLock nextGame(folder.path());
+            const char isTaken = nextGame.TryAcquire() ? 1 : 0;
+            static_cast<void>(::write(answer[1], &isTaken, 1));
+            ::pause();
+            ::_exit(0);
+        }
+        char isTaken = 0;
+        EXPECT_EQ(::read(answer[0], &isTaken, 1), 1);
+        EXPECT_EQ(isTaken, 1);
+    };
+    DataFolderLock stalled(folder.path());
+    EXPECT_FALSE(stalled.TryAcquire());
+    EXPECT_EQ(IO::ReadAllBytes(lockFile).split('\n').value(0), QByteArray::number(next));
+    EXPECT_FALSE(DataFolderLock(folder.path()).TryAcquire()) << "The next start's game has the folder.";
+    ::kill(next, SIGKILL);
+    ::waitpid(next, nullptr, 0);
+    ::close(answer[0]);
+    ::close(answer[1]);
+    // What the stalled start locked has no name, and keeps no later start off once the next start's game is gone.
+    DataFolderLock later(folder.path());
+    EXPECT_TRUE(later.TryAcquire());
+    EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files), ElementsAre("hexharbour.lock", "hexharbour.lock.folder"));
+}
+
+/// A lock file that this player cannot read, as a game of another user may leave one, tells nothing of a game that
+/// runs: it is named, where it would otherwise keep every start off as a game already running.
+TEST(StartUp, ALockFileThatThePlayerCannotReadIsNamed)
+{
+    GameDriver game;
+    const QString lockFile = game.folders.Path("hexharbour.lock");
+    IO::WriteAllBytes(lockFile, "1\nhexharbour\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    ASSERT_TRUE(QFile::setPermissions(lockFile, {}));
+    {
+        const Unprivileged player;
+        game.Start();
+        game.Wait(4);
+    }
+    const QString named = QString("cannot read the lock file \"%1\"").arg(lockFile);
+    EXPECT_THAT(game.AllText("startUpFailure"), Mentions(named));
+    EXPECT_THAT(TakeLogged(), ElementsAre(Mentions(named)));
+    game.Screenshots("unreadable-lock");
+    game.Press("startUpFailure/quit");
+    game.Step();
+    EXPECT_TRUE(game.Service<Platform::FrameLoop>().HasStopped());
 }
 
 /// On a disk that cannot lock files no lock is held, and what the lock names still keeps a second game off, while a
@@ -506,8 +690,15 @@ TEST(StartUp, OnADiskThatCannotLockFilesALockIsTakenOverOnlyWhereItsGameIsGone)
     IO::WriteAllBytes(lockFile, {});
     EXPECT_FALSE(DataFolderLock(folder.path()).TryAcquire()) << "A start that is making its lock.";
 
-    IO::WriteAllBytes(
-        lockFile, QByteArray::number(killed) + "\nhexharbour\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    const QByteArray killedHere =
+        QByteArray::number(killed) + "\nhexharbour\n" + QSysInfo::machineHostName().toUtf8() + "\n";
+    // Machines made from one image may share a name, but each names itself in its lock by a number of its own.
+    IO::WriteAllBytes(lockFile, killedHere + "0123456789abcdef\n");
+    DataFolderLock twin(folder.path());
+    EXPECT_FALSE(twin.TryAcquire()) << "A game that runs on another machine of this one's name.";
+    EXPECT_EQ(twin.OtherMachine(), QSysInfo::machineHostName());
+
+    IO::WriteAllBytes(lockFile, killedHere);
     DataFolderLock next(folder.path());
     EXPECT_TRUE(next.TryAcquire()) << "A game that has been killed.";
     EXPECT_EQ(IO::ReadAllBytes(lockFile).split('\n').value(0), QByteArray::number(QCoreApplication::applicationPid()));

@@ -3,21 +3,20 @@
 #include <QFile>
 #include <QString>
 
+#include <optional>
+
 #include <linux/capability.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 namespace Testing {
 
-/// While it lives, the folder can be read but not written, also by a test that runs as root: this thread puts aside
-/// its capabilities to override file permissions.
-class ReadOnlyFolder {
+/// While it lives, this thread is refused what file permissions refuse, also in a test that runs as root: it puts aside
+/// its capabilities to override them.
+class Unprivileged {
 public:
-    explicit ReadOnlyFolder(const QString& path)
-        : path(path)
-        , permissions(QFile::permissions(path))
+    Unprivileged()
     {
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
         syscall(SYS_capget, &header, saved);
         __user_cap_data_struct lowered[2] = {saved[0], saved[1]};
         for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
@@ -25,9 +24,30 @@ public:
         syscall(SYS_capset, &header, lowered);
     }
 
+    ~Unprivileged() { syscall(SYS_capset, &header, saved); }
+
+    Unprivileged(const Unprivileged&) = delete;
+    Unprivileged& operator=(const Unprivileged&) = delete;
+
+private:
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved[2]{};
+};
+
+/// While it lives, the folder can be read but not written, also by a test that runs as root.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const QString& path)
+        : path(path)
+        , permissions(QFile::permissions(path))
+    {
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
+        unprivileged.emplace();
+    }
+
     ~ReadOnlyFolder()
     {
-        syscall(SYS_capset, &header, saved);
+        unprivileged.reset();
         QFile::setPermissions(path, permissions);
     }
 
@@ -37,8 +57,7 @@ public:
 private:
     QString path;
     QFile::Permissions permissions;
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct saved[2]{};
+    std::optional<Unprivileged> unprivileged;
 };
 
 } // namespace Testing
