@@ -218,6 +218,59 @@ TEST_F(Factories, ARaisedBuildNumberCarriesEachTableOverByItsType)
     EXPECT_EQ(IO::ReadAllBytes(VersionPath()), "1.0.0/2");
 }
 
+/// An older build's column that this build no longer has, wherever it stands, is left out by name in an update, and
+/// the rest of its table is carried over. In a repair, its table counts among those that are not whole.
+TEST_F(Factories, AColumnThatThisBuildDroppedIsLeftOutByName)
+{
+    const auto withDropped = [&](const QString& columns) {
+        QString sql;
+        for (const MigrationType type : AllTypes)
+            sql +=
+                QString(R"(CREATE TABLE "Old" (%2); INSERT INTO "Old" ("Id", "Text", "Colour") )"
+                        R"(SELECT "Id", "Text", 'red' FROM "%1"; DROP TABLE "%1"; ALTER TABLE "Old" RENAME TO "%1"; )")
+                    .arg(TableOf(type), columns);
+        sqlite3* database = nullptr;
+        sqlite3_open_v2(qUtf8Printable(WorkingPath()), &database, SQLITE_OPEN_READWRITE, nullptr);
+        EXPECT_EQ(
+            sqlite3_exec(database, qUtf8Printable(sql + "PRAGMA wal_checkpoint(TRUNCATE)"), nullptr, nullptr, nullptr),
+            SQLITE_OK);
+        sqlite3_close(database);
+    };
+    const char* const layouts[] = {
+        R"("Colour" TEXT, "Id" BLOB NOT NULL PRIMARY KEY, "Text" TEXT)",
+        R"("Id" BLOB NOT NULL PRIMARY KEY, "Colour" TEXT, "Text" TEXT)",
+        R"("Id" BLOB NOT NULL PRIMARY KEY, "Text" TEXT, "Colour" TEXT)",
+    };
+    for (const char* layout : layouts) {
+        SCOPED_TRACE(layout);
+        for (const bool isDamaged : {false, true}) {
+            connection.reset();
+            for (const QString& file : QDir(folders.persistentData).entryList(QDir::Files))
+                QFile::remove(folders.Path(file));
+            Install();
+            withDropped(layout);
+            if (isDamaged)
+                IO::WriteAllBytes(WorkingPath(), IO::ReadAllBytes(WorkingPath()).replace(19, 1, "\x03"));
+            DefaultConnectionFactory factory(folders, types);
+            Start(factory, Version("1.0.0", 2));
+            EXPECT_THAT(Stored(MigrateOld), ElementsAre("own", "edited"));
+            EXPECT_THAT(Stored(MergePreferOld), ElementsAre("own", "edited", "new"));
+            EXPECT_THAT(Stored(MergePreferNew), ElementsAre("shipped", "new", "own"));
+            EXPECT_THAT(Stored(Manual), ElementsAre("shipped+edited", "new 1.0.0>1.0.0"));
+            EXPECT_FALSE(connection->Box()->Schema().at(TableOf(MigrateOld)).columns.contains("Colour"));
+            if (isDamaged) {
+                EXPECT_THAT(factory.Repair().lostTables,
+                    ElementsAre(
+                        TableOf(MigrateOld), TableOf(MergePreferOld), TableOf(MergePreferNew), TableOf(Manual)));
+                EXPECT_THAT(TakeLogged(), ElementsAre(Mentions("The database was damaged")));
+            } else {
+                EXPECT_TRUE(factory.Repair().IsEmpty());
+                EXPECT_THAT(TakeLogged(), IsEmpty());
+            }
+        }
+    }
+}
+
 TEST_F(Factories, TablesThatAreNewInThisVersionAreNoFailure)
 {
     Version("0.9.0", 2);

@@ -464,6 +464,84 @@ TEST(StoredData, DataFromANewerBuildIsLeftAsItIs)
     game.EnterAsGuest();
 }
 
+/// A column that a newer build added is that build's, also where no version file says so: the data is refused as a
+/// newer version's, and neither the database nor what it holds is changed.
+TEST(StoredData, ANewerBuildsColumnIsRefusedAlsoWhereTheVersionFileIsLost)
+{
+    GameDriver game;
+    PlayOnce(game);
+    const CurrentBundleVersion& bundle = game.surroundings.bundle;
+    const QString versionFile = game.folders.Path(bundle.FileName() + "_version.txt");
+    const QString database = game.folders.Path("db1.box");
+    const QByteArray ownVersion = IO::ReadAllBytes(versionFile);
+    const QByteArray ownData = IO::ReadAllBytes(database);
+    const auto run = [&](const QString& sql) {
+        sqlite3* handle = nullptr;
+        sqlite3_open_v2(database.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+        EXPECT_EQ(sqlite3_exec(handle, sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK)
+            << sql.toStdString();
+        sqlite3_close(handle);
+    };
+    const auto atTheEnd = [&] { run(R"(ALTER TABLE "Scores" ADD COLUMN "Stars" INTEGER)"); };
+    // The accounts with a column between their first two, as a newer build would define them.
+    const auto inTheMiddle = [&] {
+        sqlite3* handle = nullptr;
+        sqlite3_open_v2(database.toUtf8().constData(), &handle, SQLITE_OPEN_READONLY, nullptr);
+        const auto text = [&](const char* sql) {
+            sqlite3_stmt* statement = nullptr;
+            sqlite3_prepare_v2(handle, sql, -1, &statement, nullptr);
+            EXPECT_EQ(sqlite3_step(statement), SQLITE_ROW);
+            const QString read = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+            sqlite3_finalize(statement);
+            return read;
+        };
+        QString definition = text("SELECT sql FROM sqlite_schema WHERE name = 'Users'");
+        const QString columns =
+            text(R"(SELECT group_concat('"' || name || '"', ', ') FROM pragma_table_info('Users'))");
+        sqlite3_close(handle);
+        const qsizetype second = definition.indexOf(", ");
+        ASSERT_GT(second, 0);
+        definition.insert(second, R"(, "Nickname" TEXT)");
+        run(QString(R"(ALTER TABLE "Users" RENAME TO "UsersBefore"; %1; INSERT INTO "Users" (%2) SELECT %2 FROM )"
+                    R"("UsersBefore"; DROP TABLE "UsersBefore"; PRAGMA wal_checkpoint(TRUNCATE))")
+                .arg(definition, columns));
+    };
+    ASSERT_GT(RowsIn(database, "Users"), 0);
+
+    const std::tuple<const char*, std::optional<QString>, std::function<void()>> cases[] = {
+        {"lost, a column at the end", std::nullopt, atTheEnd},
+        {"empty, a column at the end", QString(), atTheEnd},
+        {"lost, a column in the middle of the accounts", std::nullopt, inTheMiddle},
+        {"empty, a column in the middle of the accounts", QString(), inTheMiddle},
+    };
+    for (const auto& [versionAndColumn, version, change] : cases) {
+        SCOPED_TRACE(versionAndColumn);
+        change();
+        if (version)
+            IO::WriteAllText(versionFile, *version);
+        else
+            QFile::remove(versionFile);
+        const QByteArray data = IO::ReadAllBytes(database);
+        const std::int64_t accounts = RowsIn(database, "Users");
+
+        game.Start();
+        game.Wait(4);
+        EXPECT_THAT(game.AllText("startUpFailure"), Mentions("saved by a newer version of the game"));
+        EXPECT_THAT(TakeLogged(), testing::Contains(Mentions("saved by a newer version of the game")));
+        game.Press("startUpFailure/quit");
+        game.Step();
+        game.Quit();
+        EXPECT_EQ(IO::ReadAllBytes(database), data);
+        EXPECT_EQ(RowsIn(database, "Users"), accounts);
+        EXPECT_THAT(QDir(game.folders.persistentData).entryList({"db1 *"}), IsEmpty());
+
+        IO::WriteAllBytes(versionFile, ownVersion);
+        IO::WriteAllBytes(database, ownData);
+    }
+    game.Start();
+    game.EnterAsGuest();
+}
+
 /// A game that was killed leaves its lock; on a disk that is now full or cannot be written, that is what is named.
 TEST(StoredData, ALockThatAKilledGameLeftIsNoGameRunning)
 {
