@@ -549,6 +549,55 @@ TEST_F(Factories, ADamagedFirstPageKeepsThePageSizeThatTheCountOfPagesFits)
     EXPECT_THAT(TakeLogged(), ElementsAre(Mentions("The database was damaged")));
 }
 
+/// Where the header's page size is damaged with its count of pages, or every field after its magic is noise, only one
+/// page size fits both the file's length and its first page: with that one, everything is read.
+TEST_F(Factories, AHeaderOfNoSoundPageSizeNorCountIsReadWithTheOneSizeThatFits)
+{
+    Install();
+    const QByteArray installed = IO::ReadAllBytes(WorkingPath());
+    ASSERT_EQ(installed.mid(24, 4), installed.mid(92, 4)) << "SQLite takes the count of pages.";
+    const auto sizeAndCount = [&](const QByteArray& size, std::uint32_t count) {
+        QByteArray bytes = QByteArray(installed).replace(16, 2, size);
+        for (int byte = 0; byte < 4; ++byte)
+            bytes[28 + byte] = static_cast<char>(count >> (24 - 8 * byte) & 0xff);
+        return bytes;
+    };
+    const auto noise = [&](int seed) {
+        QByteArray bytes = installed;
+        Platform::Random random(seed);
+        for (int at = 16; at < 100; ++at)
+            bytes[at] = static_cast<char>(random.Range(0, 256));
+        return bytes;
+    };
+
+    const std::pair<const char*, QByteArray> damages[] = {
+        {"no size, and too few pages", sizeAndCount(QByteArray("\x12\x34", 2), 2)},
+        {"too small a size, and too many pages", sizeAndCount(QByteArray("\x02\x00", 2), 1000)},
+        {"too large a size, and the most pages", sizeAndCount(QByteArray("\x80\x00", 2), 0xffffffff)},
+        {"no size, and one page", sizeAndCount(QByteArray("\x00\x00", 2), 1)},
+        {"the largest size, and a page too few", sizeAndCount(QByteArray("\x00\x01", 2), installed.size() / 4096 - 1)},
+        {"noise", noise(1)},
+        {"other noise", noise(2)},
+        {"more noise", noise(3)},
+        {"yet more noise", noise(4)},
+        {"the last noise", noise(5)},
+    };
+    for (const auto& [damage, bytes] : damages) {
+        SCOPED_TRACE(damage);
+        connection.reset();
+        IO::WriteAllText(VersionPath(), "1.0.0/1");
+        IO::WriteAllBytes(WorkingPath(), bytes);
+        DefaultConnectionFactory factory(folders, types);
+        Start(factory, Version("1.0.0", 1));
+        EXPECT_THAT(factory.Repair().readTables, testing::Contains(TableOf(MergePreferOld)));
+        EXPECT_THAT(factory.Repair().lostTables, IsEmpty());
+        EXPECT_EQ(Stored(MergePreferOld), QStringList({"own", "edited", "new"}));
+        EXPECT_EQ(Stored(NoMigrate), QStringList({"own", "edited"}));
+        EXPECT_THAT(TakeLogged(), ElementsAre(Mentions("The database was damaged")));
+        QFile::remove(factory.Repair().keptCopy);
+    }
+}
+
 /// The copy that mends a damaged header lies beside the database, whatever the system's temporary folder allows. Where
 /// the disk refuses that copy, the repair waits for a start that finds room, as it does where the disk refuses the
 /// rebuilt file.

@@ -95,7 +95,7 @@ TEST(StoredData, ADamagedDatabaseIsKeptAsideAndRebuiltFromWhatCanBeRead)
         {"truncated", played.first(played.size() / 2), "", ""},
         {"random bytes in eight places", randomSpots, "", ""},
         {"zeroed", QByteArray(played.size(), '\0'), "Nothing in it could be read", ""},
-        {"random header", randomHeader, "Nothing in it could be read", ""},
+        {"random header", randomHeader, "All of it could still be read", ""},
         {"empty", QByteArray(), "Nothing in it could be read", ""},
     };
     for (const auto& [damage, bytes, outcome, lost] : damages) {
@@ -231,6 +231,11 @@ TEST(StoredData, ARepairReadsEachOfThePlayersTablesThatIsStillWhole)
         {"the header's page size", WithBytesAt(played, 16, QByteArray("\x20\x00", 2)), "All of it could still be read",
             ""},
         {"the header's text encoding", WithBytesAt(played, 56, QByteArray("\0\0\0\x03", 4)),
+            "All of it could still be read", ""},
+        {"the header's page size and count of pages",
+            WithBytesAt(WithBytesAt(played, 16, QByteArray("\x12\x34", 2)), 28, QByteArray("\0\0\0\x02", 4)),
+            "All of it could still be read", ""},
+        {"noise in the header after its magic", WithBytesAt(played, 16, QByteArray(84, '\x5b')),
             "All of it could still be read", ""},
     };
     for (const auto& [damage, bytes, outcome, lost] : damages) {

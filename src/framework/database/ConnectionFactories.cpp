@@ -212,6 +212,9 @@ QString WorkingCopyFactory::Readable() const
         return persistentPath;
     Database::CopyWithHeaderMended(persistentPath, MendedCopyPath());
     Reached("mended copy");
+    // Where no page size fits both the file's length and its first page, SQLite still reads what it can of the copy.
+    if (!Database::HasSoundHeader(MendedCopyPath()))
+        Platform::Log::Message(QString("The header of \"%1\" cannot be wholly mended.").arg(persistentPath));
     return MendedCopyPath();
 }
 

@@ -175,7 +175,8 @@ bool Database::HasSoundHeader(const QString& path)
     // The first page is at most this long.
     constexpr int FirstPage = 1 << 16;
     // What cannot be opened is for SQLite to name.
-    return !file.open(QIODevice::ReadOnly) || Sqlite::HasSoundHeader(file.read(FirstPage), file.size());
+    return !file.open(QIODevice::ReadOnly)
+        || Sqlite::HasSoundHeader(file.read(FirstPage), file.size(), QFileInfo(path + "-wal").size() > 0);
 }
 
 void Database::CopyWithHeaderMended(const QString& path, const QString& copy)
@@ -194,7 +195,7 @@ void Database::CopyWithHeaderMended(const QString& path, const QString& copy)
     if (!original.open(QIODevice::ReadOnly))
         throw DatabaseError(QString("The file \"%1\" cannot be read to mend its header.").arg(path));
     QByteArray bytes = original.readAll();
-    Sqlite::MendHeader(bytes);
+    Sqlite::MendHeader(bytes, QFileInfo(log).size() > 0);
     QFile::remove(copy + "-wal");
     if (!mended.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)
         || mended.write(bytes) != bytes.size() || !mended.flush())
