@@ -502,7 +502,7 @@ TEST(StoredData, DataFromANewerBuildIsLeftAsItIs)
 }
 
 /// A column that a newer build added is that build's, also where no version file says so: the data is refused as a
-/// newer version's, and neither the database nor what it holds is changed.
+/// newer version's, and neither the database, nor what it holds, nor the version file is changed.
 TEST(StoredData, ANewerBuildsColumnIsRefusedAlsoWhereTheVersionFileIsLost)
 {
     GameDriver game;
@@ -542,6 +542,8 @@ TEST(StoredData, ANewerBuildsColumnIsRefusedAlsoWhereTheVersionFileIsLost)
         EXPECT_EQ(IO::ReadAllBytes(database), data);
         EXPECT_EQ(RowsIn(database, "Users"), accounts);
         EXPECT_THAT(QDir(game.folders.persistentData).entryList({"db1 *"}), IsEmpty());
+        EXPECT_EQ(IO::FileExists(versionFile), version.has_value());
+        EXPECT_EQ(IO::ReadAllBytes(versionFile), version.value_or("").toUtf8());
 
         IO::WriteAllBytes(versionFile, ownVersion);
         IO::WriteAllBytes(database, ownData);
