@@ -550,7 +550,8 @@ TEST_F(Factories, ADamagedFirstPageKeepsThePageSizeThatTheCountOfPagesFits)
 }
 
 /// Where the header's page size is damaged with its count of pages, or every field after its magic is noise, only one
-/// page size fits both the file's length and its first page: with that one, everything is read.
+/// page size fits both the file's length and its first page: with that one, the mended header is whole, and everything
+/// is read.
 TEST_F(Factories, AHeaderOfNoSoundPageSizeNorCountIsReadWithTheOneSizeThatFits)
 {
     Install();
@@ -587,6 +588,12 @@ TEST_F(Factories, AHeaderOfNoSoundPageSizeNorCountIsReadWithTheOneSizeThatFits)
         connection.reset();
         IO::WriteAllText(VersionPath(), "1.0.0/1");
         IO::WriteAllBytes(WorkingPath(), bytes);
+        const QString mended = WorkingPath() + ".mended";
+        Database::CopyWithHeaderMended(WorkingPath(), mended);
+        EXPECT_FALSE(Database::HasSoundHeader(WorkingPath()));
+        EXPECT_TRUE(Database::HasSoundHeader(mended));
+        QFile::remove(mended);
+        QFile::remove(mended + "-wal");
         DefaultConnectionFactory factory(folders, types);
         Start(factory, Version("1.0.0", 1));
         EXPECT_THAT(factory.Repair().readTables, testing::Contains(TableOf(MergePreferOld)));

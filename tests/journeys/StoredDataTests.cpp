@@ -258,6 +258,13 @@ TEST(StoredData, ARepairReadsEachOfThePlayersTablesThatIsStillWhole)
         {"a column's name of the shipped missions",
             QByteArray(played).replace(R"("Number" INTEGER)", R"("Numbfr" INTEGER)"), "All of it could still be read",
             ""},
+        {"a column's name of the scores, as a byte that is no character",
+            QByteArray(played).replace(R"("Score" INTEGER)", "\"Sc\x80re\" INTEGER"), "All of it could still be read",
+            ""},
+        // A quote ends the name early, and the definition no longer parses.
+        {"a column's name of the accounts, as a quote",
+            QByteArray(played).replace(R"("DisplayName" TEXT, "Token")", R"("Display"ame" TEXT, "Token")"),
+            "All of it could still be read", ""},
         {"the header's count of pages", WithBytesAt(played, 28, QByteArray("\0\0\0\x05", 4)),
             "All of it could still be read", ""},
         {"the header's page size", WithBytesAt(played, 16, QByteArray("\x20\x00", 2)), "All of it could still be read",
