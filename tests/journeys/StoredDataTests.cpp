@@ -261,6 +261,9 @@ TEST(StoredData, ARepairReadsEachOfThePlayersTablesThatIsStillWhole)
         {"a column's name of the scores, as a byte that is no character",
             QByteArray(played).replace(R"("Score" INTEGER)", "\"Sc\x80re\" INTEGER"), "All of it could still be read",
             ""},
+        {"a column's name of the scores, as a nul",
+            QByteArray(played).replace(R"("Score" INTEGER)", QByteArray("\"Sc\0re\" INTEGER", 15)),
+            "All of it could still be read", ""},
         // A quote ends the name early, and the definition no longer parses.
         {"a column's name of the accounts, as a quote",
             QByteArray(played).replace(R"("DisplayName" TEXT, "Token")", R"("Display"ame" TEXT, "Token")"),
