@@ -127,6 +127,8 @@ void Installer::InternalPostDatabaseInstallers(IConnection& connection)
         connection.Open();
     } catch (const Platform::UnknownColumnsError& failure) {
         Platform::Log::Message(failure.Message());
+        // The version file that this start took for lost or damaged is the newer build's to read.
+        container.Resolve<VersionService>().PutBack();
         throw NewerDataError(container.Resolve<Platform::Folders>().persistentData);
     }
     PostDatabaseConnection(connection);

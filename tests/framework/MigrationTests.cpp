@@ -218,6 +218,59 @@ TEST_F(Factories, ARaisedBuildNumberCarriesEachTableOverByItsType)
     EXPECT_EQ(IO::ReadAllBytes(VersionPath()), "1.0.0/2");
 }
 
+/// An older build's column that this build no longer has, wherever it stands, is left out by name in an update, and
+/// the rest of its table is carried over. In a repair, its table counts among those that are not whole.
+TEST_F(Factories, AColumnThatThisBuildDroppedIsLeftOutByName)
+{
+    const auto withDropped = [&](const QString& columns) {
+        QString sql;
+        for (const MigrationType type : AllTypes)
+            sql +=
+                QString(R"(CREATE TABLE "Old" (%2); INSERT INTO "Old" ("Id", "Text", "Colour") )"
+                        R"(SELECT "Id", "Text", 'red' FROM "%1"; DROP TABLE "%1"; ALTER TABLE "Old" RENAME TO "%1"; )")
+                    .arg(TableOf(type), columns);
+        sqlite3* database = nullptr;
+        sqlite3_open_v2(qUtf8Printable(WorkingPath()), &database, SQLITE_OPEN_READWRITE, nullptr);
+        EXPECT_EQ(
+            sqlite3_exec(database, qUtf8Printable(sql + "PRAGMA wal_checkpoint(TRUNCATE)"), nullptr, nullptr, nullptr),
+            SQLITE_OK);
+        sqlite3_close(database);
+    };
+    const char* const layouts[] = {
+        R"("Colour" TEXT, "Id" BLOB NOT NULL PRIMARY KEY, "Text" TEXT)",
+        R"("Id" BLOB NOT NULL PRIMARY KEY, "Colour" TEXT, "Text" TEXT)",
+        R"("Id" BLOB NOT NULL PRIMARY KEY, "Text" TEXT, "Colour" TEXT)",
+    };
+    for (const char* layout : layouts) {
+        SCOPED_TRACE(layout);
+        for (const bool isDamaged : {false, true}) {
+            connection.reset();
+            for (const QString& file : QDir(folders.persistentData).entryList(QDir::Files))
+                QFile::remove(folders.Path(file));
+            Install();
+            withDropped(layout);
+            if (isDamaged)
+                IO::WriteAllBytes(WorkingPath(), IO::ReadAllBytes(WorkingPath()).replace(19, 1, "\x03"));
+            DefaultConnectionFactory factory(folders, types);
+            Start(factory, Version("1.0.0", 2));
+            EXPECT_THAT(Stored(MigrateOld), ElementsAre("own", "edited"));
+            EXPECT_THAT(Stored(MergePreferOld), ElementsAre("own", "edited", "new"));
+            EXPECT_THAT(Stored(MergePreferNew), ElementsAre("shipped", "new", "own"));
+            EXPECT_THAT(Stored(Manual), ElementsAre("shipped+edited", "new 1.0.0>1.0.0"));
+            EXPECT_FALSE(connection->Box()->Schema().at(TableOf(MigrateOld)).columns.contains("Colour"));
+            if (isDamaged) {
+                EXPECT_THAT(factory.Repair().lostTables,
+                    ElementsAre(
+                        TableOf(MigrateOld), TableOf(MergePreferOld), TableOf(MergePreferNew), TableOf(Manual)));
+                EXPECT_THAT(TakeLogged(), ElementsAre(Mentions("The database was damaged")));
+            } else {
+                EXPECT_TRUE(factory.Repair().IsEmpty());
+                EXPECT_THAT(TakeLogged(), IsEmpty());
+            }
+        }
+    }
+}
+
 TEST_F(Factories, TablesThatAreNewInThisVersionAreNoFailure)
 {
     Version("0.9.0", 2);
@@ -494,6 +547,62 @@ TEST_F(Factories, ADamagedFirstPageKeepsThePageSizeThatTheCountOfPagesFits)
     EXPECT_THAT(factory.Repair().readTables, testing::Contains(TableOf(MergePreferOld)));
     EXPECT_THAT(Stored(MergePreferOld), ElementsAre("own", "edited", "new"));
     EXPECT_THAT(TakeLogged(), ElementsAre(Mentions("The database was damaged")));
+}
+
+/// Where the header's page size is damaged with its count of pages, or every field after its magic is noise, only one
+/// page size fits both the file's length and its first page: with that one, the mended header is whole, and everything
+/// is read.
+TEST_F(Factories, AHeaderOfNoSoundPageSizeNorCountIsReadWithTheOneSizeThatFits)
+{
+    Install();
+    const QByteArray installed = IO::ReadAllBytes(WorkingPath());
+    ASSERT_EQ(installed.mid(24, 4), installed.mid(92, 4)) << "SQLite takes the count of pages.";
+    const auto sizeAndCount = [&](const QByteArray& size, std::uint32_t count) {
+        QByteArray bytes = QByteArray(installed).replace(16, 2, size);
+        for (int byte = 0; byte < 4; ++byte)
+            bytes[28 + byte] = static_cast<char>(count >> (24 - 8 * byte) & 0xff);
+        return bytes;
+    };
+    const auto noise = [&](int seed) {
+        QByteArray bytes = installed;
+        Platform::Random random(seed);
+        for (int at = 16; at < 100; ++at)
+            bytes[at] = static_cast<char>(random.Range(0, 256));
+        return bytes;
+    };
+
+    const std::pair<const char*, QByteArray> damages[] = {
+        {"no size, and too few pages", sizeAndCount(QByteArray("\x12\x34", 2), 2)},
+        {"too small a size, and too many pages", sizeAndCount(QByteArray("\x02\x00", 2), 1000)},
+        {"too large a size, and the most pages", sizeAndCount(QByteArray("\x80\x00", 2), 0xffffffff)},
+        {"no size, and one page", sizeAndCount(QByteArray("\x00\x00", 2), 1)},
+        {"the largest size, and a page too few", sizeAndCount(QByteArray("\x00\x01", 2), installed.size() / 4096 - 1)},
+        {"noise", noise(1)},
+        {"other noise", noise(2)},
+        {"more noise", noise(3)},
+        {"yet more noise", noise(4)},
+        {"the last noise", noise(5)},
+    };
+    for (const auto& [damage, bytes] : damages) {
+        SCOPED_TRACE(damage);
+        connection.reset();
+        IO::WriteAllText(VersionPath(), "1.0.0/1");
+        IO::WriteAllBytes(WorkingPath(), bytes);
+        const QString mended = WorkingPath() + ".mended";
+        Database::CopyWithHeaderMended(WorkingPath(), mended);
+        EXPECT_FALSE(Database::HasSoundHeader(WorkingPath()));
+        EXPECT_TRUE(Database::HasSoundHeader(mended));
+        QFile::remove(mended);
+        QFile::remove(mended + "-wal");
+        DefaultConnectionFactory factory(folders, types);
+        Start(factory, Version("1.0.0", 1));
+        EXPECT_THAT(factory.Repair().readTables, testing::Contains(TableOf(MergePreferOld)));
+        EXPECT_THAT(factory.Repair().lostTables, IsEmpty());
+        EXPECT_EQ(Stored(MergePreferOld), QStringList({"own", "edited", "new"}));
+        EXPECT_EQ(Stored(NoMigrate), QStringList({"own", "edited"}));
+        EXPECT_THAT(TakeLogged(), ElementsAre(Mentions("The database was damaged")));
+        QFile::remove(factory.Repair().keptCopy);
+    }
 }
 
 /// The copy that mends a damaged header lies beside the database, whatever the system's temporary folder allows. Where

@@ -11,6 +11,7 @@
 #include "support/GameDriver.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/StartUpJourneys.h"
+#include "support/StoredFolder.h"
 #include "support/Testing.h"
 
 #include <QDirIterator>
@@ -60,6 +61,37 @@ QByteArray WithPageOf(const QString& database, const QString& table)
     return bytes;
 }
 
+/// Makes the table anew with a column "Nickname" of text before the column at `position`, or after the last at -1, as
+/// another build may define it, and its rows with "Skipper" there.
+void WithColumn(const QString& database, const QString& table, int position)
+{
+    sqlite3* handle = nullptr;
+    sqlite3_open_v2(database.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+    const auto text = [&](const QString& sql) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(handle, sql.toUtf8().constData(), -1, &statement, nullptr);
+        EXPECT_EQ(sqlite3_step(statement), SQLITE_ROW) << sql.toStdString();
+        const QString read = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+        sqlite3_finalize(statement);
+        return read;
+    };
+    QString definition = text(QString("SELECT sql FROM sqlite_schema WHERE name = '%1'").arg(table));
+    const QString columns =
+        text(QString(R"(SELECT group_concat('"' || name || '"', ', ') FROM pragma_table_info('%1'))").arg(table));
+    qsizetype at = definition.lastIndexOf(')');
+    for (qsizetype from = definition.indexOf('('), column = 0; position >= 0 && column <= position; ++column) {
+        at = from + 1;
+        from = definition.indexOf(", ", from + 1) + 1;
+    }
+    definition.insert(at, position < 0 ? R"(, "Nickname" TEXT)" : R"("Nickname" TEXT, )");
+    const QString sql = QString(R"(ALTER TABLE "%1" RENAME TO "Before"; %2; INSERT INTO "%1" (%3, "Nickname") SELECT )"
+                                R"(%3, 'Skipper' FROM "Before"; DROP TABLE "Before"; PRAGMA wal_checkpoint(TRUNCATE))")
+                            .arg(table, definition, columns);
+    EXPECT_EQ(sqlite3_exec(handle, sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK)
+        << sql.toStdString();
+    sqlite3_close(handle);
+}
+
 /// Puts `bytes` in place of the database and starts on them, which the start finds damaged and repairs.
 void StartOnDamaged(GameDriver& game, const QString& database, const QByteArray& bytes)
 {
@@ -95,7 +127,7 @@ TEST(StoredData, ADamagedDatabaseIsKeptAsideAndRebuiltFromWhatCanBeRead)
         {"truncated", played.first(played.size() / 2), "", ""},
         {"random bytes in eight places", randomSpots, "", ""},
         {"zeroed", QByteArray(played.size(), '\0'), "Nothing in it could be read", ""},
-        {"random header", randomHeader, "Nothing in it could be read", ""},
+        {"random header", randomHeader, "All of it could still be read", ""},
         {"empty", QByteArray(), "Nothing in it could be read", ""},
     };
     for (const auto& [damage, bytes, outcome, lost] : damages) {
@@ -226,11 +258,26 @@ TEST(StoredData, ARepairReadsEachOfThePlayersTablesThatIsStillWhole)
         {"a column's name of the shipped missions",
             QByteArray(played).replace(R"("Number" INTEGER)", R"("Numbfr" INTEGER)"), "All of it could still be read",
             ""},
+        {"a column's name of the scores, as a byte that is no character",
+            QByteArray(played).replace(R"("Score" INTEGER)", "\"Sc\x80re\" INTEGER"), "All of it could still be read",
+            ""},
+        {"a column's name of the scores, as a nul",
+            QByteArray(played).replace(R"("Score" INTEGER)", QByteArray("\"Sc\0re\" INTEGER", 15)),
+            "All of it could still be read", ""},
+        // A quote ends the name early, and the definition no longer parses.
+        {"a column's name of the accounts, as a quote",
+            QByteArray(played).replace(R"("DisplayName" TEXT, "Token")", R"("Display"ame" TEXT, "Token")"),
+            "All of it could still be read", ""},
         {"the header's count of pages", WithBytesAt(played, 28, QByteArray("\0\0\0\x05", 4)),
             "All of it could still be read", ""},
         {"the header's page size", WithBytesAt(played, 16, QByteArray("\x20\x00", 2)), "All of it could still be read",
             ""},
         {"the header's text encoding", WithBytesAt(played, 56, QByteArray("\0\0\0\x03", 4)),
+            "All of it could still be read", ""},
+        {"the header's page size and count of pages",
+            WithBytesAt(WithBytesAt(played, 16, QByteArray("\x12\x34", 2)), 28, QByteArray("\0\0\0\x02", 4)),
+            "All of it could still be read", ""},
+        {"noise in the header after its magic", WithBytesAt(played, 16, QByteArray(84, '\x5b')),
             "All of it could still be read", ""},
     };
     for (const auto& [damage, bytes, outcome, lost] : damages) {
@@ -462,6 +509,102 @@ TEST(StoredData, DataFromANewerBuildIsLeftAsItIs)
     }
     game.Start();
     game.EnterAsGuest();
+}
+
+/// A column that a newer build added is that build's, also where no version file says so: the data is refused as a
+/// newer version's, and neither the database, nor what it holds, nor the version file is changed.
+TEST(StoredData, ANewerBuildsColumnIsRefusedAlsoWhereTheVersionFileIsLost)
+{
+    GameDriver game;
+    PlayOnce(game);
+    const CurrentBundleVersion& bundle = game.surroundings.bundle;
+    const QString versionFile = game.folders.Path(bundle.FileName() + "_version.txt");
+    const QString database = game.folders.Path("db1.box");
+    const QByteArray ownVersion = IO::ReadAllBytes(versionFile);
+    const QByteArray ownData = IO::ReadAllBytes(database);
+    const auto atTheEnd = [&] { WithColumn(database, "Scores", -1); };
+    const auto inTheMiddle = [&] { WithColumn(database, "Users", 1); };
+    ASSERT_GT(RowsIn(database, "Users"), 0);
+
+    const std::tuple<const char*, std::optional<QString>, std::function<void()>> cases[] = {
+        {"lost, a column at the end", std::nullopt, atTheEnd},
+        {"empty, a column at the end", QString(), atTheEnd},
+        {"lost, a column in the middle of the accounts", std::nullopt, inTheMiddle},
+        {"empty, a column in the middle of the accounts", QString(), inTheMiddle},
+    };
+    for (const auto& [versionAndColumn, version, change] : cases) {
+        SCOPED_TRACE(versionAndColumn);
+        change();
+        if (version)
+            IO::WriteAllText(versionFile, *version);
+        else
+            QFile::remove(versionFile);
+        const QByteArray data = IO::ReadAllBytes(database);
+        const std::int64_t accounts = RowsIn(database, "Users");
+
+        game.Start();
+        game.Wait(4);
+        EXPECT_THAT(game.AllText("startUpFailure"), Mentions("saved by a newer version of the game"));
+        EXPECT_THAT(TakeLogged(), testing::Contains(Mentions("saved by a newer version of the game")));
+        game.Press("startUpFailure/quit");
+        game.Step();
+        game.Quit();
+        EXPECT_EQ(IO::ReadAllBytes(database), data);
+        EXPECT_EQ(RowsIn(database, "Users"), accounts);
+        EXPECT_THAT(QDir(game.folders.persistentData).entryList({"db1 *"}), IsEmpty());
+        EXPECT_EQ(IO::FileExists(versionFile), version.has_value());
+        EXPECT_EQ(IO::ReadAllBytes(versionFile), version.value_or("").toUtf8());
+
+        IO::WriteAllBytes(versionFile, ownVersion);
+        IO::WriteAllBytes(database, ownData);
+    }
+    game.Start();
+    game.EnterAsGuest();
+}
+
+/// Each folder in "stored_folders" is one that a player of an earlier build left, as `stored_folder` stores it: the
+/// guest, a draft and the music turned off. An update keeps all three, and their play, and tells of no repair; so it
+/// does where the accounts have a column that this build no longer has, wherever it stands.
+TEST(StoredData, AnUpdateKeepsWhatAPlayerOfAnEarlierBuildStored)
+{
+    const QDir stored(SourcePath("tests/journeys/stored_folders"));
+    const QStringList builds = stored.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_FALSE(builds.isEmpty());
+    for (const QString& build : builds) {
+        for (const int dropped : {-2, 0, 1, -1}) {
+            SCOPED_TRACE(build.toStdString() + ", the dropped column at " + std::to_string(dropped));
+            GameDriver game;
+            CurrentBundleVersion& bundle = game.surroundings.bundle;
+            const QByteArray version = IO::ReadAllBytes(stored.filePath(build + "/version.txt"));
+            // The build under test is always a later one, also where it is the build that stored the folder.
+            bundle.build = std::max(bundle.build, version.split('/').value(1).toInt() + 1);
+            ASSERT_FALSE(SymanticVersion(QString::fromUtf8(version.split('/')[0])) > SymanticVersion(bundle.version));
+            QDir().mkpath(game.folders.persistentData);
+            IO::WriteAllBytes(game.folders.Path(bundle.FileName() + "_version.txt"), version);
+            const QString database = game.folders.Path("db1.box");
+            DatabaseFromText(QString::fromUtf8(IO::ReadAllBytes(stored.filePath(build + "/db1.sql"))), database);
+            if (dropped > -2)
+                WithColumn(database, "Users", dropped);
+            const std::int64_t playLog = RowsIn(database, "PlayerSessions");
+            const std::int64_t accounts = RowsIn(database, "Users");
+            ASSERT_GT(playLog, 0);
+
+            game.Start();
+            game.WaitForScreen("Introduction");
+            EXPECT_FALSE(game.IsShown("dataRepair"));
+            EXPECT_THAT(TakeLogged(), IsEmpty());
+            game.EnterAsGuest();
+            const auto drafts = game.Service<ICustomMissionRepository>().All();
+            EXPECT_EQ(std::ranges::count(drafts, "Quay draft", &CustomMission::Name), 1);
+            EXPECT_FALSE(game.Service<Platform::Audio>().IsMusicPlaying());
+            game.Quit();
+            EXPECT_EQ(RowsIn(database, "Users"), accounts);
+            EXPECT_EQ(Ask(database, R"(SELECT count(*) FROM pragma_table_info('Users') WHERE name = 'Nickname')"), 0);
+            EXPECT_GT(RowsIn(database, "PlayerSessions"), playLog);
+            EXPECT_EQ(IO::ReadAllBytes(game.folders.Path(bundle.FileName() + "_version.txt")),
+                bundle.version.toUtf8() + "/" + QByteArray::number(bundle.build));
+        }
+    }
 }
 
 /// A game that was killed leaves its lock; on a disk that is now full or cannot be written, that is what is named.

@@ -5,6 +5,7 @@
 #include "platform/Log.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace Corvane::Framework {
 
@@ -23,10 +24,12 @@ void VersionService::Load(const VersionLoaded& versionLoaded)
     applicationVersion = SymanticVersion(bundle.version);
     buildVersion = bundle.build;
 
-    if (IO::FileExists(path))
+    if (IO::FileExists(path)) {
         ReadSaved();
-    else
+    } else {
         MigrationDone();
+        isWrittenAnew = true;
+    }
     versionLoaded();
 }
 
@@ -37,9 +40,20 @@ void VersionService::MigrationDone()
     savedBuildNumber = buildVersion;
 }
 
+void VersionService::PutBack()
+{
+    if (!isWrittenAnew)
+        return;
+    if (found)
+        IO::WriteAllBytes(path, *found);
+    else
+        QFile::remove(path);
+}
+
 void VersionService::ReadSaved()
 {
-    const QStringList pieces = QString::fromUtf8(IO::ReadAllBytes(path)).split(u'/');
+    const QByteArray read = IO::ReadAllBytes(path);
+    const QStringList pieces = QString::fromUtf8(read).split(u'/');
     bool isIntact = pieces.size() > 1;
     savedBuildNumber = isIntact ? pieces[1].toInt(&isIntact) : -1;
     const bool hasVersion = SymanticVersion::IsValid(pieces[0]);
@@ -51,10 +65,13 @@ void VersionService::ReadSaved()
     // left alone; otherwise it is this build's, so that no update empties what only an update leaves to be fetched
     // again, such as the progress of achievements.
     Platform::Log::Warning("The version file is damaged.");
-    if (hasVersion && savedVersion != applicationVersion)
+    if (hasVersion && savedVersion != applicationVersion) {
         savedBuildNumber = -1;
-    else
+    } else {
         MigrationDone();
+        isWrittenAnew = true;
+        found = read;
+    }
 }
 
 } // namespace Corvane::Framework

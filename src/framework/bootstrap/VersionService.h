@@ -5,6 +5,7 @@
 #include "platform/Environment.h"
 
 #include <functional>
+#include <optional>
 
 namespace Corvane::Framework {
 
@@ -19,6 +20,9 @@ public:
     void Load(const VersionLoaded& versionLoaded);
     /// Notes that the stored data now belongs to this build.
     void MigrationDone();
+    /// Puts the version file back as `Load` found it, where it wrote the file anew: for a start that leaves the data
+    /// alone.
+    void PutBack();
 
     SymanticVersion ApplicationVersion() const { return applicationVersion; }
     int BuildNumber() const { return buildVersion; }
@@ -37,6 +41,8 @@ private:
     int buildVersion = 0;
     SymanticVersion savedVersion;
     int savedBuildNumber = 0;
+    bool isWrittenAnew = false;
+    std::optional<QByteArray> found; ///< The file's bytes before `Load` wrote it anew; none where it was lost.
 };
 
 } // namespace Corvane::Framework

@@ -212,6 +212,9 @@ QString WorkingCopyFactory::Readable() const
         return persistentPath;
     Database::CopyWithHeaderMended(persistentPath, MendedCopyPath());
     Reached("mended copy");
+    // Where no page size fits both the file's length and its first page, SQLite still reads what it can of the copy.
+    if (!Database::HasSoundHeader(MendedCopyPath()))
+        Platform::Log::Message(QString("The header of \"%1\" cannot be wholly mended.").arg(persistentPath));
     return MendedCopyPath();
 }
 
@@ -232,14 +235,15 @@ void WorkingCopyFactory::RemoveMendedCopy() const
 
 /// Null when not even its list of tables can be read. Where its schema does not parse, the player's tables may still
 /// be whole: they are read one by one, as the shipped file defines them. So is a table whose definition names a column
-/// that this build does not know: a newer build's file is left alone before this, so that name is a changed byte.
+/// that this build does not know where it lacks one that this build has, one character apart, which a changed byte
+/// does. Every other table is read by the names of its columns, as an update reads it.
 std::shared_ptr<Database> WorkingCopyFactory::OpenDamaged(const QString& path, const QByteArray& shipped) const
 {
     QStringList misnamed;
     try {
         const auto damaged = Database::ReadOnly(path);
         damaged->Open();
-        misnamed = Database::Undeclared(damaged->Schema(), declared);
+        misnamed = Database::Misnamed(damaged->Schema(), declared);
         if (misnamed.isEmpty())
             return damaged;
         damaged->Close();

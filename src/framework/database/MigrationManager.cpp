@@ -98,6 +98,14 @@ std::shared_ptr<Database> MigrationManager::MigrateUp(Database& persistentDataba
     persistentDatabase.Open();
     streamingDatabase.Open();
     MigrateTables(tables, AutoBox(persistentDatabase), AutoBox(streamingDatabase), AutoBox(*memoryDatabase));
+    if (salvage) {
+        // A column that this build does not have is left out, as an update leaves it: what it held is lost.
+        for (const auto& [table, columns] :
+            Database::Undeclared(persistentDatabase.Schema(), memoryDatabase->Config())) {
+            if (salvage->readTables.contains(table) && !salvage->lostTables.contains(table))
+                salvage->lostTables.append(table);
+        }
+    }
 
     if (!versionService)
         Platform::Log::Warning("Warning: Version service null.");

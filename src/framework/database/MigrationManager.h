@@ -14,7 +14,7 @@ public:
     /// Of a damaged database, the player's tables that could be read and those that could not.
     struct Salvage {
         QStringList readTables;
-        QStringList lostTables; ///< Also those that were read but for some of their texts.
+        QStringList lostTables; ///< Also those that were read but for some of their texts or columns.
     };
 
     /// Without a version service, every table that has a migration type is taken from the player's database. With a

@@ -42,17 +42,21 @@ QString WriteSql(Write write, const QString& table, const QString& key, const QS
 /// A column that the file has and the declaration lacks would be lost with every row that is written.
 void RequireKnownColumns(const DatabaseSchema& existing, const DatabaseConfig& config)
 {
-    for (const auto& table : config.Tables()) {
-        const auto stored = existing.find(table.name);
-        if (stored == existing.end())
-            continue;
-        QStringList unknown = stored->second.columns;
-        for (const auto& column : table.columns)
-            unknown.removeAll(column.name);
-        if (!unknown.isEmpty())
-            throw UnknownColumnsError(QString("The table \"%1\" has columns that this build does not know: %2.")
-                                          .arg(table.name, unknown.join(", ")));
-    }
+    const auto undeclared = Database::Undeclared(existing, config);
+    if (!undeclared.empty())
+        throw UnknownColumnsError(QString("The table \"%1\" has columns that this build does not know: %2.")
+                                      .arg(undeclared.begin()->first, undeclared.begin()->second.join(", ")));
+}
+
+/// Whether the two are of one length and differ in one character, as a changed byte leaves a name.
+bool IsOneCharacterApart(const QString& stored, const QString& declared)
+{
+    if (stored.size() != declared.size())
+        return false;
+    qsizetype differing = 0;
+    for (qsizetype at = 0; at < stored.size(); ++at)
+        differing += stored[at] != declared[at] ? 1 : 0;
+    return differing == 1;
 }
 
 } // namespace
@@ -154,7 +158,7 @@ bool Database::IsFileIntact(const QString& path, const DatabaseConfig& declared)
     }
     const auto isIntact = [&] {
         const Sqlite::Handle handle(path, Sqlite::Handle::Access::ReadOnly);
-        return handle.IsIntact() && Undeclared(Sqlite::ReadSchema(handle), declared).isEmpty();
+        return handle.IsIntact() && Misnamed(Sqlite::ReadSchema(handle), declared).isEmpty();
     };
     const auto removeMade = qScopeGuard([&] {
         for (const QString& file : made) {
@@ -171,7 +175,8 @@ bool Database::HasSoundHeader(const QString& path)
     // The first page is at most this long.
     constexpr int FirstPage = 1 << 16;
     // What cannot be opened is for SQLite to name.
-    return !file.open(QIODevice::ReadOnly) || Sqlite::HasSoundHeader(file.read(FirstPage), file.size());
+    return !file.open(QIODevice::ReadOnly)
+        || Sqlite::HasSoundHeader(file.read(FirstPage), file.size(), QFileInfo(path + "-wal").size() > 0);
 }
 
 void Database::CopyWithHeaderMended(const QString& path, const QString& copy)
@@ -190,7 +195,7 @@ void Database::CopyWithHeaderMended(const QString& path, const QString& copy)
     if (!original.open(QIODevice::ReadOnly))
         throw DatabaseError(QString("The file \"%1\" cannot be read to mend its header.").arg(path));
     QByteArray bytes = original.readAll();
-    Sqlite::MendHeader(bytes);
+    Sqlite::MendHeader(bytes, QFileInfo(log).size() > 0);
     QFile::remove(copy + "-wal");
     if (!mended.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)
         || mended.write(bytes) != bytes.size() || !mended.flush())
@@ -200,18 +205,37 @@ void Database::CopyWithHeaderMended(const QString& path, const QString& copy)
         throw refused();
 }
 
-QStringList Database::Undeclared(const DatabaseSchema& schema, const DatabaseConfig& declared)
+std::map<QString, QStringList> Database::Undeclared(const DatabaseSchema& schema, const DatabaseConfig& declared)
 {
-    QStringList undeclared;
+    std::map<QString, QStringList> undeclared;
     for (const auto& table : declared.Tables()) {
         const auto stored = schema.find(table.name);
-        const auto isDeclared = [&](const QString& column) {
-            return std::ranges::find(table.columns, column, &DatabaseConfig::Column::name) != table.columns.end();
-        };
-        if (stored != schema.end() && !std::ranges::all_of(stored->second.columns, isDeclared))
-            undeclared.append(table.name);
+        if (stored == schema.end())
+            continue;
+        QStringList unknown = stored->second.columns;
+        for (const auto& column : table.columns)
+            unknown.removeAll(column.name);
+        if (!unknown.isEmpty())
+            undeclared.emplace(table.name, unknown);
     }
     return undeclared;
+}
+
+QStringList Database::Misnamed(const DatabaseSchema& schema, const DatabaseConfig& declared)
+{
+    QStringList misnamed;
+    for (const auto& [name, unknown] : Undeclared(schema, declared)) {
+        const QStringList& stored = schema.at(name).columns;
+        const auto& columns = std::ranges::find(declared.Tables(), name, &DatabaseConfig::Table::name)->columns;
+        const auto isChangedByte = [&](const QString& column) {
+            const auto at = static_cast<std::size_t>(stored.indexOf(column));
+            return at < columns.size() && !stored.contains(columns[at].name)
+                && IsOneCharacterApart(column, columns[at].name);
+        };
+        if (std::ranges::all_of(unknown, isChangedByte))
+            misnamed.append(name);
+    }
+    return misnamed;
 }
 
 std::shared_ptr<Database> Database::ReadOnly(const QString& path)

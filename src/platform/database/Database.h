@@ -116,16 +116,21 @@ public:
     static std::shared_ptr<Database> FromImage(QByteArray image);
     static bool IsIntact(const QByteArray& image);
     /// Whether the file, with its write-ahead log, passes SQLite's own check, the fields of its header that SQLite
-    /// always writes alike or that the file itself shows are whole, and no table that `declared` has holds a column
-    /// that it lacks. A fault of the disk is thrown.
+    /// always writes alike or that the file itself shows are whole, and no table that `declared` has is `Misnamed`. A
+    /// fault of the disk is thrown.
     static bool IsFileIntact(const QString& path, const DatabaseConfig& declared);
     /// Whether those fields are whole. Where they are not, SQLite reads nothing of the file, or not all of it.
     static bool HasSoundHeader(const QString& path);
     /// Copies the file, and its write-ahead log if it has one, to `copy` with those fields set back. Nothing else of
     /// the file changes. A copy that cannot be written is thrown, and removed.
     static void CopyWithHeaderMended(const QString& path, const QString& copy);
-    /// The tables of the schema that `declared` has, but not with all of their columns.
-    static QStringList Undeclared(const DatabaseSchema& schema, const DatabaseConfig& declared);
+    /// Each table of the schema that `declared` has, with those of its columns that `declared` lacks, where it has any.
+    static std::map<QString, QStringList> Undeclared(const DatabaseSchema& schema, const DatabaseConfig& declared);
+    /// The tables of those whose every undeclared column stands where `declared` has one that the table lacks, one
+    /// character apart from it, as a changed byte leaves a name. A column that a newer build adds, or that an older
+    /// build had and a later one dropped or renamed, is not misnamed: such a table is the other build's to refuse or
+    /// to carry over by name.
+    static QStringList Misnamed(const DatabaseSchema& schema, const DatabaseConfig& declared);
     /// A file that is only read: neither it nor its log change.
     static std::shared_ptr<Database> ReadOnly(const QString& path);
     /// What can still be read of a file whose schema does not parse, as a copy in memory that is only read: each of its

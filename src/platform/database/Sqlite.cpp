@@ -5,6 +5,7 @@
 #include <QScopeGuard>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <sqlite3.h>
@@ -183,30 +184,35 @@ bool IsCountTaken(const QByteArray& header)
 /// The page size that the file's length and its first page agree on: the smallest that both fit, which in a sound file
 /// is the one that the header notes. Where that is another one and SQLite takes the header's count of pages, the length
 /// must also be that many pages of it: a damaged first page, which a larger size may fit, or a damaged count leaves a
-/// sound size as it is. 0 where none agrees.
+/// sound size as it is. Where the count fits neither any such size nor the noted one, it is damaged with the size, and
+/// the smallest stands. 0 where none agrees.
 int AgreedPageSize(const QByteArray& start, qint64 fileSize)
 {
     const int noted = NotedPageSize(start);
     const bool isCounted = start.size() >= HeaderSize && IsCountTaken(start);
-    bool isSmallest = true;
+    const auto fitsCount = [&](int size) { return qint64(NumberAt(start, PageCount)) * size == fileSize; };
+    int smallest = 0;
     for (int size = 512; size <= 1 << 16; size *= 2) {
         if (fileSize < size || fileSize % size != 0 || !FitsFirstPage(start, size))
             continue;
-        if (size == noted && isSmallest)
+        if (size == noted && smallest == 0)
             return noted;
-        isSmallest = false;
-        if (!isCounted || qint64(NumberAt(start, PageCount)) * size == fileSize)
+        smallest = smallest == 0 ? size : smallest;
+        if (!isCounted || fitsCount(size))
             return size;
     }
-    return 0;
+    return IsPageSize(noted) && fitsCount(noted) ? 0 : smallest;
 }
 
-/// Whether SQLite takes the header's count of pages and reads fewer pages than the file holds. A file never shrinks, so
-/// it holds no pages beyond its database. More pages than the file holds are no damage of its own: the write-ahead log
-/// may hold the rest.
-bool HidesPages(const QByteArray& header, qint64 fileSize, int pageSize)
+/// Whether SQLite takes the header's count of pages, and it is not the file's. A file never shrinks, so it holds no
+/// pages beyond its database. It may hold fewer where its write-ahead log holds the rest; without a log, SQLite refuses
+/// it.
+bool MiscountsPages(const QByteArray& header, qint64 fileSize, int pageSize, bool hasLog)
 {
-    return pageSize > 0 && IsCountTaken(header) && NumberAt(header, PageCount) < fileSize / pageSize;
+    if (pageSize <= 0 || !IsCountTaken(header))
+        return false;
+    const qint64 pages = fileSize / pageSize;
+    return NumberAt(header, PageCount) < pages || (!hasLog && NumberAt(header, PageCount) > pages);
 }
 
 /// SQLite reads only the last two bits, and takes 0 for UTF-8; the game writes nothing else.
@@ -236,6 +242,66 @@ void EmptySchema(QByteArray& image)
     image[HeaderSize + 6] = static_cast<char>(usable & 0xff);
 }
 
+/// The page size that SQLite reads the file with: the agreed one, or else the noted one.
+int ReadPageSize(const QByteArray& start, qint64 fileSize)
+{
+    const int agreed = AgreedPageSize(start, fileSize);
+    return agreed != 0 ? agreed : NotedPageSize(start);
+}
+
+/// A field of the header that SQLite always writes alike, or that the file itself shows: whether it is whole, and how
+/// it is set back where it is not.
+struct HeaderField {
+    qsizetype reach; ///< How much of the file the field needs: a shorter one is not checked for it.
+    bool (*isSound)(const QByteArray& start, qint64 fileSize, bool hasLog);
+    void (*mend)(QByteArray& file);
+};
+
+/// Each field once. A working file always has a write-ahead log, and a file is read with its log when it has one.
+const HeaderField HeaderFields[] = {
+    {Magic.size(), [](const QByteArray& start, qint64, bool) { return start.startsWith(Magic); },
+        [](QByteArray& file) { file.replace(0, Magic.size(), Magic.toByteArray()); }},
+    {WriteVersion + 1,
+        [](const QByteArray& start, qint64, bool) { return ByteAt(start, WriteVersion) <= LatestVersion; },
+        [](QByteArray& file) { file[WriteVersion] = static_cast<char>(LatestVersion); }},
+    {ReadVersion + 1, [](const QByteArray& start, qint64, bool) { return ByteAt(start, ReadVersion) <= LatestVersion; },
+        [](QByteArray& file) { file[ReadVersion] = static_cast<char>(LatestVersion); }},
+    // The game keeps no bytes of a page for itself; SQLite reads every page as short by as many as this notes.
+    {ReservedBytes + 1, [](const QByteArray& start, qint64, bool) { return ByteAt(start, ReservedBytes) == 0; },
+        [](QByteArray& file) { file[ReservedBytes] = '\0'; }},
+    {PayloadFractions + FixedFractions.size(),
+        [](const QByteArray& start, qint64, bool) {
+            return QByteArrayView(start).sliced(PayloadFractions, FixedFractions.size()) == FixedFractions;
+        },
+        [](QByteArray& file) { file.replace(PayloadFractions, FixedFractions.size(), FixedFractions.toByteArray()); }},
+    {SchemaFormat + 1,
+        [](const QByteArray& start, qint64, bool) { return ByteAt(start, SchemaFormat) <= LatestSchemaFormat; },
+        [](QByteArray& file) { file[SchemaFormat] = static_cast<char>(LatestSchemaFormat); }},
+    {HeaderSize,
+        [](const QByteArray& start, qint64 fileSize, bool) {
+            const int agreed = AgreedPageSize(start, fileSize);
+            return IsPageSize(NotedPageSize(start)) && (agreed == 0 || agreed == NotedPageSize(start));
+        },
+        [](QByteArray& file) {
+            if (const int agreed = AgreedPageSize(file, file.size()); agreed != 0) {
+                // 65536 does not fit in the two bytes, and is noted as 1.
+                const int noted = agreed == 1 << 16 ? 1 : agreed;
+                file[PageSizeField] = static_cast<char>(noted >> 8);
+                file[PageSizeField + 1] = static_cast<char>(noted & 0xff);
+            }
+        }},
+    {HeaderSize,
+        [](const QByteArray& start, qint64 fileSize, bool hasLog) {
+            return !MiscountsPages(start, fileSize, ReadPageSize(start, fileSize), hasLog);
+        },
+        [](QByteArray& file) {
+            if (const int pageSize = NotedPageSize(file); IsPageSize(pageSize))
+                SetNumberAt(file, PageCount, static_cast<std::uint32_t>(file.size() / pageSize));
+        }},
+    {HeaderSize, [](const QByteArray& start, qint64, bool) { return !IsUtf16(start); },
+        [](QByteArray& file) { SetNumberAt(file, TextEncoding, Utf8); }},
+};
+
 } // namespace
 
 QString Quoted(QString name)
@@ -243,45 +309,23 @@ QString Quoted(QString name)
     return '"' + name.replace('"', "\"\"") + '"';
 }
 
-bool HasSoundHeader(const QByteArray& start, qint64 fileSize)
+bool HasSoundHeader(const QByteArray& start, qint64 fileSize, bool hasLog)
 {
-    if (start.size() <= SchemaFormat)
-        return true; // Too short to be read as a database at all, which SQLite says itself.
-    const int noted = NotedPageSize(start);
-    const int agreed = AgreedPageSize(start, fileSize);
-    const int pageSize = agreed != 0 ? agreed : noted;
-    return start.startsWith(Magic) && ByteAt(start, WriteVersion) <= LatestVersion
-        && ByteAt(start, ReadVersion) <= LatestVersion
-        && QByteArrayView(start).sliced(PayloadFractions, FixedFractions.size()) == FixedFractions
-        && ByteAt(start, SchemaFormat) <= LatestSchemaFormat && IsPageSize(noted) && (agreed == 0 || agreed == noted)
-        && (start.size() < HeaderSize || !HidesPages(start, fileSize, pageSize)) && !IsUtf16(start);
+    // Too short to be read as a database at all, which SQLite says itself.
+    return start.size() <= SchemaFormat || std::ranges::all_of(HeaderFields, [&](const HeaderField& field) {
+        return start.size() < field.reach || field.isSound(start, fileSize, hasLog);
+    });
 }
 
-void MendHeader(QByteArray& file)
+void MendHeader(QByteArray& file, bool hasLog)
 {
     if (file.size() <= SchemaFormat)
         return;
-    file.replace(0, Magic.size(), Magic.toByteArray());
-    // A working file always has a write-ahead log, and a file is read with its log when it has one.
-    for (const int version : {WriteVersion, ReadVersion}) {
-        if (ByteAt(file, version) > LatestVersion)
-            file[version] = static_cast<char>(LatestVersion);
+    // In the table's order: a field may be read to mend a later one.
+    for (const HeaderField& field : HeaderFields) {
+        if (file.size() >= field.reach && !field.isSound(file, file.size(), hasLog))
+            field.mend(file);
     }
-    file.replace(PayloadFractions, FixedFractions.size(), FixedFractions.toByteArray());
-    if (ByteAt(file, SchemaFormat) > LatestSchemaFormat)
-        file[SchemaFormat] = static_cast<char>(LatestSchemaFormat);
-    if (file.size() < HeaderSize)
-        return;
-    if (const int agreed = AgreedPageSize(file, file.size()); agreed != 0) {
-        // 65536 does not fit in the two bytes, and is noted as 1.
-        const int noted = agreed == 1 << 16 ? 1 : agreed;
-        file[PageSizeField] = static_cast<char>(noted >> 8);
-        file[PageSizeField + 1] = static_cast<char>(noted & 0xff);
-    }
-    if (const int pageSize = NotedPageSize(file); IsPageSize(pageSize) && HidesPages(file, file.size(), pageSize))
-        SetNumberAt(file, PageCount, static_cast<std::uint32_t>(file.size() / pageSize));
-    if (IsUtf16(file))
-        SetNumberAt(file, TextEncoding, Utf8);
 }
 
 Statement::Statement(sqlite3_stmt* prepared)

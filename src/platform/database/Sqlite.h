@@ -24,12 +24,13 @@ public:
 QString Quoted(QString name);
 
 /// Whether the fields of a file's header that SQLite always writes alike hold what it writes, and those that the file
-/// itself shows agree with it: its page size with its length and its first page, its count of pages with its length,
-/// and its text encoding with the game's. Without them SQLite reads nothing of the file, or not all of it. `start` is
-/// the file's first page, or its first 65536 bytes.
-bool HasSoundHeader(const QByteArray& start, qint64 fileSize);
+/// itself shows agree with it: its page size with its length and its first page, its count of pages with its length
+/// and its write-ahead log, and its text encoding with the game's. Without them SQLite reads nothing of the file, or
+/// not all of it. `start` is the file's first page, or its first 65536 bytes; `hasLog` says whether its log holds
+/// anything.
+bool HasSoundHeader(const QByteArray& start, qint64 fileSize, bool hasLog);
 /// Sets those fields back where they are damaged, in the bytes of the whole file; the rest of the header stays.
-void MendHeader(QByteArray& file);
+void MendHeader(QByteArray& file, bool hasLog);
 
 class Statement {
 public:
