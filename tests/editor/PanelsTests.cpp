@@ -477,6 +477,30 @@ TEST_F(Panels, TheDemandOfARoundIsEditedInPlace)
     EXPECT_EQ(Obstacle("unitsPerRoundPanel/demand"), "disabled");
 }
 
+TEST_F(Panels, TheProfitOfARoundThatIsMoreThanASumHoldsIsNotShownAsAFigure)
+{
+    Open(Port());
+    Entities::UnitFields coal = Store().Units()[0]->Fields();
+    coal.profitPerUnit = std::numeric_limits<int>::max();
+    Store().ReplaceEntity(Entities::Unit(std::move(coal)));
+    Show("unitsPerRound");
+    Choose("unitsPerRoundPanel/unit", 1);
+    Choose("unitsPerRoundPanel/round", 1);
+    // With the 7 of the power, 2^63 - 2^32 + 7 fits, 2^63 - 2 + 7 and 2.1*10^21 do not.
+    const std::pair<QString, QString> cases[] = {
+        {"4294967296", "<b>€9.223.372.032.559.808.519,-</b>"},
+        {"4294967298", "<b>more than a sum of money holds</b>"},
+        {"1000000000000", "<b>more than a sum of money holds</b>"},
+    };
+    for (const auto& [demand, profit] : cases) {
+        Type("unitsPerRoundPanel/demand", demand);
+        EXPECT_EQ(PropertyOf("explanation", "markup").toString(),
+            "The profit will be " + profit
+                + " on round <b>1</b>, if the max amount of <b><#F44336>\uf1b2</color> Coal (" + demand
+                + "), \uf0e7 <lt>b>Power (1)</b> is processed.");
+    }
+}
+
 TEST_F(Panels, WhatAFormRefusesIsNotStored)
 {
     Open(Port());
