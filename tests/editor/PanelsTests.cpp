@@ -359,11 +359,9 @@ TEST_F(Panels, FewerRoundsAskBeforeTheirDemandGoes)
 {
     Open(Port());
     Show("settings");
-    Press("settingsPanel/rounds");
-    Key(Qt::Key_Up);
+    Choose("settingsPanel/rounds", 2);
     EXPECT_EQ(TextOf("confirmChoice/message"),
         "Cutting the mission to 2 rounds also removes the demand set for round 3. Are you sure?");
-    Key(Qt::Key_Up);
     Press("confirmChoice/cancel");
     EXPECT_EQ(TextOf("settingsPanel/rounds"), "3");
     EXPECT_THAT(Store().Units()[0]->Amount(), ElementsAre(10, 20, 30));
@@ -374,6 +372,54 @@ TEST_F(Panels, FewerRoundsAskBeforeTheirDemandGoes)
     EXPECT_EQ(Store().Map().AmountDays(), 1);
     EXPECT_THAT(Store().Units()[0]->Amount(), ElementsAre(10));
     EXPECT_EQ(Draft().Objectives().size(), 1u);
+}
+
+TEST_F(Panels, KeysMoveThroughAnOpenListOfTheSettingsWithoutApplyingAndTheReturnThatChoosesAnswersNoQuestion)
+{
+    const struct {
+        QString list;
+        int ups;
+        QString shown, question;
+    } cases[] = {
+        {"rounds", 1, "3", "Cutting the mission to 2 rounds also removes the demand set for round 3. Are you sure?"},
+        {"mapSize", 3, "5", "Shrinking the map to size 2 also removes 1 build outside it (Terminal). Are you sure?"},
+    };
+    for (const auto& step : cases) {
+        SCOPED_TRACE(step.list.toStdString());
+        Open(Port());
+        const QString saved = Get<MissionDataService>().SerializeData(false);
+        Show("settings");
+        Press("settingsPanel/" + step.list);
+        for (int up = 0; up < step.ups; ++up)
+            Key(Qt::Key_Up);
+        EXPECT_FALSE(IsShown("confirmChoice/message"));
+        EXPECT_EQ(TextOf("settingsPanel/" + step.list), step.shown);
+
+        Key(Qt::Key_Return);
+        EXPECT_EQ(TextOf("confirmChoice/message"), step.question);
+        Wait(0.5);
+        EXPECT_TRUE(IsShown("confirmChoice/message")) << "The question waits for its own answer.";
+        EXPECT_EQ(Get<MissionDataService>().SerializeData(false), saved);
+
+        // Which a key gives as well.
+        Key(Qt::Key_Return);
+        Wait(0.5);
+        EXPECT_FALSE(IsShown("confirmChoice/message"));
+        EXPECT_NE(Get<MissionDataService>().SerializeData(false), saved);
+        Confirm("topBar/exit");
+    }
+
+    // A list that is opened again marks the value that it shows, and a key on a closed list still moves its value.
+    Open(Port());
+    Show("settings");
+    Press("settingsPanel/rounds");
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Escape);
+    Press("settingsPanel/rounds");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Store().Map().AmountDays(), 3);
+    Key(Qt::Key_Down);
+    EXPECT_EQ(Store().Map().AmountDays(), 4);
 }
 
 TEST_F(Panels, ASmallerMapAsksBeforeTheBuildsOutsideItGo)
