@@ -609,7 +609,7 @@ TEST_F(Editor, WhatTheFormWouldRefuseIsPastedShownAndPlayed)
         Wait(0.2);
         for (const Coordinates hex : {Coordinates(0, 0), {1, 0}, {2, 0}})
             PressHex(hex);
-        EXPECT_EQ(TextOf("building/amountTiles"), tileSize == 0 ? "1/0" : "3/2147483647");
+        EXPECT_EQ(TextOf("building/amountTiles"), tileSize == 0 ? "0/0" : "3/2147483647");
         EXPECT_FALSE(PropertyOf("building/accept", "enabled").toBool());
         Press("building/cancel");
 
@@ -623,11 +623,11 @@ TEST_F(Editor, WhatTheFormWouldRefuseIsPastedShownAndPlayed)
         for (const Coordinates hex : {Coordinates(0, 0), {1, 0}, {2, 0}})
             PressHex(hex);
         EXPECT_EQ(TextOf("advice"),
-            tileSize == 0 ? "It has more hexes than its size allows. Press some to take them back."
+            tileSize == 0 ? "It cannot be built: its size is less than one hex. Press Stop to put it away."
                           : "Press 2147483644 more hexes.");
         EXPECT_EQ(Obstacle("buildingBar/accept"), "disabled");
         if (tileSize == 0)
-            Screenshots("building-too-many");
+            Screenshots("building-of-no-size");
         Press("buildingBar/stop");
         for (int round = 1; round <= 3; ++round) {
             Press("nextRound");
