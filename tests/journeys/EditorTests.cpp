@@ -669,7 +669,8 @@ TEST_F(Editor, ACopyWhoseNameWouldBeLongerThanAMissionHoldsIsRefusedAndEveryStor
         nameDraft(length);
         Confirm("drafts/row0/duplicate");
         EXPECT_EQ(TakeError(),
-            QString("Your drafts could not be changed. The name of the mission has %1 characters, more than %2.")
+            QString("Your drafts could not be changed. With \" (copy)\" added, the name of the copy has %1 characters, "
+                    "more than %2. Shorten the name of the draft and duplicate it again.")
                 .arg(length + copy)
                 .arg(LongestText));
         EXPECT_EQ(TakeLogged().size(), 1u);
