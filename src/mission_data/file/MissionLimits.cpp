@@ -126,7 +126,8 @@ void CheckEntities(const WrapperCollection& entities)
 /// What a sum of money holds; a sum that would pass it stops there.
 constexpr double LargestSum = 0x1p63;
 /// Near `LargestSum` a sum in doubles passes over a term of less than 2^9, here and in the rounds as the game plays
-/// them; so a balance that comes this close to it counts as past it. It leaves room for half a million such terms.
+/// them; so a balance that comes this close to it counts as past it. It leaves room for 2^20 such terms, ten times
+/// as many as this sum adds over the rounds and units of a mission.
 constexpr double SumMargin = 0x1p-34 * LargestSum;
 
 QString MoneyText(double money)
