@@ -359,11 +359,9 @@ TEST_F(Panels, FewerRoundsAskBeforeTheirDemandGoes)
 {
     Open(Port());
     Show("settings");
-    Press("settingsPanel/rounds");
-    Key(Qt::Key_Up);
+    Choose("settingsPanel/rounds", 2);
     EXPECT_EQ(TextOf("confirmChoice/message"),
         "Cutting the mission to 2 rounds also removes the demand set for round 3. Are you sure?");
-    Key(Qt::Key_Up);
     Press("confirmChoice/cancel");
     EXPECT_EQ(TextOf("settingsPanel/rounds"), "3");
     EXPECT_THAT(Store().Units()[0]->Amount(), ElementsAre(10, 20, 30));
@@ -374,6 +372,54 @@ TEST_F(Panels, FewerRoundsAskBeforeTheirDemandGoes)
     EXPECT_EQ(Store().Map().AmountDays(), 1);
     EXPECT_THAT(Store().Units()[0]->Amount(), ElementsAre(10));
     EXPECT_EQ(Draft().Objectives().size(), 1u);
+}
+
+TEST_F(Panels, KeysMoveThroughAnOpenListOfTheSettingsWithoutApplyingAndTheReturnThatChoosesAnswersNoQuestion)
+{
+    const struct {
+        QString list;
+        int ups;
+        QString shown, question;
+    } cases[] = {
+        {"rounds", 1, "3", "Cutting the mission to 2 rounds also removes the demand set for round 3. Are you sure?"},
+        {"mapSize", 3, "5", "Shrinking the map to size 2 also removes 1 build outside it (Terminal). Are you sure?"},
+    };
+    for (const auto& step : cases) {
+        SCOPED_TRACE(step.list.toStdString());
+        Open(Port());
+        const QString saved = Get<MissionDataService>().SerializeData(false);
+        Show("settings");
+        Press("settingsPanel/" + step.list);
+        for (int up = 0; up < step.ups; ++up)
+            Key(Qt::Key_Up);
+        EXPECT_FALSE(IsShown("confirmChoice/message"));
+        EXPECT_EQ(TextOf("settingsPanel/" + step.list), step.shown);
+
+        Key(Qt::Key_Return);
+        EXPECT_EQ(TextOf("confirmChoice/message"), step.question);
+        Wait(0.5);
+        EXPECT_TRUE(IsShown("confirmChoice/message")) << "The question waits for its own answer.";
+        EXPECT_EQ(Get<MissionDataService>().SerializeData(false), saved);
+
+        // Which a key gives as well.
+        Key(Qt::Key_Return);
+        Wait(0.5);
+        EXPECT_FALSE(IsShown("confirmChoice/message"));
+        EXPECT_NE(Get<MissionDataService>().SerializeData(false), saved);
+        Confirm("topBar/exit");
+    }
+
+    // A list that is opened again marks the value that it shows, and a key on a closed list still moves its value.
+    Open(Port());
+    Show("settings");
+    Press("settingsPanel/rounds");
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Escape);
+    Press("settingsPanel/rounds");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Store().Map().AmountDays(), 3);
+    Key(Qt::Key_Down);
+    EXPECT_EQ(Store().Map().AmountDays(), 4);
 }
 
 TEST_F(Panels, ASmallerMapAsksBeforeTheBuildsOutsideItGo)
@@ -475,6 +521,30 @@ TEST_F(Panels, TheDemandOfARoundIsEditedInPlace)
 
     All().Settings()->dropdownAmountdays.SetValue(1);
     EXPECT_EQ(Obstacle("unitsPerRoundPanel/demand"), "disabled");
+}
+
+TEST_F(Panels, TheProfitOfARoundThatIsMoreThanASumHoldsIsNotShownAsAFigure)
+{
+    Open(Port());
+    Entities::UnitFields coal = Store().Units()[0]->Fields();
+    coal.profitPerUnit = std::numeric_limits<int>::max();
+    Store().ReplaceEntity(Entities::Unit(std::move(coal)));
+    Show("unitsPerRound");
+    Choose("unitsPerRoundPanel/unit", 1);
+    Choose("unitsPerRoundPanel/round", 1);
+    // With the 7 of the power, 2^63 - 2^32 + 7 fits, 2^63 - 2 + 7 and 2.1*10^21 do not.
+    const std::pair<QString, QString> cases[] = {
+        {"4294967296", "<b>€9.223.372.032.559.808.519,-</b>"},
+        {"4294967298", "<b>more than a sum of money holds</b>"},
+        {"1000000000000", "<b>more than a sum of money holds</b>"},
+    };
+    for (const auto& [demand, profit] : cases) {
+        Type("unitsPerRoundPanel/demand", demand);
+        EXPECT_EQ(PropertyOf("explanation", "markup").toString(),
+            "The profit will be " + profit
+                + " on round <b>1</b>, if the max amount of <b><#F44336>\uf1b2</color> Coal (" + demand
+                + "), \uf0e7 <lt>b>Power (1)</b> is processed.");
+    }
 }
 
 TEST_F(Panels, WhatAFormRefusesIsNotStored)

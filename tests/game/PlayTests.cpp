@@ -5,6 +5,7 @@
 #include "simulation/economy/Budget.h"
 #include "simulation/rounds/KPIHelper.h"
 #include "simulation/rounds/KeyPerformanceIndicators.h"
+#include "simulation/tools/BuildingFunction.h"
 #include "support/GameSceneDriver.h"
 
 #include "support/Testing.h"
@@ -348,8 +349,8 @@ TEST_F(Play, WhereNoHexCanBeMarkedTheHintSaysThatItDoesNotFitNowAndHowToStop)
         {mission.AddGroup({.name = "Wall"}), walls}, {townGroup, {town}}, {waterfront, {quay}}};
     for (const auto& [group, hexes] : standing)
         mission.AddBuild(mission.AddFunction({.name = group->Entity().Name(), .tileSize = 1, .group = group}), hexes);
-    const std::tuple<QString, int, Cell<Entities::Group>> offered[] = {
-        {"Market", 2, townGroup}, {"Ferry landing", 3, waterfront}, {"Kiosk", 0, {}}, {"Stall", -1, {}}};
+    const std::tuple<QString, int, Cell<Entities::Group>> offered[] = {{"Market", 2, townGroup},
+        {"Ferry landing", 3, waterfront}, {"Kiosk", 0, {}}, {"Stall", -1, {}}, {"Buoy", 1, waterfront}};
     for (const auto& [name, tiles, neighbour] : offered) {
         mission.AddContract(mission.AddFunction({.name = name,
             .tileSize = tiles,
@@ -366,22 +367,34 @@ TEST_F(Play, WhereNoHexCanBeMarkedTheHintSaysThatItDoesNotFitNowAndHowToStop)
     Screenshots("building-does-not-fit");
     Press("buildingBar/stop");
 
+    // The one hex beside the quay has no free hex beside it, which it says from the start.
     StartBuilding();
-    EXPECT_EQ(TextOf("advice"), "Press 3 marked hexes. It must touch Waterfront.");
+    EXPECT_EQ(TextOf("advice"),
+        "It does not fit now: no 3 free hexes side by side touch Waterfront. Press Stop to put it away.");
     PressHex(free);
     EXPECT_EQ(TextOf("advice"),
         "It does not fit here: no free hex next to it is left. Press its hexes to take them back, or Stop to put it "
         "away.");
     Press("buildingBar/stop");
 
-    StartBuilding();
-    EXPECT_EQ(TextOf("advice"), "It cannot be built: its size is 0 hexes. Press Stop to put it away.");
-    Press("buildingBar/stop");
+    // A build of no size takes no hex.
+    for (const QString name : {"Kiosk", "Stall"}) {
+        StartBuilding();
+        EXPECT_EQ(TextOf("buildingBar/functionName"), name);
+        EXPECT_EQ(TextOf("buildingBar/size"), "No hexes · Trade");
+        EXPECT_EQ(TextOf("advice"), "It cannot be built: its size is less than one hex. Press Stop to put it away.");
+        PressHex(free);
+        EXPECT_TRUE(Service<Game::Model::BuildingFunction>().CurrentBuild()->Assigned().empty());
+        EXPECT_FALSE(Service<Game::Model::BuildingFunction>().CanBuildAtCoordinate(free));
+        Press("buildingBar/stop");
+    }
 
+    // One hex beside the quay is room enough for a build of one.
     StartBuilding();
-    EXPECT_EQ(TextOf("advice"), "It cannot be built: its size is -1 hexes. Press Stop to put it away.");
+    EXPECT_EQ(TextOf("buildingBar/size"), "1 hex · Trade");
+    EXPECT_EQ(TextOf("advice"), "Press 1 marked hex. It must touch Waterfront.");
     Press("buildingBar/stop");
-    EXPECT_EQ(TextOf("constructionButton/amount"), "4");
+    EXPECT_EQ(TextOf("constructionButton/amount"), "5");
 }
 
 TEST_F(Play, TheBuildButtonOfTheFirstContractStaysWhereItWasWhateverTheNumberOfContracts)

@@ -550,6 +550,42 @@ TEST_F(Editor, ARefusedDraftSaysWhichValueIsOutOfBoundsAndItsCopyHoldsTheStoredT
     EXPECT_FALSE(IsShown("processing/error"));
 }
 
+TEST_F(Editor, APlayTestThatTheChecksRefuseSaysWhatToChangeRatherThanToTryAgain)
+{
+    // A mine gives 10^9 gold a round, which a mint takes in at 2*10^9 each: four rounds fit, a fifth would not.
+    MissionBuilder mission({.size = 4, .amountDays = 4, .startBudget = 1000, .revenueTarget = 1000});
+    const auto gold = mission.AddUnit({.name = "Gold", .profitPerUnit = 2'000'000'000, .amount = {0, 0, 0, 0}});
+    const auto group = mission.AddGroup({.name = "Works"});
+    constexpr std::int64_t Gold = 1'000'000'000;
+    const std::pair<QString, Entities::ProductionProcessFields> made[] = {
+        {"Mint", {.name = "Minting", .unitInputs = {{gold, Gold}}}},
+        {"Mine", {.name = "Mining", .unitOutputs = {{gold, Gold}}}},
+    };
+    for (int hex = 0; const auto& [name, process] : made) {
+        mission.AddBuild(mission.AddFunction({.name = name,
+                             .tileSize = 1,
+                             .group = group,
+                             .productionProcess = mission.AddProcess(process),
+                             .capacityOfProductionProcess = 1}),
+            {{hex++, 0}});
+    }
+    Open(mission);
+    Confirm("topBar/save");
+    Press("entityButtons/settings");
+    Choose("settingsPanel/rounds", 5);
+
+    Confirm("topBar/playTest");
+    EXPECT_EQ(TakeError(),
+        "Your work could not be saved. It is still open: change what follows so that it fits, and save it again. With "
+        "its builds it could reach a balance of 1.1e+19 in 5 rounds, more than a sum of money holds.");
+    EXPECT_EQ(TakeLogged().size(), 1u);
+    EXPECT_EQ(Stored().at(0).Data().value().count("amountDays\":4"), 1);
+
+    Choose("settingsPanel/rounds", 4);
+    StartPlayTest();
+    EndPlayTest();
+}
+
 TEST_F(Editor, APastedMissionThatOnlyItsCopysNameKeepsOutOrThatNamesAVersionIsRefusedWithWhatItIs)
 {
     Open(SmallPort());
@@ -609,7 +645,7 @@ TEST_F(Editor, WhatTheFormWouldRefuseIsPastedShownAndPlayed)
         Wait(0.2);
         for (const Coordinates hex : {Coordinates(0, 0), {1, 0}, {2, 0}})
             PressHex(hex);
-        EXPECT_EQ(TextOf("building/amountTiles"), tileSize == 0 ? "1/0" : "3/2147483647");
+        EXPECT_EQ(TextOf("building/amountTiles"), tileSize == 0 ? "0/0" : "3/2147483647");
         EXPECT_FALSE(PropertyOf("building/accept", "enabled").toBool());
         Press("building/cancel");
 
@@ -623,11 +659,11 @@ TEST_F(Editor, WhatTheFormWouldRefuseIsPastedShownAndPlayed)
         for (const Coordinates hex : {Coordinates(0, 0), {1, 0}, {2, 0}})
             PressHex(hex);
         EXPECT_EQ(TextOf("advice"),
-            tileSize == 0 ? "It has more hexes than its size allows. Press some to take them back."
+            tileSize == 0 ? "It cannot be built: its size is less than one hex. Press Stop to put it away."
                           : "Press 2147483644 more hexes.");
         EXPECT_EQ(Obstacle("buildingBar/accept"), "disabled");
         if (tileSize == 0)
-            Screenshots("building-too-many");
+            Screenshots("building-of-no-size");
         Press("buildingBar/stop");
         for (int round = 1; round <= 3; ++round) {
             Press("nextRound");
@@ -669,7 +705,8 @@ TEST_F(Editor, ACopyWhoseNameWouldBeLongerThanAMissionHoldsIsRefusedAndEveryStor
         nameDraft(length);
         Confirm("drafts/row0/duplicate");
         EXPECT_EQ(TakeError(),
-            QString("Your drafts could not be changed. The name of the mission has %1 characters, more than %2.")
+            QString("Your drafts could not be changed. With \" (copy)\" added, the name of the copy has %1 characters, "
+                    "more than %2. Shorten the name of the draft and duplicate it again.")
                 .arg(length + copy)
                 .arg(LongestText));
         EXPECT_EQ(TakeLogged().size(), 1u);

@@ -86,14 +86,38 @@ TEST_F(Market, AChainListedBackwardsLosesAPassALinkUnlessALongerRunAddsPassesEve
     EXPECT_EQ(production.GetMaxCapacityOnActiveBuilds(coal->Entity(), 2), 110);
 }
 
-TEST_F(Market, AUnitNamedTwiceIsTestedForEachMentionAndSummedInOneEntry)
+TEST_F(Market, AUnitNamedInSeveralRowsIsTakenNoFurtherThanTheMarketHoldsAndSummedInOneEntry)
 {
-    const auto ore = AddUnit(3);
-    const BuildPtr build = mission.AddBuild(AddProducer({{ore, 100}, {ore, 100}}, {}), {{0, 0}});
-    port.BeginPlay(mission);
+    const struct {
+        std::vector<std::int64_t> rows;
+        int supply;
+        double value, taken, left;
+        Money revenue;
+    } cases[] = {
+        {{500, 500}, 605, 60, 600, 5, 600},
+        {{100, 100}, 3, 1, 2, 1, 2},
+        {{100}, 3, 3, 3, 0, 3},
+        // What a row gives back counts in the same sum, whichever row comes first.
+        {{100, -50}, 3, 6, 3, 0, 3},
+        {{-50, 100}, 3, 6, 3, 0, 3},
+        {{100, 100}, 0, 0, 0, 0, 0},
+    };
+    int hex = 0;
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(testing::PrintToString(expected.rows) + " of " + std::to_string(expected.supply));
+        const auto coal = AddUnit(expected.supply, {.profitPerUnit = 1});
+        Amounts rows;
+        for (const std::int64_t row : expected.rows)
+            rows.push_back({coal, row});
+        const BuildPtr build = mission.AddBuild(AddProducer(rows, {}), {{hex++, 0}});
+        port.BeginPlay(mission);
 
-    EXPECT_EQ(production.GetCalculatedMarketOutput(ore->Entity(), 1), -1);
-    EXPECT_THAT(production.GetInputCapacity(*build, 1), ElementsAre(testing::FieldsAre(testing::_, 4.0)));
+        EXPECT_EQ(ValueOf(build), expected.value);
+        EXPECT_EQ(production.GetCalculatedMarketOutput(coal->Entity(), 1), expected.left);
+        EXPECT_EQ(production.GetProductionRevenue(*build, 1), expected.revenue);
+        EXPECT_EQ(production.GetCapacity(coal->Entity(), 1), expected.taken);
+        EXPECT_THAT(production.GetInputCapacity(*build, 1), testing::SizeIs(expected.value > 0 ? 1 : 0));
+    }
 }
 
 TEST_F(Market, IncidentsStayHiddenUntilTheirRoundAndOutsideTheRoundsThereIsNothing)

@@ -20,6 +20,7 @@ namespace {
 using namespace Corvane::Framework;
 using namespace Game::Model;
 using Platform::JsonValue;
+using Amounts = Platform::Array<Entities::UnitAmount>;
 
 /// One play of a shipped mission.
 class Attempt {
@@ -205,6 +206,64 @@ TEST(MoneyOfAMission, AtTheBoundEverySumIsWholeAndJustPastItTheBalanceWouldBeCut
         port.BeginPlay(mint(profit));
         EXPECT_EQ(Balances(port, "next\nnext\nnext\nnext").back(), balance);
     }
+}
+
+TEST(MoneyOfAMission, AUnitNamedInTwoRowsIsTakenAsTheBoundCountsItAsIfNamedOnceWithTheirSum)
+{
+    // Twelve units of 2*10^7 a round at 2*10^9 each, each taken by a build that takes in 1.2*10^9 of it a round; the
+    // bound counts 4.8*10^17 a round, all that the market holds.
+    constexpr int Rounds = 19;
+    const auto port = [](const std::vector<std::int64_t>& rows) {
+        MissionBuilder mission({.size = 4, .amountDays = Rounds});
+        const auto group = mission.AddGroup({});
+        for (int unit = 0; unit < 12; ++unit) {
+            const auto cargo = mission.AddUnit({.profitPerUnit = 2'000'000'000,
+                .amount = Platform::Array<std::int64_t>(std::vector<std::int64_t>(Rounds, 20'000'000))});
+            Amounts inputs;
+            for (const std::int64_t row : rows)
+                inputs.push_back({cargo, row});
+            mission.AddBuild(mission.AddFunction({.tileSize = 1,
+                                 .group = group,
+                                 .productionProcess = mission.AddProcess({.unitInputs = inputs}),
+                                 .capacityOfProductionProcess = 1}),
+                {{unit - 6, 0}});
+        }
+        return mission;
+    };
+    constexpr Money EachRound = 12 * Money(12'000'000) * 2'000'000'000;
+    for (const auto& rows : {std::vector<std::int64_t>{1'200'000'000}, {600'000'000, 600'000'000}}) {
+        SCOPED_TRACE(rows.size());
+        EXPECT_NO_THROW(CheckMission(port(rows).Container()));
+        HeadlessPort played;
+        played.BeginPlay(port(rows));
+        EXPECT_EQ(Balances(played, QString("next\n").repeated(Rounds)).back(), Rounds * EachRound);
+    }
+}
+
+TEST(MoneyOfAMission, AMissionIsRefusedWhereTheBoundsSumPassesOverTermsThatTheGameCounts)
+{
+    // A hundred units of 500 a round, each under half of what the last figure of a sum near 2^63 is worth, that the
+    // game counts all the same, and gold that brings ten rounds to 415,808 below 2^63.
+    constexpr int Rounds = 10;
+    MissionBuilder mission({.size = 4, .amountDays = Rounds});
+    const auto every = [](std::int64_t amount) {
+        return Platform::Array<std::int64_t>(std::vector<std::int64_t>(Rounds, amount));
+    };
+    Amounts inputs;
+    for (int unit = 0; unit < 100; ++unit)
+        inputs.push_back({mission.AddUnit({.profitPerUnit = 5, .amount = every(100)}), 100});
+    inputs.push_back({mission.AddUnit({.profitPerUnit = 919'120'282'696, .amount = every(1'003'500)}), 1'003'500});
+    mission.AddBuild(mission.AddFunction({.tileSize = 1,
+                         .group = mission.AddGroup({}),
+                         .productionProcess = mission.AddProcess({.unitInputs = inputs}),
+                         .capacityOfProductionProcess = 1}),
+        {{0, 0}});
+
+    EXPECT_THAT(FailureOf([&] { CheckMission(mission.Container()); }),
+        Mentions("With its builds it could reach a balance of 9.223e+18 in 10 rounds"));
+    HeadlessPort port;
+    port.BeginPlay(mission);
+    EXPECT_EQ(Balances(port, QString("next\n").repeated(Rounds)).back(), std::numeric_limits<Money>::max());
 }
 
 TEST(MoneyOfAMission, AFirstMissionWithRichCargoIsPlayedAsItWasBeforeTheBound)

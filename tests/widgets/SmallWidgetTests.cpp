@@ -41,6 +41,8 @@ TEST(InputForm, TheKeyboardWalksItsControlsAndStaysInside)
         EXPECT_EQ(Focused(driver), focused);
     }
     EXPECT_EQ(driver.PropertyOf("size", "open"), true);
+    EXPECT_EQ(driver.TextOf("size"), "S") << "A key only moves through the open list.";
+    driver.Key(Qt::Key_Down);
     driver.Key(Qt::Key_Return);
     EXPECT_EQ(driver.PropertyOf("size", "open"), false);
     EXPECT_EQ(driver.TextOf("size"), "M");

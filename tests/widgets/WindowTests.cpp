@@ -93,6 +93,21 @@ TEST(Window, OpensAtTheLargestSixteenByNineWithinTheFreeAreaOfItsScreen)
     };
     for (const auto& [available, opening] : cases)
         EXPECT_EQ(Platform::OpeningSize(available), opening) << available.width() << "x" << available.height();
+
+    // In a window manager's frame, a title bar above and a border around, the frame fits.
+    const std::tuple<QSize, QMargins, QSize> framed[] = {
+        {{1920, 1080}, {1, 25, 1, 1}, {1872, 1053}},
+        {{1366, 768}, {1, 25, 1, 1}, {1312, 738}},
+        {{960, 540}, {1, 25, 1, 1}, {912, 513}},
+        {{1920, 1080}, {0, 0, 0, 0}, {1920, 1080}},
+        {{1920, 1040}, {4, 30, 4, 4}, {1776, 999}},
+        {{0, 0}, {1, 25, 1, 1}, {1280, 720}},
+    };
+    for (const auto& [available, frame, opening] : framed) {
+        const QSize size = Platform::OpeningSize(available, frame);
+        EXPECT_EQ(size, opening) << available.width() << "x" << available.height();
+        EXPECT_TRUE(available.isEmpty() || QRect(QPoint(), available).contains(QRect(QPoint(), size.grownBy(frame))));
+    }
 }
 
 TEST(Window, ScenesAreZoomedAboveTheirLargestLayoutAndBelowTheirSmallest)

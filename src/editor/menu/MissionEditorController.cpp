@@ -144,7 +144,8 @@ std::optional<CustomMission> MissionEditorController::Save()
 {
     std::optional<CustomMission> stored;
     processing.Try([&] { stored = drafts.Save(WriteSceneIntoMission()); },
-        "Your work could not be saved. It is still open, so you can try again.");
+        "Your work could not be saved. It is still open, so you can try again.",
+        "Your work could not be saved. It is still open: change what follows so that it fits, and save it again.");
     if (stored)
         TakeSnapshot();
     else if (saveFailure.IsShown())

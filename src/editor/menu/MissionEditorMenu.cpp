@@ -178,7 +178,16 @@ void MissionEditorMenu::Trash(const CustomMission& draft)
 void MissionEditorMenu::Duplicate(const CustomMission& draft)
 {
     // The copy holds the stored text as it is; only its longer name may be more than a mission holds.
-    AddRow(editorService.Duplicate(draft, [](const CustomMission& copy) { Game::Model::CheckMissionName(copy); }));
+    AddRow(editorService.Duplicate(draft, [](const CustomMission& copy) {
+        using Game::Model::MissionLimits::LongestText;
+        if (copy.Name().size() > LongestText)
+            throw Game::Model::UnfitMission(QString("With \"%1\" added, the name of the copy has %2 characters, more "
+                                                    "than %3. Shorten the name of the draft and duplicate it again.")
+                                                .arg(CopySuffix)
+                                                .arg(copy.Name().size())
+                                                .arg(LongestText));
+        Game::Model::CheckMissionName(copy);
+    }));
 }
 
 void MissionEditorMenu::AddRow(const CustomMission& draft)

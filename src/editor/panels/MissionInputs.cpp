@@ -37,15 +37,22 @@ QString UnitsPerRoundInput::Explanation() const
     if (!HasChoice())
         return text.arg("?", "?", "?");
 
+    // A sum that stops at either end of what it holds is cut off, and no longer says what the round would earn.
+    using Limits = std::numeric_limits<Model::Money>;
+    const auto isCut = [](Model::Money money) { return money == Limits::max() || money == Limits::min(); };
     Model::Money profit = 0;
+    bool isAnyCut = false;
     QStringList demands;
     for (const auto& unit : missionEntities.Units()) {
         const std::int64_t demand = DemandOf(*unit);
         const double worth = static_cast<double>(demand) * static_cast<double>(unit->ProfitPerUnit());
-        profit = Platform::SaturatingAdd(profit, Platform::SaturatingTruncate(worth));
+        const Model::Money whole = Platform::SaturatingTruncate(worth);
+        profit = Platform::SaturatingAdd(profit, whole);
+        isAnyCut |= isCut(whole) || isCut(profit);
         demands << OptionText(unit->FontAwesomeIcon(), unit->Name()) + QString(" (%1)").arg(demand);
     }
-    return text.arg(Model::KPIHelper::FormatMoney(profit), rounds.ValueText(), demands.join(", "));
+    const QString worth = isAnyCut ? QString("more than a sum of money holds") : Model::KPIHelper::FormatMoney(profit);
+    return text.arg(worth, rounds.ValueText(), demands.join(", "));
 }
 
 std::int64_t UnitsPerRoundInput::DemandOf(const Unit& unit) const

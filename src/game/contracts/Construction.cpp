@@ -1,6 +1,7 @@
 #include "game/contracts/Construction.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
 namespace Game {
 namespace {
@@ -99,10 +100,12 @@ void Contracts::Refresh()
 namespace Interface {
 
 Building::Building(Model::BuildingFunction& buildingFunction, Model::ConstructionRules& rules,
-    const Model::ITileGrid& tileGrid, Construction::FunctionDetails::Factory& detailsFactory)
+    const Model::ITileGrid& tileGrid, Model::BuildCollection& buildCollection,
+    Construction::FunctionDetails::Factory& detailsFactory)
     : buildingFunction(buildingFunction)
     , rules(rules)
     , tileGrid(tileGrid)
+    , buildCollection(buildCollection)
     , details(detailsFactory.Create())
 {
     subscriptions += buildingFunction.StartEvent.Subscribe([this](const BuildPtr& build) {
@@ -149,7 +152,7 @@ QString Building::AdviceOn(const Model::Build& build) const
     const int toGo = build.Function().TileSize() - build.Assigned().Count();
     const QString neighbours = Construction::NamesOf(build.Function().RequiredNeighbors());
     if (build.Function().TileSize() < 1 && build.Assigned().empty())
-        return QString("It cannot be built: its size is %1 hexes. ").arg(build.Function().TileSize()) + PutAway;
+        return QString("It cannot be built: its size is less than one hex. ") + PutAway;
     if (toGo < 0)
         return "It has more hexes than its size allows. Press some to take them back.";
     if (toGo > 0 && !CanMarkAHex(build)) {
@@ -159,6 +162,11 @@ QString Building::AdviceOn(const Model::Build& build) const
         return (neighbours.isEmpty() ? QString("It does not fit now: no hex is free. ")
                                      : "It does not fit now: no free hex touches " + neighbours + ". ")
             + PutAway;
+    }
+    if (toGo > 1 && build.Assigned().empty() && !HasRoomFor(build)) {
+        const QString side = QString("no %1 free hexes side by side").arg(toGo);
+        return "It does not fit now: "
+            + (neighbours.isEmpty() ? side + " are left. " : side + " touch " + neighbours + ". ") + PutAway;
     }
     if (toGo == 0)
         return "It must touch " + neighbours + ". Press one of its hexes to take it back.";
@@ -175,6 +183,38 @@ bool Building::CanMarkAHex(const Model::Build& build) const
         return std::ranges::any_of(tileGrid.Coordinates(), canMark);
     return std::ranges::any_of(build.Assigned(),
         [&](Model::Coordinates tile) { return std::ranges::any_of(Model::Coordinates::Neighbors(tile), canMark); });
+}
+
+/// Whether a hex where its first may go lies among as many free hexes side by side as the build covers.
+bool Building::HasRoomFor(const Model::Build& build) const
+{
+    if (!build.Function().HasContract())
+        return true;
+    const Model::HexSet& board = tileGrid.Coordinates();
+    const auto isFree = [&](Model::Coordinates hex) {
+        return board.Contains(hex) && !buildCollection.HasFunction(hex);
+    };
+    std::unordered_set<Model::Coordinates> seen;
+    for (const Model::Coordinates first : board) {
+        if (seen.contains(first) || !buildingFunction.CanBuildAtCoordinate(first))
+            continue;
+        // Every hex of the free stretch around it, which any first hex in it shares.
+        std::vector<Model::Coordinates> open{first};
+        seen.insert(first);
+        int stretch = 0;
+        while (!open.empty() && stretch < build.Function().TileSize()) {
+            const Model::Coordinates hex = open.back();
+            open.pop_back();
+            ++stretch;
+            for (const Model::Coordinates neighbour : Model::Coordinates::Neighbors(hex)) {
+                if (isFree(neighbour) && seen.insert(neighbour).second)
+                    open.push_back(neighbour);
+            }
+        }
+        if (stretch >= build.Function().TileSize())
+            return true;
+    }
+    return false;
 }
 
 } // namespace Interface

@@ -80,7 +80,8 @@ class Building : public QObject {
 
 public:
     Building(Model::BuildingFunction& buildingFunction, Model::ConstructionRules& rules,
-        const Model::ITileGrid& tileGrid, Construction::FunctionDetails::Factory& detailsFactory);
+        const Model::ITileGrid& tileGrid, Model::BuildCollection& buildCollection,
+        Construction::FunctionDetails::Factory& detailsFactory);
 
     Construction::FunctionDetails* Details() { return details.get(); }
 
@@ -95,10 +96,12 @@ private:
     void ShowProgress();
     QString AdviceOn(const Model::Build& build) const;
     bool CanMarkAHex(const Model::Build& build) const;
+    bool HasRoomFor(const Model::Build& build) const;
 
     Model::BuildingFunction& buildingFunction;
     Model::ConstructionRules& rules;
     const Model::ITileGrid& tileGrid;
+    Model::BuildCollection& buildCollection;
     std::unique_ptr<Construction::FunctionDetails> details;
     bool isBuilding = false;
     bool canAccept = false;

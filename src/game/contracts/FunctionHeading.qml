@@ -28,7 +28,11 @@ RowLayout {
             elide: Text.ElideRight
         }
         Note {
-            text: `${heading.details.amountTiles} ${heading.details.amountTiles === 1 ? "hex" : "hexes"} · ${heading.details.functionTypeName}`
+            objectName: "size"
+            // A size below one is no size on the board.
+            readonly property string hexes: heading.details.amountTiles < 1 ? "No hexes" : heading.details.amountTiles === 1 ? "1 hex" : `${heading.details.amountTiles} hexes`
+
+            text: `${hexes} · ${heading.details.functionTypeName}`
         }
     }
     Label {

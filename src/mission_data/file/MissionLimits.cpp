@@ -125,6 +125,10 @@ void CheckEntities(const WrapperCollection& entities)
 
 /// What a sum of money holds; a sum that would pass it stops there.
 constexpr double LargestSum = 0x1p63;
+/// Near `LargestSum` a sum in doubles passes over a term of less than 2^9, here and in the rounds as the game plays
+/// them; so a balance that comes this close to it counts as past it. It leaves room for 2^20 such terms, ten times
+/// as many as this sum adds over the rounds and units of a mission.
+constexpr double SumMargin = 0x1p-34 * LargestSum;
 
 QString MoneyText(double money)
 {
@@ -140,9 +144,6 @@ std::int64_t ActiveHexesOn(int size)
     }
     return active;
 }
-
-/// A run takes in at most its inputs, or a tenth more beside its preferred neighbours, and earns on what it takes.
-constexpr double MostOfTheInputs = 1.1;
 
 /// What one build of the function could make in a round if the market held all it takes, as its details show it.
 void CheckWhatABuildMakes(const Function& function)
@@ -242,7 +243,7 @@ void CheckWhatBuildsMake(const DataSerializeHelper::SerializeContainer& mission,
             balance += taken * std::abs(static_cast<double>(unit->ProfitPerUnit()));
         }
     }
-    if (balance >= LargestSum)
+    if (balance >= LargestSum - SumMargin)
         Refuse(QString("With its builds it could reach a balance of %1 in %2, more than a sum of money holds.")
                    .arg(MoneyText(balance))
                    .arg(map.AmountDays() == 1 ? QString("1 round") : QString("%1 rounds").arg(map.AmountDays())));

@@ -31,6 +31,8 @@ inline constexpr qsizetype MostContracts = 20'000;
 inline constexpr std::size_t MostTiles = 100'000; ///< In all builds, as often as the file lists them.
 inline constexpr std::int64_t LargestAmount = 1'000'000'000'000; ///< Of money, or of a unit.
 inline constexpr double LargestCapacity = 1'000'000;
+/// A run takes in at most its inputs, or a tenth more beside its preferred neighbours, and earns on what it takes.
+inline constexpr double MostOfTheInputs = 1.1;
 
 } // namespace MissionLimits
 

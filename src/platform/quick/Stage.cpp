@@ -59,6 +59,12 @@ Stage* Stage::create(QQmlEngine* engine, QJSEngine*)
 
 bool Stage::eventFilter(QObject*, QEvent* event)
 {
+    // A window manager tells its frame only once the window is shown.
+    const bool mayBeFramed = event->type() == QEvent::Expose || event->type() == QEvent::Move;
+    if (mayBeFramed && isFitting && !window->frameMargins().isNull()) {
+        isFitting = false;
+        FitFrameToScreen();
+    }
     if (event->type() != QEvent::Close)
         return false;
     event->ignore();
@@ -68,9 +74,27 @@ bool Stage::eventFilter(QObject*, QEvent* event)
 
 void Stage::FitToScreen()
 {
-    const QSize size = OpeningSize(window->screen() ? window->screen()->availableSize() : QSize());
+    isFitting = true;
+    FitFrameToScreen();
+}
+
+void Stage::FitFrameToScreen()
+{
+    const QScreen* screen = window->screen();
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+    const QMargins frame = window->frameMargins();
+    const QSize size = OpeningSize(available.size(), frame);
     window->setMinimumSize(SmallestSize.boundedTo(size));
     window->resize(size);
+    if (frame.isNull() || available.isEmpty())
+        return;
+    // Where the window manager placed it, moved only as far as it takes for the frame to lie on the free area.
+    const QRect framed(window->framePosition(), size.grownBy(frame));
+    const auto within = [](int at, int from, int room) { return std::clamp(at, from, from + std::max(0, room)); };
+    const QPoint position(within(framed.left(), available.left(), available.width() - framed.width()),
+        within(framed.top(), available.top(), available.height() - framed.height()));
+    if (position != framed.topLeft())
+        window->setFramePosition(position);
 }
 
 void Stage::Fit()
@@ -83,9 +107,10 @@ void Stage::Fit()
         Q_EMIT zoomChanged();
 }
 
-QSize OpeningSize(QSize available)
+QSize OpeningSize(QSize available, QMargins frame)
 {
-    const int steps = std::min(available.width() / 16, available.height() / 9);
+    const QSize inside = available.shrunkBy(frame);
+    const int steps = std::min(inside.width() / 16, inside.height() / 9);
     return steps > 0 ? QSize(16, 9) * steps : UnzoomedSize;
 }
 

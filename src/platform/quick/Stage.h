@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QObject>
 #include <QtQmlIntegration/qqmlintegration.h>
 
@@ -34,7 +35,8 @@ public:
     static Stage* create(QQmlEngine* engine, QJSEngine*);
 
     QQuickWindow& Window() const { return *window; }
-    /// Sizes the window to its screen before it is shown; until then it has the size that scenes are laid out at.
+    /// Sizes the window to its screen before it is shown, and once more when it is shown in a window manager's frame;
+    /// until then it has the size that scenes are laid out at.
     void FitToScreen();
     QQmlEngine& Engine() const { return *engine; }
     QQuickItem* Root() const { return root; }
@@ -48,15 +50,18 @@ Q_SIGNALS:
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void Fit();
+    void FitFrameToScreen();
 
     std::unique_ptr<QQmlEngine> engine;
     std::unique_ptr<QQuickWindow> window;
     QQuickItem* root;
     qreal zoom = 1;
+    bool isFitting = false; ///< Until the window's frame is known.
 };
 
-/// The size of a window opened on a screen whose free area is `available`: the largest of 16:9 that fits in it.
-QSize OpeningSize(QSize available);
+/// The size of a window opened on a screen whose free area is `available`, in a frame with these margins: the largest
+/// of 16:9 whose frame fits in it.
+QSize OpeningSize(QSize available, QMargins frame = {});
 /// By how much the scenes are magnified in a window of that size.
 qreal ZoomFor(QSizeF window);
 

@@ -1,5 +1,7 @@
 #include "simulation/economy/UnitProcessor.h"
 
+#include <optional>
+
 namespace Game::Model::States::Function {
 
 std::size_t PositionOf(const Entities::Unit& unit, std::span<const UnitProcessor::UnitAmount> entries)
@@ -32,6 +34,8 @@ UnitProcessor::Flows::Flows(const std::vector<Entities::UnitAmount>& amounts)
         const auto unit = amount.UnitWrapper()->GetEntity<Entities::Unit>();
         if (total == totals.size())
             totals.push_back({unit, 0});
+        else
+            namesAUnitTwice = true;
         each.push_back({unit, static_cast<double>(amount.Amount()) / 100.0, total});
     }
 }
@@ -76,8 +80,20 @@ std::vector<UnitProcessor::UnitAmount> UnitProcessor::InputsWhenProdValueIsFull(
 
 bool UnitProcessor::HasMarktEnoughUnitsForStep(const Market& currentMarkt) const
 {
-    return std::ranges::all_of(inputs.each,
-        [&](const Flow& input) { return currentMarkt[input.PositionIn(currentMarkt)].Amount >= input.perStep; });
+    if (!inputs.namesAUnitTwice)
+        return std::ranges::all_of(inputs.each,
+            [&](const Flow& input) { return currentMarkt[input.PositionIn(currentMarkt)].Amount >= input.perStep; });
+
+    // What the step leaves of each unit, taken row by row as the step takes it; of a unit named once that is at least
+    // nothing exactly where the market holds its amount.
+    std::vector<std::optional<double>> left(inputs.totals.size());
+    for (const Flow& input : inputs.each) {
+        std::optional<double>& unitLeft = left[input.total];
+        if (!unitLeft)
+            unitLeft = currentMarkt[input.PositionIn(currentMarkt)].Amount;
+        *unitLeft -= input.perStep;
+    }
+    return std::ranges::all_of(left, [](const std::optional<double>& amount) { return *amount >= 0; });
 }
 
 bool UnitProcessor::ProcessUnitStep(Market& currentMarkt)

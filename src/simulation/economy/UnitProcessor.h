@@ -48,6 +48,7 @@ public:
     void Locate(const Positions& positions) const;
 
     bool HasStepsLeft() const { return !isLocked && step < maxSteps; }
+    /// Whether the market holds what a step takes of each unit, over all the rows that name it.
     bool HasMarktEnoughUnitsForStep(const Market& currentMarkt) const;
     /// Takes a step if it can. Returns whether it did.
     bool ProcessUnitStep(Market& currentMarkt);
@@ -68,6 +69,7 @@ private:
 
         std::vector<Flow> each;
         std::vector<UnitAmount> totals;
+        bool namesAUnitTwice = false;
     };
 
     std::span<const UnitAmount> SoFar(const Flows& flows) const

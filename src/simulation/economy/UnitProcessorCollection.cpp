@@ -15,6 +15,8 @@ constexpr int PreferredNeighborsSteps = 110;
 constexpr int LastRoundWithIncidents = 100;
 static_assert(LastRoundWithIncidents >= MissionLimits::MostRounds,
     "The last rounds that a mission may have would be played without their incidents.");
+static_assert(static_cast<double>(PreferredNeighborsSteps) / FullRunSteps == MissionLimits::MostOfTheInputs,
+    "The bound on a mission's money counts what the longer runs take in, no more and no less.");
 
 /// In each pass every run may take one step, the least advanced first, so that what is scarce gets shared.
 void Produce(std::vector<UnitProcessor>& runs, Market& market)

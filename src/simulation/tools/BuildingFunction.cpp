@@ -162,11 +162,12 @@ bool BuildingFunction::CanBuildAtCoordinate(Coordinates coordinates) const
         return false;
 
     const HexSet& tiles = currentBuild->Assigned();
+    // A function with a contract of no size cannot be built, so not even its first tile goes down.
+    if (function.HasContract() && tiles.Count() >= function.TileSize())
+        return false;
     if (tiles.empty())
         return SuitsAsFirstTile(coordinates);
-    if (!function.HasContract())
-        return true;
-    return tiles.Count() < function.TileSize() && !NeighborsAmong(tiles, coordinates).empty();
+    return !function.HasContract() || !NeighborsAmong(tiles, coordinates).empty();
 }
 
 /// One of the required neighbours will do here; the others can be reached with the tiles that follow.

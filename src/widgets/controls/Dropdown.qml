@@ -2,12 +2,14 @@ import QtQuick
 import QtQuick.Templates as T
 import Hexharbour.Widgets
 
-// A choice among texts. It only asks, with `chosen`; `currentIndex` follows the model, and -1 shows no choice.
+// A choice among texts. It only asks, with `chosen`; `currentIndex` follows the model, and -1 shows no choice. In the
+// open list the arrow keys move a mark, and Return chooses the marked option.
 T.Button {
     id: dropdown
 
     property list<string> options
     property int currentIndex: -1
+    property int marked: -1 // In the open list.
     property bool invalid: false
     property bool open: false
     property bool hasMarkup: false // Whether the options are in our own markup.
@@ -34,16 +36,36 @@ T.Button {
             chosen(index);
     }
 
+    function step(by: int) {
+        if (open)
+            marked = Math.max(0, Math.min(marked + by, options.length - 1));
+        else
+            choose(currentIndex + by);
+    }
+
+    function chooseMarked() {
+        if (open)
+            choose(marked);
+    }
+
+    function chooseMarkedFor(event: KeyEvent) {
+        event.accepted = open;
+        chooseMarked();
+    }
+
     implicitWidth: 220
     implicitHeight: Theme.target
     leftPadding: Theme.gap
     rightPadding: Theme.target
     text: options[currentIndex] ?? ""
     onClicked: open = !open
+    onOpenChanged: marked = currentIndex
     onVisibleChanged: open = false
     onActiveFocusChanged: open = open && activeFocus
-    Keys.onUpPressed: choose(currentIndex - 1)
-    Keys.onDownPressed: choose(currentIndex + 1)
+    Keys.onUpPressed: step(-1)
+    Keys.onDownPressed: step(1)
+    Keys.onReturnPressed: event => chooseMarkedFor(event)
+    Keys.onEnterPressed: event => chooseMarkedFor(event)
     Keys.onEscapePressed: event => {
         event.accepted = open;
         open = false;
@@ -83,7 +105,7 @@ T.Button {
         ScrollList {
             spacing: 0
             model: dropdown.options.length
-            currentIndex: dropdown.currentIndex
+            currentIndex: dropdown.marked
             highlightMoveDuration: 0
 
             delegate: T.ItemDelegate {
@@ -107,7 +129,7 @@ T.Button {
                 background: Rectangle {
                     radius: Theme.smallGap
                     color: Theme.foam
-                    visible: option.hovered || option.index === dropdown.currentIndex
+                    visible: option.hovered || option.index === dropdown.marked
                 }
             }
         }

@@ -90,7 +90,7 @@ bool InputForm::HandleKey(const QKeyEvent& event, QQuickItem& selected)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (IsDropdown(selected))
-            selected.setProperty("open", false);
+            QMetaObject::invokeMethod(&selected, "chooseMarked");
         else if (!isMultiLine && !event.isAutoRepeat())
             Submit(selected);
         return !isMultiLine;

@@ -20,7 +20,7 @@ FormDropdown {
         cacheBuffer: 0
         boundsBehavior: Flickable.StopAtBounds
         model: picker.options.length
-        currentIndex: picker.currentIndex
+        currentIndex: picker.marked
         highlightMoveDuration: 0
         T.ScrollBar.vertical: ScrollBar {}
 
@@ -60,7 +60,7 @@ FormDropdown {
             background: Rectangle {
                 radius: Theme.radius
                 color: Theme.foam
-                visible: option.hovered || option.index === picker.currentIndex
+                visible: option.hovered || option.index === picker.marked
             }
         }
     }
