@@ -25,8 +25,8 @@ std::optional<Guid> OwnerOf(const MissionSession& session);
 std::optional<Guid> OwnerOf(const ObjectiveSession& session);
 
 /// Finds the bearer token for an upload: that of the login the session belongs to, else that of the active player if
-/// it is the same user and logged in by itself, not by a link's shared bearer. A token that the backend refused is
-/// none until the next login.
+/// it is the same user, and for a login by a link's bearer only if the session came by a link too. A token that the
+/// backend refused is none until the next login.
 class UploadTokens {
 public:
     UploadTokens(const IGame& game, const PlayerSessionFactory& playerSessionFactory);
