@@ -208,6 +208,28 @@ TEST_F(Menus, EveryRefusedUploadIsNotSentAndTriedAgainOnlyAfterAPause)
     }
 }
 
+/// Objectives that the backend refused for what they hold wait for the next run, and the bar says so meanwhile, also
+/// once later ones have gone up.
+TEST_F(Menus, RefusedObjectivesAreNotSentYetForTheRestOfTheRun)
+{
+    game.Use(backend);
+    game.Start();
+    LogIn(backend.AddPlayer());
+    const auto tries = [&] { return backend.Requests("PUT /game-objective-sessions").size(); };
+    backend.AnswerWith(
+        "PUT /game-objective-sessions", {422, R"({"errors": [{"status": "422", "code": "invalid-attribute"}]})"}, 1);
+    for (std::size_t played = 1; played <= 2; ++played) {
+        game.OpenMission(1);
+        Complete(1000);
+        game.WaitForScreen("SelectMission");
+        game.WaitUntil([&] { return tries() == played; }, "the objectives' upload");
+    }
+    game.Wait(10);
+    EXPECT_TRUE(game.IsShown("activity/notSent"));
+    EXPECT_FALSE(game.IsShown("activity/everythingUpdated"));
+    TakeLogged();
+}
+
 /// A token that the backend refuses sends nothing more until the next login, and the bar says so; so does it while the
 /// latest progress is not on the disk.
 TEST_F(Menus, TheBarIsUpToDateOnlyWhenNothingWaitsToBeSentOrSaved)

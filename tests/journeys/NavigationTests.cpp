@@ -249,6 +249,36 @@ TEST_F(Navigation, WhatALinkLeftUnsentGoesUpUnderTheNextLinkOfTheSameUser)
     TakeLogged();
 }
 
+/// Also after a restart: what the links before it left goes up under a later link of the same user.
+TEST_F(Navigation, WhatLinksLeftUnsentGoesUpUnderALinkOfTheSameUserAfterARestart)
+{
+    StartByLink(Link({{"mission", QJsonValue()}}));
+    game.WaitForScreen("StartGame");
+    const Guid first = game.Service<IGame>().ActivePlayer()->SessionId();
+    game.WaitUntil([&] { return !backend.Requests("PUT /game-player-sessions/" + Platform::ToString(first)).empty(); },
+        "the first link's upload");
+
+    backend.Misbehave("PUT /game-player-sessions", Fault::Html502);
+    SendToRunningGame(Link({{"mission", QJsonValue()}}));
+    game.WaitUntil([&] { return game.Service<IGame>().ActivePlayer()->SessionId() != first; }, "the next link's login");
+    const Guid second = game.Service<IGame>().ActivePlayer()->SessionId();
+    game.Quit();
+    TakeLogged();
+
+    backend.Release();
+    StartByLink(Link({{"mission", QJsonValue()}}));
+    game.WaitForScreen("StartGame");
+    auto& logins = game.Service<IPlayerSessionRepository>();
+    const std::pair<Guid, QString> ends[] = {{first, "standard"}, {second, "applicationQuit"}};
+    for (const auto& [left, end] : ends) {
+        game.WaitUntil([&] { return logins.Get(left).State()->IsSynchronised(); }, "what a link left", 45);
+        EXPECT_EQ(backend.Find("game-player-session", left)->attributes["sessionEndType"], end);
+        for (const RawRequest& upload : backend.Requests("PUT /game-player-sessions/" + Platform::ToString(left)))
+            EXPECT_EQ(upload.Header("Authorization"), QString("bearer ") + TestBackend::DefaultLaunchToken);
+    }
+    TakeLogged();
+}
+
 /// A link that takes over from a player during a mission leaves her nothing waiting once all of it went up, also what
 /// an upload under way took while the link logged in.
 TEST_F(Navigation, WhatALinkInterruptedAndThatWentUpWaitsNoMore)

@@ -46,8 +46,8 @@ private:
     Platform::EventHandle loggedIn;
 };
 
-/// The sessions that the uploaders had to leave unsent for want of a token, by the player they belong to, until the
-/// backend has answered for them.
+/// The sessions that the uploaders had to leave unsent, for want of a token or as the backend refused what they hold,
+/// by the player they belong to, until the backend has taken them.
 class WaitingUploads {
 public:
     void SetAside(const std::optional<Guid>& playerId, const Guid& sessionId);
