@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # tools/monkey.sh [EVENTS [RUNS [FIRST]]]: random presses, drags and keys over the whole game under the address and
 # undefined-behaviour sanitizers, against a backend that fails, hangs, answers slowly, cuts its answers off, answers
-# garbage or refuses the token at random.
+# garbage, or refuses the token or an upload at random.
 # EVENTS (100000 unless said) are shared out over RUNS runs side by side (4 unless said), seeded from FIRST (1 unless
 # said) on. Each run's log, with every event, is kept in build/sanitize/monkey/; a run that fails names its seed, and
 # HEXHARBOUR_MONKEY_SEED repeats it. With HEXHARBOUR_MONKEY_FULL_DISK=1 in the environment, the disk fills and empties

@@ -27,20 +27,27 @@ public:
     /// Whether the call that settled last found no network.
     bool HasNoConnectivity() const { return hasNoConnectivity; }
     /// Whether the send that settled last did not reach the backend, had no answer from it, or had its token refused.
-    /// Any other refusal is an answer.
+    /// Any other refusal of what the player asked for is an answer; an upload that the backend refused is not sent.
     bool HasFailedSending() const { return hasFailedSending; }
 
     /// A promise that settles as the given one does, after the bookkeeping.
     template <class T>
     Platform::Promise<T> WatchFetching(const Platform::Promise<T>& promise)
     {
-        return Watch(promise, totalFetching, FireWhenNoMoreFetching, nullptr);
+        return Watch(promise, totalFetching, FireWhenNoMoreFetching);
     }
 
     template <class T>
     Platform::Promise<T> WatchSending(const Platform::Promise<T>& promise)
     {
-        return Watch(promise, totalSending, FireWhenNoMoreSending, &hasFailedSending);
+        return Watch(promise, totalSending, FireWhenNoMoreSending, &IsAnswer);
+    }
+
+    /// A send that the game makes by itself and makes again until it is accepted.
+    template <class T>
+    Platform::Promise<T> WatchUpload(const Platform::Promise<T>& promise)
+    {
+        return Watch(promise, totalSending, FireWhenNoMoreSending, [](const std::exception&) { return false; });
     }
 
     // Raised when the last pending call of a kind settles, while it still counts.
@@ -48,17 +55,19 @@ public:
     OneShotEvent FireWhenNoMoreSending;
 
 private:
+    /// `isAnswer` tells the failures of a send that count as answered; a fetch has none.
     template <class T>
-    Platform::Promise<T> Watch(const Platform::Promise<T>& promise, int& total, OneShotEvent& noMore, bool* hasFailed)
+    Platform::Promise<T> Watch(const Platform::Promise<T>& promise, int& total, OneShotEvent& noMore,
+        bool (*isAnswer)(const std::exception&) = nullptr)
     {
         ++total;
-        const auto countDown = [this, &total, &noMore, hasFailed](const std::exception* failure) {
+        const auto countDown = [this, &total, &noMore, isAnswer](const std::exception* failure) {
             if (total == 1)
                 noMore.Raise();
             --total;
             hasNoConnectivity = dynamic_cast<const NoConnectivityException*>(failure) != nullptr;
-            if (hasFailed)
-                *hasFailed = failure && !IsAnswer(*failure);
+            if (isAnswer)
+                hasFailedSending = failure && !isAnswer(*failure);
         };
         return promise.For(lifetime)
             .Then([countDown](const T& value) {

@@ -323,8 +323,15 @@ TEST_F(Accounts, ABackendThatFailsCountsAsOfflineButARefusalStillRefuses)
     logInWhen([&] { backend.Misbehave("POST /token", Fault::Error500); }, "Error.Server.Unknown");
     logInWhen([&] { backend.Misbehave("POST /token", Fault::Garbage); }, "Error.Server.ResponseParseError");
     logInWhen([&] { backend.Misbehave("POST /token", Fault::CutOff); }, "Error.Server.Unreachable");
-    // As a gateway that sends to its own page does.
+    // As a gateway that sends to its own page does, and as a proxy or a wrong address refuses: no JSON:API answer.
     logInWhen([&] { backend.Misbehave("POST /token", Fault::Redirect); }, "Error.Unknown");
+    for (const int status : {404, 407, 429}) {
+        logInWhen(
+            [&] {
+                backend.AnswerWith("POST /token", {status, "<html>Refused</html>"});
+            },
+            "Error.Server.ResponseParseError");
+    }
     logInWhen([&] { backend.Close(); }, "Error.Server.Unreachable");
 
     OpenLogin();
@@ -342,7 +349,8 @@ TEST_F(Accounts, ABackendThatFailsCountsAsOfflineButARefusalStillRefuses)
     TakeLogged();
 }
 
-/// A refusal other than that of the password is an answer too: it lets nobody in offline.
+/// A refusal other than that of the password is an answer too, with a JSON:API document or none: it lets nobody in
+/// offline.
 TEST_F(Accounts, ABackendThatRefusesOtherwiseLetsNobodyInWithTheLastPassword)
 {
     Start();

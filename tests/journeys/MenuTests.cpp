@@ -1,7 +1,9 @@
 #include "MenuJourney.h"
 #include "framework/bootstrap/Settings.h"
 #include "framework/localisation/ILocalisationService.h"
+#include "framework/mapper/KeepRefusedChanges.h"
 #include "framework/preferences/IGamePreferenceService.h"
+#include "front_end/SaveFailureNotice.h"
 #include "front_end/accounts/CredentialsService.h"
 #include "front_end/menus/MenuScenes.h"
 #include "front_end/mission_selection/MissionSelection.h"
@@ -164,6 +166,70 @@ TEST_F(Menus, AnUploadThatFailsIsShownAndTriedAgainUntilTheBackendIsBack)
     }
 }
 
+/// Whatever the backend refuses is not sent: the bar says so, and the tries wait longer each time, as after a server's
+/// failure. A refused token sends nothing more until the next login.
+TEST_F(Menus, EveryRefusedUploadIsNotSentAndTriedAgainOnlyAfterAPause)
+{
+    game.Use(backend);
+    game.Start();
+    const auto player = backend.AddPlayer();
+    const std::pair<int, QByteArray> answers[] = {{404, ""},
+        {409, R"({"errors": [{"status": "409", "code": "conflict"}]})"},
+        {422, R"({"errors": [{"status": "422", "code": "invalid-attribute"}]})"},
+        {429, R"({"errors": [{"status": "429", "code": "too-many-requests"}]})"},
+        {401, R"({"errors": [{"status": "401", "code": "invalid-token"}]})"},
+        {403, R"({"errors": [{"status": "403", "code": "auth-account-blocked"}]})"},
+        {500, R"({"errors": [{"status": "500"}]})"}, {502, "<html>Bad gateway</html>"}, {200, ""}};
+    const auto tries = [&] { return backend.Requests("PUT /game-player-sessions").size(); };
+    for (const auto& [status, body] : answers) {
+        SCOPED_TRACE(status);
+        if (status != 200)
+            backend.AnswerWith("PUT /game-player-sessions", {status, body});
+        const std::size_t triedBefore = tries();
+        LogIn(player);
+        game.WaitUntil(
+            [&] { return tries() > triedBefore && !game.IsShown("activity/sending"); }, "the login's upload");
+        const std::size_t firstTries = tries();
+        game.Wait(300);
+        const std::size_t tried = tries() - firstTries;
+        EXPECT_LE(tried, 12u) << "no pause between the tries";
+        EXPECT_EQ(game.IsShown("activity/notSent"), status != 200);
+        EXPECT_EQ(game.IsShown("activity/everythingUpdated"), status == 200);
+
+        // Also what a refused token left, which the next login sends.
+        backend.Release();
+        auto& logins = game.Service<IPlayerSessionRepository>();
+        game.Service<IGame>().ActivePlayer()->Logout(SessionEndType::Standard);
+        LogIn(player);
+        game.WaitUntil([&] { return logins.GetUnsynchronizedSessions().empty(); }, "the logins' uploads", 40);
+        game.Service<IGame>().ActivePlayer()->Logout(SessionEndType::Standard);
+        game.WaitUntil([&] { return logins.GetUnsynchronizedSessions().empty(); }, "the logout's upload", 10);
+        TakeLogged();
+    }
+}
+
+/// Objectives that the backend refused for what they hold wait for the next run, and the bar says so meanwhile, also
+/// once later ones have gone up.
+TEST_F(Menus, RefusedObjectivesAreNotSentYetForTheRestOfTheRun)
+{
+    game.Use(backend);
+    game.Start();
+    LogIn(backend.AddPlayer());
+    const auto tries = [&] { return backend.Requests("PUT /game-objective-sessions").size(); };
+    backend.AnswerWith(
+        "PUT /game-objective-sessions", {422, R"({"errors": [{"status": "422", "code": "invalid-attribute"}]})"}, 1);
+    for (std::size_t played = 1; played <= 2; ++played) {
+        game.OpenMission(1);
+        Complete(1000);
+        game.WaitForScreen("SelectMission");
+        game.WaitUntil([&] { return tries() == played; }, "the objectives' upload");
+    }
+    game.Wait(10);
+    EXPECT_TRUE(game.IsShown("activity/notSent"));
+    EXPECT_FALSE(game.IsShown("activity/everythingUpdated"));
+    TakeLogged();
+}
+
 /// A token that the backend refuses sends nothing more until the next login, and the bar says so; so does it while the
 /// latest progress is not on the disk.
 TEST_F(Menus, TheBarIsUpToDateOnlyWhenNothingWaitsToBeSentOrSaved)
@@ -200,7 +266,7 @@ TEST_F(Menus, TheBarIsUpToDateOnlyWhenNothingWaitsToBeSentOrSaved)
         TakeLogged();
     }
 
-    // What the next login's token brings to the backend waits no more, even when the backend refuses what it holds.
+    // What the next login's token brings to the backend waits until the backend takes it, not while it refuses it.
     backend.AnswerWith("PUT /game-mission-sessions", {401, R"({"errors": [{"code": "invalid-token"}]})"});
     game.OpenMission(1);
     Complete(1000);
@@ -215,8 +281,11 @@ TEST_F(Menus, TheBarIsUpToDateOnlyWhenNothingWaitsToBeSentOrSaved)
     LogIn(player);
     game.WaitUntil([&] { return backend.Requests("PUT /game-mission-sessions").size() > triedBefore; },
         "the mission's upload", 20);
-    game.WaitFor("activity/everythingUpdated");
+    game.Wait(10);
+    EXPECT_TRUE(game.IsShown("activity/notSent"));
     backend.Release();
+    game.WaitFor("activity/everythingUpdated");
+    EXPECT_TRUE(game.Service<IMissionSessionRepository>().GetUnsynchronizedSessions().empty());
     TakeLogged();
 
     game.OpenMenu("settings");
@@ -235,6 +304,40 @@ TEST_F(Menus, TheBarIsUpToDateOnlyWhenNothingWaitsToBeSentOrSaved)
     game.WaitFor("activity/everythingUpdated");
     EXPECT_FALSE(game.IsShown("activity/notSaved"));
     TakeLogged();
+}
+
+/// The stamp of what the backend took waits in memory while the disk refuses it, so that it is not sent again, and is
+/// written once there is room.
+TEST_F(Menus, AnUploadThatTheDiskCannotStampIsNotSentAgain)
+{
+    game.Use(backend);
+    game.Start();
+    LogIn(backend.AddPlayer());
+    game.OpenMission(1);
+    const Guid mission = Loaded()->SessionId();
+    const QString uploads = "PUT /game-mission-sessions/" + Platform::ToString(mission);
+    game.WaitUntil([&] { return !backend.Requests(uploads).empty(); }, "the mission's upload");
+    game.Wait(6);
+    {
+        const FullDisk fullDisk(1);
+        // A change to send, kept in memory as a step of play keeps it.
+        SaveStepOfPlay([&] { Loaded()->SetInt("harbourMaster", 1, true); });
+        const std::size_t triedBefore = backend.Requests(uploads).size();
+        game.Wait(45);
+        EXPECT_EQ(backend.Requests(uploads).size() - triedBefore, 1u);
+        EXPECT_TRUE(game.Service<SaveFailureNotice>().IsProgressUnsaved());
+        EXPECT_THAT(TakeLogged(), testing::Each(Mentions("disk I/O error")));
+    }
+    Complete(1000);
+    game.WaitForScreen("SelectMission");
+    game.WaitFor("activity/everythingUpdated");
+    game.Quit();
+    TakeLogged();
+
+    game.Start();
+    auto& missionSessions = game.Service<IMissionSessionRepository>();
+    EXPECT_TRUE(missionSessions.Get(mission).State()->IsSynchronised());
+    EXPECT_TRUE(missionSessions.GetUnsynchronizedSessions().empty());
 }
 
 /// Both warnings fit the bar of the smallest window beside the title, in the longer language too.

@@ -75,22 +75,31 @@ private:
 
     int Below(int bound) { return std::uniform_int_distribution(0, bound - 1)(random); }
 
-    /// One fault for the burst, on every request or on those of one kind: or a refusal of the token.
+    /// One fault for the burst, on every request or on those of one kind: or a refusal of the token, or of an upload.
     void Misbehave()
     {
         static const Fault Faults[] = {Fault::Hang, Fault::Drop, Fault::Redirect, Fault::Html502, Fault::Empty204,
             Fault::Error500, Fault::Slow, Fault::Garbage, Fault::CutOff};
         static const RawAnswer Refusals[] = {{401, R"({"errors": [{"status": "401", "code": "invalid-token"}]})"},
             {403, R"({"errors": [{"status": "403", "code": "auth-account-blocked"}]})"}};
+        static const RawAnswer UploadRefusals[] = {{404, ""},
+            {409, R"({"errors": [{"status": "409", "code": "conflict"}]})"},
+            {422, R"({"errors": [{"status": "422", "code": "invalid-attribute"}]})"},
+            {429, R"({"errors": [{"status": "429", "code": "too-many-requests"}]})"}};
         static const QString Patterns[] = {"", "token", "session", "custom", "score", "achievement", "time"};
         if (Below(3) == 0)
             return;
         const QString& pattern = Patterns[Below(std::size(Patterns))];
-        const int choice = Below(std::size(Faults) + std::size(Refusals));
-        if (choice < static_cast<int>(std::size(Faults)))
-            backend.Misbehave(pattern, Faults[choice], 1 + Below(5));
+        const int times = 1 + Below(5);
+        const int faults = std::size(Faults);
+        const int refusals = faults + std::size(Refusals);
+        const int choice = Below(refusals + std::size(UploadRefusals));
+        if (choice < faults)
+            backend.Misbehave(pattern, Faults[choice], times);
+        else if (choice < refusals)
+            backend.AnswerWith(pattern, Refusals[choice - faults], times);
         else
-            backend.AnswerWith(pattern, Refusals[choice - std::size(Faults)], 1 + Below(5));
+            backend.AnswerWith("PUT /game-", UploadRefusals[choice - refusals], times);
     }
 
     /// With a star while the router is busy.

@@ -2,6 +2,7 @@
 #include "framework/localisation/ILocalisationService.h"
 #include "front_end/app_router/MissionAssetsLoader.h"
 #include "players/custom_missions/CustomMission.h"
+#include "players/sessions/ISessionRepository.h"
 #include "support/MissionBuilder.h"
 
 #include <QProcess>
@@ -222,6 +223,89 @@ TEST_F(Navigation, APlayersOwnLoginNeverGoesUpUnderTheBearerOfALink)
     for (const RawRequest& upload : backend.Requests(uploads))
         EXPECT_EQ(upload.Header("Authorization"), "bearer " + visitor.token);
     EXPECT_NE(backend.Find("game-player-session", own)->attributes["sessionEndType"], "standard");
+}
+
+/// The logout that a link makes forgets the bearer of the link before it, so the next link of the same user sends what
+/// that one left.
+TEST_F(Navigation, WhatALinkLeftUnsentGoesUpUnderTheNextLinkOfTheSameUser)
+{
+    StartByLink(Link({{"mission", QJsonValue()}}));
+    game.WaitForScreen("StartGame");
+    const Guid first = game.Service<IGame>().ActivePlayer()->SessionId();
+    const QString uploads = "PUT /game-player-sessions/" + Platform::ToString(first);
+    game.WaitUntil([&] { return !backend.Requests(uploads).empty(); }, "the first link's upload");
+
+    backend.Misbehave("PUT /game-player-sessions", Fault::Html502);
+    SendToRunningGame(Link({{"mission", QJsonValue()}}));
+    game.WaitUntil([&] { return game.Service<IGame>().ActivePlayer()->SessionId() != first; }, "the next link's login");
+    game.Wait(10);
+    backend.Release();
+    auto& logins = game.Service<IPlayerSessionRepository>();
+    game.WaitUntil([&] { return logins.Get(first).State()->IsSynchronised(); }, "the first link's last upload", 45);
+    EXPECT_EQ(backend.Find("game-player-session", first)->attributes["sessionEndType"], "standard");
+    for (const RawRequest& upload : backend.Requests(uploads))
+        EXPECT_EQ(upload.Header("Authorization"), QString("bearer ") + TestBackend::DefaultLaunchToken);
+    game.WaitFor("activity/everythingUpdated");
+    TakeLogged();
+}
+
+/// Also after a restart: what the links before it left goes up under a later link of the same user.
+TEST_F(Navigation, WhatLinksLeftUnsentGoesUpUnderALinkOfTheSameUserAfterARestart)
+{
+    StartByLink(Link({{"mission", QJsonValue()}}));
+    game.WaitForScreen("StartGame");
+    const Guid first = game.Service<IGame>().ActivePlayer()->SessionId();
+    game.WaitUntil([&] { return !backend.Requests("PUT /game-player-sessions/" + Platform::ToString(first)).empty(); },
+        "the first link's upload");
+
+    backend.Misbehave("PUT /game-player-sessions", Fault::Html502);
+    SendToRunningGame(Link({{"mission", QJsonValue()}}));
+    game.WaitUntil([&] { return game.Service<IGame>().ActivePlayer()->SessionId() != first; }, "the next link's login");
+    const Guid second = game.Service<IGame>().ActivePlayer()->SessionId();
+    game.Quit();
+    TakeLogged();
+
+    backend.Release();
+    StartByLink(Link({{"mission", QJsonValue()}}));
+    game.WaitForScreen("StartGame");
+    auto& logins = game.Service<IPlayerSessionRepository>();
+    const std::pair<Guid, QString> ends[] = {{first, "standard"}, {second, "applicationQuit"}};
+    for (const auto& [left, end] : ends) {
+        game.WaitUntil([&] { return logins.Get(left).State()->IsSynchronised(); }, "what a link left", 45);
+        EXPECT_EQ(backend.Find("game-player-session", left)->attributes["sessionEndType"], end);
+        for (const RawRequest& upload : backend.Requests("PUT /game-player-sessions/" + Platform::ToString(left)))
+            EXPECT_EQ(upload.Header("Authorization"), QString("bearer ") + TestBackend::DefaultLaunchToken);
+    }
+    TakeLogged();
+}
+
+/// A link that takes over from a player during a mission leaves her nothing waiting once all of it went up, also what
+/// an upload under way took while the link logged in.
+TEST_F(Navigation, WhatALinkInterruptedAndThatWentUpWaitsNoMore)
+{
+    game.Use(backend);
+    game.Start();
+    const auto player = backend.AddPlayer();
+    LogIn(player);
+    game.OpenMission(1);
+    SendToRunningGame(Link());
+    game.WaitFor("pauseMenu/followLink");
+    // So that the end of her mission is still under way when the link logs in.
+    backend.Misbehave("PUT /game-mission-sessions", Fault::Late, 1);
+    game.Press("pauseMenu/followLink");
+    game.WaitForMission();
+    ExpectAborted();
+    backend.Release();
+    game.Wait(5);
+    GiveUp("portal");
+    game.WaitForScreen("Introduction");
+    LogIn(player);
+    auto& missions = game.Service<IMissionSessionRepository>();
+    game.WaitUntil([&] { return missions.GetUnsynchronizedSessions().empty(); }, "the missions' uploads", 20);
+    game.Wait(5);
+    EXPECT_FALSE(game.IsShown("activity/notSent"));
+    EXPECT_TRUE(game.IsShown("activity/everythingUpdated"));
+    TakeLogged();
 }
 
 TEST_F(Navigation, ALinkThatCannotBeFollowedChangesNothingAndSaysSo)

@@ -248,6 +248,16 @@ TEST(EndpointWatcher, ASendThatGotNoAnswerCountsAsFailedUntilOneGetsThrough)
     }
     EXPECT_TRUE(settle([](const auto& call) { call.Reject(TimeOutException()); }));
     EXPECT_FALSE(settle([](const auto& call) { call.Resolve(1); }));
+
+    // An upload that the backend refuses is not sent, whatever the refusal.
+    for (const auto code : {HttpClientErrorCode::NotFound, HttpClientErrorCode::Conflict,
+             HttpClientErrorCode::UnprocessableEntity, HttpClientErrorCode::TooManyRequests}) {
+        const Promise<int> upload;
+        watcher.WatchUpload(upload).Catch([](const std::exception&) { return 0; }).Done();
+        upload.Reject(HttpClientErrorException(code));
+        EXPECT_TRUE(watcher.HasFailedSending());
+        EXPECT_FALSE(settle([](const auto& call) { call.Resolve(1); }));
+    }
 }
 
 class Clock : public Transport {

@@ -36,7 +36,8 @@ Guid IdOf(const std::optional<API::JwtIdentityDTO>& identity, const char* what)
 }
 
 /// No connection, no answer in time, a server's failure, a gateway's page or redirect in its place, or nothing that can
-/// be read. A status from 400 to 499 is the backend's own answer.
+/// be read: also a status from 400 to 499 whose body is no JSON:API document, as a proxy or a wrong address sends. Such
+/// a status with a JSON:API document or an empty body is the backend's own answer.
 bool IsUnanswered(const std::exception& failure)
 {
     return dynamic_cast<const ApiException*>(&failure) && !dynamic_cast<const HttpClientErrorException*>(&failure);

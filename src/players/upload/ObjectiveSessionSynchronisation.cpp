@@ -70,8 +70,11 @@ void ObjectiveSessionSynchronisation::OnRefused(const std::vector<ObjectiveSessi
         code == HttpClientErrorCode::RequestTimeOut || code == HttpClientErrorCode::TooManyRequests;
     if (mayPassLater)
         return;
-    for (const ObjectiveSession& session : batch)
+    // They are not sent yet, however much else goes up meanwhile.
+    for (const ObjectiveSession& session : batch) {
         refused.insert(session.Id());
+        waiting.SetAside(OwnerOf(session), session.Id());
+    }
 }
 
 } // namespace Corvane::Framework

@@ -136,7 +136,9 @@ void SessionSynchronisation<Session>::SyncWithToken(const Session& session, cons
     } else {
         RemoveFrom(outOfSyncSessions, session.Id());
         RemoveFrom(watchList, session.Id());
-        waiting->SetAside(OwnerOf(session), session.Id());
+        // An upload that was under way when it was listed may have delivered it since; then nothing of it waits.
+        if (!session.State()->IsSynchronised())
+            waiting->SetAside(OwnerOf(session), session.Id());
     }
 }
 

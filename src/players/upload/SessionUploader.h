@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/mapper/KeepRefusedChanges.h"
 #include "platform/Container.h"
 #include "players/sessions/ISessionRepository.h"
 #include "remote_api/ApiExceptions.h"
@@ -29,36 +30,36 @@ protected:
             sent.push_back({session, session.State()->revision, timeService.GetDateTime(Time::TimeFormat::UTC)});
 
         isSynching = true;
-        const auto isAnswered = std::make_shared<bool>(false);
+        const auto isTaken = std::make_shared<bool>(false);
         Platform::Promise<>::Resolved()
             .For(lifetime)
             .Then(std::move(request))
-            .Then([this, sent, sessions, isAnswered](const auto&) {
-                *isAnswered = true;
-                // Before the stamps, which a full disk may refuse.
-                OnDelivered(sessions);
-                for (const Sent& one : sent)
+            .Then([this, sent, isTaken](const auto&) {
+                *isTaken = true;
+                std::vector<Session> delivered;
+                for (const Sent& one : sent) {
                     MarkSynchronised(one);
-            })
-            .template Catch<HttpClientErrorException>([this, sessions, isAnswered, token](const auto& refusal) {
-                // A refused token sends nothing more, so it fails as a backend that is down does.
-                const bool isOfToken = IsRefusalOfToken(refusal.ErrorCode());
-                *isAnswered = !isOfToken;
-                if (isOfToken && token) {
-                    OnTokenRefused(*token);
-                } else {
-                    OnDelivered(sessions);
-                    OnRefused(sessions, refusal.ErrorCode());
+                    // What changed while it was under way is still to be sent.
+                    if (one.session.State()->IsSynchronised())
+                        delivered.push_back(one.session);
                 }
+                OnDelivered(delivered);
+            })
+            .template Catch<HttpClientErrorException>([this, sessions, token](const auto& refusal) {
+                // Nothing refused is sent, so it fails as a backend that is down does, and waits as long. The
+                // backend may ask for that itself.
+                if (IsRefusalOfToken(refusal.ErrorCode()) && token)
+                    OnTokenRefused(*token);
+                else
+                    OnRefused(sessions, refusal.ErrorCode());
                 throw;
             })
             .template Catch<NoConnectivityException>([](const auto&) {})
-            .Finally([this, sessions, isAnswered] {
+            .Finally([this, sessions, isTaken] {
                 isSynching = false;
-                pauseAfterFailure = *isAnswered
-                    ? 0
-                    : std::clamp(2 * pauseAfterFailure, FirstPauseAfterFailure, LongestPauseAfterFailure);
-                if (!*isAnswered)
+                pauseAfterFailure =
+                    *isTaken ? 0 : std::clamp(2 * pauseAfterFailure, FirstPauseAfterFailure, LongestPauseAfterFailure);
+                if (!*isTaken)
                     OnFailed(sessions);
                 OnAnswered();
             })
@@ -70,12 +71,12 @@ protected:
         return code == HttpClientErrorCode::Unauthorized || code == HttpClientErrorCode::Forbidden;
     }
 
-    /// The backend took them, or refused them for what they hold: they wait for no token.
+    /// The backend took them: they wait for no token.
     virtual void OnDelivered(const std::vector<Session>&) {}
     /// Refused for what they hold, not for the token.
     virtual void OnRefused(const std::vector<Session>&, HttpClientErrorCode) {}
     virtual void OnTokenRefused(const QString&) {}
-    /// Nothing came back: no network, no answer in time, or no sense in it.
+    /// Not taken: no network, no answer in time, no sense in it, or a refusal.
     virtual void OnFailed(const std::vector<Session>&) {}
     virtual void OnAnswered() {}
 
@@ -88,7 +89,7 @@ protected:
     const Time::ITimeService& timeService;
     const Platform::FrameTime& frame;
     bool isSynching = false;
-    /// Seconds; 0 while the last upload was answered.
+    /// Seconds; 0 while the last upload was taken.
     float pauseAfterFailure = 0;
 
 private:
@@ -104,7 +105,8 @@ private:
         if (sent.session.State()->revision != sent.revision && sent.session.ModifiedAt() <= sent.at)
             sent.at = sent.session.ModifiedAt() - TimeSpan(1);
         sent.session.Synchronised(sent.at);
-        repository.InsertOrUpdate(sent.session);
+        // A stamp that the disk refuses waits in memory, so that a full disk does not send the session again.
+        SaveStepOfPlay([&] { repository.InsertOrUpdate(sent.session); });
     }
 
     Platform::Lifetime lifetime;

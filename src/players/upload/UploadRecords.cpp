@@ -86,14 +86,15 @@ UploadTokens::UploadTokens(const IGame& game, const PlayerSessionFactory& player
 
 std::optional<QString> UploadTokens::GetToken(const PlayerSession& session) const
 {
-    // A login's token is gone after its logout, so the next login of the same user sends what is left.
+    // A login's token is gone after its logout, so the next login of the same user sends what is left. A link's
+    // bearer sends only what earlier links of the user left, never what she played under a login of her own.
     QString token = session.AuthenticationToken();
     if (refused.contains(token))
         token.clear();
     const std::shared_ptr<IPlayer> player = game.ActivePlayer();
-    const bool isOwnLogin = player && player->UserId() == session.PlayerId()
-        && player->AuthenticationType() != AuthenticationType::WebToken;
-    if (token.isEmpty() && isOwnLogin)
+    const bool isOfLink = player && player->AuthenticationType() == AuthenticationType::WebToken;
+    const bool isSameKindOfLogin = !isOfLink || session.AuthenticationType() == AuthenticationType::WebToken;
+    if (token.isEmpty() && player && player->UserId() == session.PlayerId() && isSameKindOfLogin)
         token = player->AuthToken();
     return token.isEmpty() || refused.contains(token) ? std::nullopt : std::optional(token);
 }

@@ -25,8 +25,8 @@ std::optional<Guid> OwnerOf(const MissionSession& session);
 std::optional<Guid> OwnerOf(const ObjectiveSession& session);
 
 /// Finds the bearer token for an upload: that of the login the session belongs to, else that of the active player if
-/// it is the same user and logged in by itself, not by a link's shared bearer. A token that the backend refused is
-/// none until the next login.
+/// it is the same user, and for a login by a link's bearer only if the session came by a link too. A token that the
+/// backend refused is none until the next login.
 class UploadTokens {
 public:
     UploadTokens(const IGame& game, const PlayerSessionFactory& playerSessionFactory);
@@ -46,8 +46,8 @@ private:
     Platform::EventHandle loggedIn;
 };
 
-/// The sessions that the uploaders had to leave unsent for want of a token, by the player they belong to, until the
-/// backend has answered for them.
+/// The sessions that the uploaders had to leave unsent, for want of a token or as the backend refused what they hold,
+/// by the player they belong to, until the backend has taken them.
 class WaitingUploads {
 public:
     void SetAside(const std::optional<Guid>& playerId, const Guid& sessionId);

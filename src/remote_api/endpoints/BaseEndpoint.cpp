@@ -53,6 +53,11 @@ DocumentPromise BaseEndpoint::SendDocument(const RequestBuilder& request) const
     return connectionWatcher.WatchSending(apiService.RequestDocument(request.Build()));
 }
 
+DocumentPromise BaseEndpoint::UploadDocument(const RequestBuilder& request) const
+{
+    return connectionWatcher.WatchUpload(apiService.RequestDocument(request.Build()));
+}
+
 GameEndpoint::GameEndpoint(const ApiConfig& config, IApiService& apiService, const GameProperties& gameProperties,
     EndpointWatcher& connectionWatcher)
     : BaseEndpoint(config, apiService, connectionWatcher)

@@ -76,6 +76,7 @@ protected:
 
     DocumentPromise FetchDocument(const RequestBuilder& request) const;
     DocumentPromise SendDocument(const RequestBuilder& request) const;
+    DocumentPromise UploadDocument(const RequestBuilder& request) const;
 
     template <class T>
     RecordPromise<T> Fetch(const RequestBuilder& request) const

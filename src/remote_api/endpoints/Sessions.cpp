@@ -48,7 +48,7 @@ DocumentPromise ApplicationSessions::PutOne(ApplicationSessionDTO session) const
     session.systemInfo.emplace(gamePreferenceService, device);
     session.applicationVersion = bundle.version;
     RequestBuilder request = NewRequest(HttpMethod::PUT, ApplicationSessionResource);
-    return SendDocument(
+    return UploadDocument(
         request.One(session.IdAsGuid()).WithPayload(Body(session, true)).TimeOut(BackgroundSendTimeOut));
 }
 
@@ -61,7 +61,7 @@ JsonApi::RequestBuilder AuthorisedSessions::NewPut(ResourceName resource, const 
 template <class Session>
 DocumentPromise AuthorisedSessions::Put(ResourceName resource, const QString& bearer, const Session& session) const
 {
-    return SendDocument(NewPut(resource, bearer).One(session.IdAsGuid()).WithPayload(Body(session, true)));
+    return UploadDocument(NewPut(resource, bearer).One(session.IdAsGuid()).WithPayload(Body(session, true)));
 }
 
 DocumentPromise PlayerSessions::PutOne(const QString& bearer, const PlayerSessionDTO& session) const
@@ -83,7 +83,7 @@ DocumentPromise ObjectiveSessions::PutMultiple(
     const QString& bearer, const std::vector<ObjectiveSessionDTO>& sessions) const
 {
     const JsonApi::Document body = JsonApi::DocumentBuilder().SetPrimaryData(sessions, true).Build();
-    return SendDocument(NewPut(ObjectiveSessionResource, bearer).WithPayload(body));
+    return UploadDocument(NewPut(ObjectiveSessionResource, bearer).WithPayload(body));
 }
 
 } // namespace Corvane::Framework::API::Endpoint
